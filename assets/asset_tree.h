@@ -1,0 +1,14 @@
+// The asset tree beside the program: every folder, the pictures each window reads, the
+// task sheets and the empty statistics logs. Laying it out again refreshes the pictures
+// and task sheets but never truncates or replaces a file the program writes.
+#pragma once
+
+#include <string>
+
+// Lays the whole tree out into the folder `dir` (created when absent).
+void LayOutAssetTree(const std::string& dir);
+
+// Each topic draws its own pictures into the tree (folders already made).
+void LayMenuPictures(const std::string& dir);    // working folder, Vorl, kr number strips
+void LayLessonPictures(const std::string& dir);  // Deli, NDD: progress series and grades
+void LayTestPictures(const std::string& dir);    // kr: fraction bars of the tests

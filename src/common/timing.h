@@ -1,0 +1,32 @@
+// The clock and the result line every timed window keeps: the stamp of its start, the
+// clock readings in seconds since midnight, and the statistics log it appends to.
+#pragma once
+
+#include <string>
+
+struct TimingState {
+  std::string DateText;
+  std::string TimeText;
+  std::string PendingResultLine;
+  int Clock = 0;  // the last ClockSeconds reading
+  int StartReading = 0;
+  int EndReading = 0;
+};
+
+// Reads Now once: date and time texts, and the line begun as
+// "дата " + date + " час початку " + time + " помилок ".
+void StampStartTime(TimingState& state);
+// Reads Now again, writes its time text and returns (and keeps) the seconds since midnight.
+int ClockSeconds(TimingState& state);
+// The reading of a time text: H:MM:SS or HH:MM:SS, each part read leniently.
+int ClockSecondsOfText(const std::string& timeText);
+// end - start, plus one day when end is not after start.
+int ElapsedSeconds(int start, int end);
+
+// Appends one line to a statistics log that must already exist (path as spelled in the
+// program, relative to the working folder). Failures throw the platform's error.
+void AppendToStatisticsLog(const std::string& path, const std::string& line);
+
+// The trainers' line: pending + E + " час виконання " + S + " c " + " рівень " + level.
+std::string LessonResultLine(const std::string& pending, int errors, int seconds,
+                             const std::string& level);

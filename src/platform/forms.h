@@ -1,0 +1,320 @@
+// Windows and controls. A window is built from a table of its controls (the analogue of a
+// form file); module code reaches each control by kind and number (Button(2), Label(48)).
+// Nothing here exposes Qt.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/rtl.h"
+
+using TColor = std::uint32_t;  // 0x00BBGGRR
+constexpr TColor clRed = 255;
+constexpr TColor clYellow = 65535;
+constexpr TColor clWhite = 16777215;
+constexpr TColor clBtnFace = 0x00F0F0F0;
+
+constexpr int VK_RETURN = 13;
+constexpr int VK_ESCAPE = 27;
+
+enum class ControlKind { Button, CheckBox, ComboBox, Edit, Image, Label, StringGrid, Timer };
+std::string KindStem(ControlKind kind);  // "button", "checkbox", ...
+
+enum class PictureMode {
+  Proportional,  // scaled down to fit keeping proportions, anchored top left, never enlarged
+  Natural,       // natural size, clipped to the box
+};
+
+struct FontSpec {
+  std::string Name = "Times New Roman";
+  int Height = 24;  // character height in pixels
+  bool Bold = false;
+};
+FontSpec Times(int height, bool bold = false);
+FontSpec DefaultFont();  // the window's default 8-point sans-serif
+
+// One row of a window's layout table.
+struct ControlSpec {
+  ControlKind Kind = ControlKind::Label;
+  int Number = 0;
+  int Left = 0, Top = 0, Width = 0, Height = 0;  // 0 × 0 for a label: sized to its text
+  FontSpec Font;
+  std::string Caption;  // placeholder caption (labels, buttons, check boxes) or text (edits)
+  PictureMode Picture = PictureMode::Proportional;
+  std::vector<std::string> Items;  // drop-down lists
+  int Interval = 1000;             // timers, milliseconds
+  int Columns = 0, Rows = 0;       // string grid
+};
+
+ControlSpec ButtonAt(int number, int left, int top, int width, int height, FontSpec font,
+                     std::string caption);
+ControlSpec LabelAt(int number, int left, int top, FontSpec font, std::string caption);
+ControlSpec EditAt(int number, int left, int top, int width, int height, FontSpec font,
+                   std::string text = "");
+ControlSpec CheckBoxAt(int number, int left, int top, int width, int height, FontSpec font,
+                       std::string caption = "");
+ControlSpec ComboBoxAt(int number, int left, int top, int width, FontSpec font,
+                       std::vector<std::string> items);
+ControlSpec ImageAt(int number, int left, int top, int width, int height,
+                    PictureMode mode = PictureMode::Proportional);
+ControlSpec TimerOf(int number, int interval);
+ControlSpec StringGridAt(int number, int left, int top, int width, int height, int columns,
+                         int rows, FontSpec font);
+
+struct FormSpec {
+  int Number = 0;        // title "Form" + number
+  int PageWidth = 1024;  // the fixed page; a smaller window scrolls
+  int PageHeight = 740;
+  std::vector<ControlSpec> Controls;
+};
+
+class TForm;
+struct ControlWidgets;  // the toolkit side, private to the platform
+
+class TControl {
+ public:
+  TControl(TForm& owner, const ControlSpec& spec);
+  virtual ~TControl();
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  ControlKind Kind() const { return kind_; }
+  int Number() const { return number_; }
+  std::string Name() const;  // "Button2"
+  TForm& Owner() const { return owner_; }
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  const FontSpec& Font() const { return font_; }
+  void SetFocus();
+  bool Focused() const;
+
+  std::function<void()> OnClick;           // a pupil's click (buttons, check boxes, ...)
+  std::function<void(int key)> OnKeyDown;  // a key pressed in the control
+
+  ControlWidgets& Widgets() { return *widgets_; }
+
+ protected:
+  void ApplyGeometry();
+  void ApplyLook();
+
+  TForm& owner_;
+  ControlKind kind_;
+  int number_;
+  int left_, top_, width_, height_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  TColor color_;
+  FontSpec font_;
+  std::unique_ptr<ControlWidgets> widgets_;
+};
+
+class TLabel : public TControl {
+ public:
+  TLabel(TForm& owner, const ControlSpec& spec);
+  std::string Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+
+ private:
+  std::string caption_;
+};
+
+class TButton : public TControl {
+ public:
+  TButton(TForm& owner, const ControlSpec& spec);
+  std::string Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+
+ private:
+  std::string caption_;
+};
+
+class TEdit : public TControl {
+ public:
+  TEdit(TForm& owner, const ControlSpec& spec);
+  std::string Text() const;
+  void SetText(const std::string& text);
+};
+
+class TCheckBox : public TControl {
+ public:
+  TCheckBox(TForm& owner, const ControlSpec& spec);
+  std::string Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  bool Checked() const;
+  void SetChecked(bool checked);  // does not run OnClick
+
+ private:
+  std::string caption_;
+};
+
+class TComboBox : public TControl {
+ public:
+  TComboBox(TForm& owner, const ControlSpec& spec);
+  int ItemIndex() const;  // -1: nothing chosen
+  void SetItemIndex(int index);
+  const std::vector<std::string>& Items() const { return items_; }
+  std::string Text() const;
+
+ private:
+  std::vector<std::string> items_;
+};
+
+class TImage : public TControl {
+ public:
+  TImage(TForm& owner, const ControlSpec& spec);
+  // Picture.LoadFromFile: bitmaps only. A file that cannot be opened: its full path and
+  // the system's reason; a file that is no bitmap: "Bitmap image is not valid".
+  void LoadFromFile(const std::string& path);
+  bool HasPicture() const { return !picture_.empty(); }
+  const std::string& PictureFile() const { return picture_; }  // as the program spelled it
+  PictureMode Mode() const { return mode_; }
+
+ private:
+  PictureMode mode_;
+  std::string picture_;
+};
+
+class TTimer : public TControl {
+ public:
+  TTimer(TForm& owner, const ControlSpec& spec);
+  ~TTimer() override;
+  int Interval() const { return interval_; }
+  void SetInterval(int interval);
+  bool TimerEnabled() const { return timerEnabled_; }
+  void SetTimerEnabled(bool enabled);
+  std::function<void()> OnTimer;
+  void Tick();  // one tick through the dispatcher (the toolkit's timer calls it)
+
+ private:
+  int interval_;
+  bool timerEnabled_ = true;
+  std::string lastFailure_;
+};
+
+class TStringGrid : public TControl {
+ public:
+  TStringGrid(TForm& owner, const ControlSpec& spec);
+  int ColCount() const { return columns_; }
+  int RowCount() const { return rows_; }
+  void SetColCount(int columns);
+  void SetRowCount(int rows);
+  std::string Cell(int column, int row) const;
+  void SetCell(int column, int row, const std::string& text);
+
+ private:
+  int columns_, rows_;
+  std::map<std::pair<int, int>, std::string> cells_;
+};
+
+struct FormWidgets;
+
+class TForm {
+ public:
+  explicit TForm(const FormSpec& spec);
+  virtual ~TForm();
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  virtual void FormCreate() {}
+
+  int Number() const { return number_; }
+  std::string Caption() const;  // "Form" + number
+  int PageWidth() const { return pageWidth_; }
+  int PageHeight() const { return pageHeight_; }
+
+  // Shows the window maximized over its opener and returns when it is closed.
+  void ShowModal();
+  // Hides the window and ends its modal loop; for the main window, ends the program.
+  void Close();
+  bool Showing() const { return showing_; }
+  bool IsMainForm() const;
+
+  TButton& Button(int number);
+  TLabel& Label(int number);
+  TEdit& Edit(int number);
+  TCheckBox& CheckBox(int number);
+  TComboBox& ComboBox(int number);
+  TImage& Image(int number);
+  TTimer& Timer(int number);
+  TStringGrid& StringGrid(int number);
+  TControl& Control(ControlKind kind, int number);
+  bool Has(ControlKind kind, int number) const;
+  // Every control in the order of the layout table.
+  const std::vector<TControl*>& Controls() const { return order_; }
+
+  FormWidgets& Widgets() { return *widgets_; }
+  void ShowAsMain();  // the main window, shown by the message loop
+
+ private:
+  friend class TControl;
+  int number_;
+  int pageWidth_, pageHeight_;
+  bool showing_ = false;
+  std::map<std::pair<ControlKind, int>, std::unique_ptr<TControl>> controls_;
+  std::vector<TControl*> order_;
+  std::unique_ptr<FormWidgets> widgets_;
+};
+
+// Runs a handler the way the platform runs every event: a platform error abandons the
+// rest of it and is shown in the error box; nothing escapes.
+void Dispatch(const std::function<void()>& handler);
+
+// The platform's standard error box: caption the application title, an error icon, the
+// message with a full stop added when its last character sorts after ".", and OK.
+void ErrorBox(const std::string& message);
+std::string ErrorBoxText(const std::string& message);  // the message as the box shows it
+
+class TApplication {
+ public:
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+  static std::string Title() { return "Ostrel"; }
+
+  // Creates a window and runs its creation handler through the dispatcher; the first
+  // window created is the main window.
+  template <class T>
+  T* CreateForm() {
+    auto form = std::make_unique<T>();
+    T* raw = form.get();
+    Adopt(std::move(form));
+    Dispatch([raw] { raw->FormCreate(); });
+    return raw;
+  }
+  TForm* FormByNumber(int number) const;
+  TForm* MainForm() const;
+  int Run();  // shows the main window and runs the message loop until it closes
+
+ private:
+  void Adopt(std::unique_ptr<TForm> form);
+  std::vector<std::unique_ptr<TForm>> forms_;
+  struct Toolkit;
+  std::unique_ptr<Toolkit> toolkit_;
+};
+
+// The one application object, set while it exists.
+TApplication* Application();
+// The window registry that menus open windows through (also used by tests that build
+// windows without an application object).
+void RegisterForm(TForm* form);
+void UnregisterForm(TForm* form);
+TForm* FindForm(int number);

@@ -1,0 +1,89 @@
+// Seams for tests: nothing here blocks, and nothing touches a real home folder.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms.h"
+#include "platform/paths.h"
+#include "platform/rtl.h"
+
+// While it lives, error boxes are recorded (as the box would show them) instead of shown.
+class ErrorBoxRecorder {
+ public:
+  ErrorBoxRecorder();
+  ~ErrorBoxRecorder();
+  const std::vector<std::string>& Messages() const { return messages_; }
+  void Clear() { messages_.clear(); }
+
+ private:
+  std::vector<std::string> messages_;
+  ErrorBoxRecorder* previous_;
+};
+
+// While it lives, ShowModal marks the window shown, calls the driver with it and returns
+// when the driver returns (the window is hidden again unless the driver closed it already).
+class ModalDriver {
+ public:
+  explicit ModalDriver(std::function<void(TForm&)> driver);
+  ~ModalDriver();
+
+ private:
+  std::function<void(TForm&)> previous_;
+};
+
+// While it lives, the program's generator is the given one.
+class RandomScope {
+ public:
+  explicit RandomScope(std::unique_ptr<RandomSource> source);
+  explicit RandomScope(std::uint32_t seed);
+  explicit RandomScope(std::vector<int> scripted);
+  ~RandomScope();
+
+ private:
+  std::unique_ptr<RandomSource> previous_;
+};
+
+// While it lives, Now() gives the set moment; Set and Advance move it.
+class ClockScope {
+ public:
+  explicit ClockScope(TDateTime moment);
+  ~ClockScope();
+  void Set(TDateTime moment);
+  void AdvanceSeconds(int seconds);
+  TDateTime Moment() const;
+
+ private:
+  std::shared_ptr<TDateTime> moment_;
+};
+
+// A fresh temporary working folder, removed with the scope. With layAssets the whole
+// asset tree is laid out in it first.
+class FixtureFolder {
+ public:
+  explicit FixtureFolder(bool layAssets = false);
+  ~FixtureFolder();
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& relative) const;  // absolute path of a file in it
+  std::string Read(const std::string& relative) const;   // raw bytes, "" if absent
+  void Write(const std::string& relative, const std::string& bytes) const;
+  bool Exists(const std::string& relative) const;
+  void Remove(const std::string& relative) const;  // a file or a whole folder
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+// Acting as a pupil would: each refuses (ADD_FAILURE-style std::logic_error) a control
+// that is hidden or disabled, then runs the event the way a real click or key does.
+void Press(TButton& button);
+void Click(TCheckBox& box);
+void Type(TEdit& edit, const std::string& text);  // replaces the text
+void Choose(TComboBox& list, int index);
+void PressKey(TControl& control, int key);
+
+// The layout dump's file, for tests: lines of "zzkf.txt" in the working folder.
+std::vector<std::string> ReadLines(const std::string& absolutePath);

@@ -1,0 +1,31 @@
+// Text files with input/output checking: Windows-1251 bytes, lines ended by CR LF.
+// Every failure throws EPlatformError with the platform's message: "File not found",
+// "Invalid filename" (a missing folder), "File access denied", "Disk full",
+// "I/O error %d".
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+struct TextFile {
+  std::string Name;  // as the program spells it
+  std::FILE* Handle = nullptr;
+  bool Writing = false;
+  std::vector<std::string> Lines;  // for reading: the decoded lines
+  std::size_t NextLine = 0;
+  TextFile() = default;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  ~TextFile();  // closes quietly if still open
+};
+
+void AssignFile(TextFile& file, const std::string& name);
+void Append(TextFile& file);   // the file must exist; never creates it
+void Rewrite(TextFile& file);  // creates or empties; the folder must exist
+void Reset(TextFile& file);    // opens for reading; the file must exist
+void Write(TextFile& file, const std::string& text);
+void Writeln(TextFile& file, const std::string& line = "");
+std::string Readln(TextFile& file);  // "" past the end
+bool Eof(TextFile& file);
+void CloseFile(TextFile& file);
