@@ -52,12 +52,12 @@ std::string LessonResultLine(const std::string& pending, int errors, int seconds
          " рівень " + level;
 }
 
-void AppendLessonResultLine(TimingState& state, const std::string& path, int errors,
-                            int seconds, const std::string& level) {
+void AppendCompletedLine(TimingState& state, const std::string& path,
+                         const std::string& completion) {
   TextFile log;
   AssignFile(log, path);
   Append(log);
-  state.PendingResultLine = LessonResultLine(state.PendingResultLine, errors, seconds, level);
+  state.PendingResultLine += completion;
   Writeln(log, state.PendingResultLine);
   CloseFile(log);
 }
