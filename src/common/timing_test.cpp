@@ -85,11 +85,12 @@ TEST(StatisticsLog, LessonLineIsCompletedOnlyOnceTheLogIsOpen) {
   TimingState state;
   StampStartTime(state);
   const std::string stamped = state.PendingResultLine;
-  EXPECT_THROW(AppendLessonResultLine(state, "NDD\\stat.txt", 2, 312, "1"), EPlatformError);
+  EXPECT_THROW(AppendCompletedLine(state, "NDD\\stat.txt", "2 час виконання 312 c  рівень 1"),
+               EPlatformError);
   EXPECT_EQ(state.PendingResultLine, stamped);
 
   folder.Write("NDD/stat.txt", "");
-  AppendLessonResultLine(state, "NDD\\stat.txt", 2, 312, "1");
+  AppendCompletedLine(state, "NDD\\stat.txt", "2 час виконання 312 c  рівень 1");
   EXPECT_EQ(folder.Read("NDD/stat.txt"),
             Utf8ToCp1251("дата 14.12.2026 час початку 9:05:07 помилок 2 час виконання 312 c "
                          " рівень 1") + "\r\n");
