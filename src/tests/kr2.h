@@ -1,8 +1,98 @@
+// Test No. 2, on common fractions: one tall page of seven tasks drawn at program start and
+// judged at one press of "Перевірка".
 #pragma once
 
-#include "common/placeholder_window.h"
+#include <array>
+#include <string>
 
-class TForm4 : public PlaceholderWindow {
+#include "common/draws.h"
+#include "common/test_frame.h"
+#include "platform/forms.h"
+
+// Everything the page was drawn from and what the check compares with.
+struct TestTwoNumbers {
+  struct Fraction {
+    int N = 0, D = 1;
+  };
+  struct Mixed {
+    int W = 0;
+    Fraction F;
+  };
+  // Two mixed numbers and the result of the task built on them.
+  struct MixedPair {
+    int W1 = 0, W2 = 0;
+    Fraction First, Second;
+    Mixed Result;
+  };
+  // Two fractions and the result of the task built on them.
+  struct FractionPair {
+    Fraction First, Second, Result;
+  };
+
+  PrimeTable Primes{10};
+
+  // 1. Three fractions c·P[i] over c·P[j] to reduce to P[i] over P[j].
+  std::array<Fraction, 3> ReduceShown, Reduced;
+  // 2. Three pairs to compare, and the sign that belongs between them.
+  std::array<Fraction, 3> CompareLeft, CompareRight;
+  std::array<std::string, 3> CompareSign;
+  // 3.1 a sum, 3.2 and 3.3 differences, all below 1.
+  FractionPair Sum, DifferenceA, DifferenceB;
+  // 3.4 W1 a/b - W2 c/d, 3.5 W1 a/b + W2 c/d.
+  MixedPair MixedDifference, MixedSum;
+  // 3.6 W1 - W2 a/b; the fraction is shown as drawn, unreduced.
+  int WholeW1 = 0, WholeW2 = 0;
+  Fraction WholePart;
+  Mixed WholeResult;
+  // 4. First day W1 a/b, the second W2 c/d less; the result is the two days together.
+  MixedPair Apples;
+  // 5.1 W1 a/b - X = W2 c/d.
+  MixedPair Equation;
+  // 5.2 (p/q + X) - r/s = t/u; X has a whole part 0 or 1.
+  Fraction BracketP, BracketR, BracketT;
+  Mixed BracketX;
+  // 6. 1 - a/b - c/d of a route.
+  FractionPair Tourist;
+  // 7. X/n < m/D with D = n·p: the natural X are 1 .. Solutions.
+  int InequalityN = 0, InequalityPrime = 0, InequalityD = 0, InequalityM = 0, Solutions = 0;
+};
+
+// The generators, called once each in this order; each draws from the program's generator.
+void MakeReduceTask(TestTwoNumbers& s);
+void MakeCompareLeft1(TestTwoNumbers& s);
+void MakeCompareRight1(TestTwoNumbers& s);
+void MakeCompareLeft2(TestTwoNumbers& s);
+void MakeCompareRight2(TestTwoNumbers& s);
+void MakeCompareLeft3(TestTwoNumbers& s);
+void MakeCompareRight3(TestTwoNumbers& s);
+void MakeSumTask(TestTwoNumbers& s);
+void MakeDifferenceTaskA(TestTwoNumbers& s);
+void MakeDifferenceTaskB(TestTwoNumbers& s);
+void MakeMixedDifferenceTask(TestTwoNumbers& s);
+void MakeMixedSumTask(TestTwoNumbers& s);
+void MakeWholeMinusMixedTask(TestTwoNumbers& s);
+void MakeApplesProblem(TestTwoNumbers& s);
+void MakeSubtractionEquation(TestTwoNumbers& s);
+void MakeBracketEquation(TestTwoNumbers& s);
+void MakeTouristProblem(TestTwoNumbers& s);
+void MakeInequalityTask(TestTwoNumbers& s);
+
+// The index of a sign among the lists' items ">", "<", "=".
+int SignIndex(const std::string& sign);
+
+class TForm4 : public TForm {
  public:
   TForm4();
+  void FormCreate() override;
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+
+  TestTwoNumbers Numbers;
+  TickFlags Ticks{20, TickForm::MinusPlus};
+  TestFrame Frame;
+
+ private:
+  void WritePage();
+  void LoadBars();
 };

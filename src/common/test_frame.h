@@ -1,0 +1,128 @@
+// The skeleton every test window follows: a page drawn once at creation, judged as a whole
+// at one press of "Перевірка", scored as an error percentage, locked, and logged as one
+// line in "stat.txt" of the working folder. Each test keeps one TestFrame in its window
+// and calls it for the steps all tests share; its tasks, key and marks are its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/timing.h"
+#include "platform/forms.h"
+
+// errors · 100 / divisor as a real division, truncated. Never capped: a test that can
+// count more errors than its divisor reports more than 100.
+int ErrorPercent(int errors, int divisor);
+
+// The line a checked test appends: the pending line begun at creation, then
+// P + "%" + " час виконання " + S and the test's own tail (" c К.р.№1 Ваpіант № + ").
+std::string TestResultLine(const std::string& pending, int percent, int seconds,
+                           const std::string& tail);
+// What the check adds to the pending line: everything after " помилок ".
+std::string TestResultCompletion(int percent, int seconds, const std::string& tail);
+
+// What a test does with its check button once it has checked, so the page is judged once.
+enum class CheckButtonLock { Disable, Hide };
+
+// How the result label writes the percentage: "Помилок 12%" or "Помилок 12 %".
+enum class ResultText { Percent, SpacedPercent };
+
+// The two-value forms of the check boxes' answer flags.
+enum class TickForm {
+  ZeroOne,    // 0 unticked, 1 ticked: a click sets 1 when the flag is 0, else 0
+  MinusPlus,  // -1 unticked, 1 ticked: a click sets 1 when the flag is -1, else -1
+};
+
+// One integer flag per answer check box, numbered like the boxes (1-based). The boxes'
+// click handlers toggle them and the check reads them, never the boxes themselves.
+class TickFlags {
+ public:
+  TickFlags(int count, TickForm form);
+  void Reset();              // every flag to its unticked value
+  void Toggle(int box);      // what a click on the box does
+  bool Ticked(int box) const;
+  int Value(int box) const;  // the raw flag
+  // Right when the flag says ticked exactly when the key says so.
+  bool Matches(int box, bool tickedInKey) const { return Ticked(box) == tickedInKey; }
+  int Count() const { return static_cast<int>(flags_.size()) - 1; }
+  TickForm Form() const { return form_; }
+  // Makes CheckBox1 .. CheckBox<Count> toggle their flags when the pupil clicks them.
+  void Bind(TForm& form);
+
+ private:
+  int Unticked() const { return form_ == TickForm::ZeroOne ? 0 : -1; }
+  TickForm form_;
+  std::vector<int> flags_;
+};
+
+// One edit of an answer, the mark label beside it and the text it must hold.
+struct AnswerPart {
+  TEdit* Edit = nullptr;
+  TLabel* Mark = nullptr;
+  std::string Expected;
+};
+
+// A run of controls of one kind, First .. Last, that the check disables.
+struct ControlRange {
+  ControlKind Kind = ControlKind::Edit;
+  int First = 1, Last = 1;
+};
+
+struct TestFrameSpec {
+  std::string Title;  // into Label1
+  int ResultLabel = 2;
+  int DumpButton = 3;
+  ResultText Result = ResultText::Percent;
+  CheckButtonLock Lock = CheckButtonLock::Disable;
+  bool PercentReplacesCount = true;  // test No. 1 keeps its count beside the percentage
+  std::string Tail;                  // the end of the result line, as the test writes it
+};
+
+class TestFrame {
+ public:
+  static constexpr int ReturnButton = 1;
+  static constexpr int CheckButton = 2;
+  static constexpr int TitleLabel = 1;
+  static constexpr const char* StatisticsLog = "stat.txt";
+
+  explicit TestFrame(TestFrameSpec spec);
+
+  // The creation steps every test opens with: the dump button hidden, the start stamped
+  // and read, the result label and the given mark labels cleared, the return and check
+  // captions and the title. Nothing of this can fail.
+  void Open(TForm& form, const std::vector<int>& markLabels);
+
+  // Judging items; each wrong item adds one error and gets its red mark.
+  // An edit group is one item: right only when every text is exact; a wrong group shows
+  // every expected text, the right parts too.
+  bool JudgeEdits(const std::vector<AnswerPart>& parts);
+  // A drop-down list is right only when the chosen item is the expected one (no choice
+  // is wrong); a mark label, when the test has one, shows the given text.
+  bool JudgeList(TComboBox& list, int expectedIndex, TLabel* mark = nullptr,
+                 const std::string& markText = "");
+  // A check box is right when its flag agrees with the key; a wrong box is only coloured.
+  bool JudgeTick(TCheckBox& box, const TickFlags& flags, int flag, bool tickedInKey);
+  // An error the test judged by its own rule (it does the marking itself).
+  void CountError() { ++errors_; }
+
+  // The close of the check, in this order: the percentage over the test's divisor, the
+  // yellow result label, the answer controls disabled, the check button locked, the end
+  // reading and the line appended to "stat.txt". Everything on screen is in place before
+  // the log is touched, so a missing log leaves the judged, locked page and is reported
+  // by the platform's error (thrown on to the dispatcher).
+  void Finish(TForm& form, int divisor, const std::vector<ControlRange>& answerControls);
+  void LockCheckButton(TForm& form) const;
+
+  int Errors() const { return errors_; }
+  int Percent() const { return percent_; }
+  int Seconds() const { return seconds_; }
+  const TimingState& Timing() const { return timing_; }
+  const TestFrameSpec& Spec() const { return spec_; }
+
+ private:
+  TestFrameSpec spec_;
+  TimingState timing_;
+  int errors_ = 0;
+  int percent_ = 0;
+  int seconds_ = 0;
+};
