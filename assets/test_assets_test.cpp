@@ -1,0 +1,43 @@
+// The tests' fraction bars fill their 41 by 17 boxes exactly and show one clean dark line
+// across the middle, nothing above or below it.
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "asset_tree.h"
+
+namespace fs = std::filesystem;
+
+TEST(TestPictures, EachBarIsOneDarkLineAcrossTheMiddleOfItsBox) {
+  std::random_device seed;
+  const fs::path dir = fs::temp_directory_path() / ("ostrel-bars-" + std::to_string(seed()));
+  LayTestPictures(dir.string());
+  for (const char* name : {"kr/chdr.bmp", "kr/chdr2.bmp", "kr/chdr4.bmp"}) {
+    QImage bar;
+    ASSERT_TRUE(bar.load(QString::fromStdString((dir / name).string()), "BMP")) << name;
+    ASSERT_EQ(bar.width(), 41) << name;
+    ASSERT_EQ(bar.height(), 17) << name;
+    auto dark = [&](int x, int y) { return qGray(bar.pixel(x, y)) < 80; };
+    int top = -1, bottom = -1;
+    for (int y = 0; y < bar.height(); ++y)
+      if (dark(20, y)) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+    ASSERT_GE(top, 0) << name;
+    EXPECT_LE(std::abs(top - (bar.height() - 1 - bottom)), 1) << name << ": the line is centred";
+    for (int y = 0; y < bar.height(); ++y)
+      for (int x = 0; x < bar.width(); ++x) {
+        const bool onLine = y >= top && y <= bottom;
+        if (!onLine) {
+          EXPECT_FALSE(dark(x, y)) << name << " at " << x << "," << y;
+        } else if (x >= 3 && x <= 37) {
+          EXPECT_TRUE(dark(x, y)) << name << " at " << x << "," << y;
+        }
+      }
+  }
+  fs::remove_all(dir);
+}
