@@ -29,10 +29,11 @@ QImage FractionBarPicture(int margin, int thickness) {
 }  // namespace
 
 void LayTestPictures(const std::string& dir) {
-  // A bolder bar, nearly the full width.
-  SaveBitmap(FractionBarPicture(1, 3), dir, "kr/chdr.bmp");
+  // A bolder bar.
+  SaveBitmap(FractionBarPicture(2, 3), dir, "kr/chdr.bmp");
   // The common bar between a numerator and a denominator.
   SaveBitmap(FractionBarPicture(3, 2), dir, "kr/chdr2.bmp");
-  // The bar that stands inside a line of text: the whole width, so it reaches the digits.
-  SaveBitmap(FractionBarPicture(0, 2), dir, "kr/chdr4.bmp");
+  // The bar that stands inside a line of text: a little shorter, so it keeps clear of the
+  // words on either side of its fraction.
+  SaveBitmap(FractionBarPicture(5, 2), dir, "kr/chdr4.bmp");
 }

@@ -34,7 +34,7 @@ TEST(TestPictures, EachBarIsOneDarkLineAcrossTheMiddleOfItsBox) {
         const bool onLine = y >= top && y <= bottom;
         if (!onLine) {
           EXPECT_FALSE(dark(x, y)) << name << " at " << x << "," << y;
-        } else if (x >= 3 && x <= 37) {
+        } else if (x >= 5 && x <= 35) {
           EXPECT_TRUE(dark(x, y)) << name << " at " << x << "," << y;
         }
       }
