@@ -15,6 +15,8 @@ struct PlaceholderSpec {
   int DumpButton = 0;
   std::vector<std::pair<int, std::string>> Captions;  // button number, caption
   std::string FirstPicture;                           // "" when it loads none at start-up
+  std::string Title;                                  // Label1, "" when it has none
+  bool HasTimer = false;                              // Timer1 ticks from creation, idle
 };
 
 class PlaceholderWindow : public TForm {

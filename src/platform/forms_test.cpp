@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include "platform/forms.h"
+#include "platform/testing.h"
+#include "platform/widgets.h"
+
+namespace {
+
+FormSpec SmallWindow() {
+  return FormSpec{.Number = 90, .PageWidth = 400, .PageHeight = 300,
+                  .Controls = {
+                      ButtonAt(1, 10, 10, 100, 30, Times(24), "Button1"),
+                      EditAt(1, 10, 50, 100, 35, Times(24)),
+                      CheckBoxAt(1, 10, 100, 15, 17, DefaultFont()),
+                      ComboBoxAt(1, 10, 130, 60, Times(24), {"так", "ні"}),
+                      ImageAt(1, 200, 10, 50, 40),
+                      ImageAt(2, 200, 60, 50, 40, PictureMode::Natural),
+                      LabelAt(1, 10, 200, Times(24), "Label1"),
+                      TimerOf(1, 0),
+                  }};
+}
+
+void SaveTestBitmap(const std::string& path, int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+}
+
+QColor CentreColour(TControl& control) {
+  QPixmap shot = control.Widgets().Widget->grab();
+  return shot.toImage().pixelColor(shot.width() / 2, shot.height() - 4);
+}
+
+}  // namespace
+
+TEST(ErrorBox, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
+  struct Case {
+    const char* message;
+    const char* shown;
+  } cases[] = {
+      {"File not found", "File not found."},
+      {"I/O error 5", "I/O error 5."},
+      {"Done.", "Done."},
+      {"(x)", "(x)"},          // ")" sorts before "."
+      {"Помилка", "Помилка."},  // Cyrillic letters sort after "."
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+}
+
+TEST(Dispatch, APlatformErrorAbandonsTheRestOfTheHandlerAndShowsTheBox) {
+  ErrorBoxRecorder boxes;
+  int steps = 0;
+  Dispatch([&] {
+    ++steps;
+    throw EPlatformError("File not found");
+    ++steps;  // never reached
+  });
+  EXPECT_EQ(steps, 1);
+  ASSERT_EQ(boxes.Messages().size(), 1u);
+  EXPECT_EQ(boxes.Messages()[0], "File not found.");
+}
+
+TEST(Controls, ReachedByKindAndNumberAndNamedLikeTheForm) {
+  TForm form(SmallWindow());
+  EXPECT_EQ(form.Caption(), "Form90");
+  EXPECT_EQ(form.Button(1).Name(), "Button1");
+  EXPECT_EQ(form.CheckBox(1).Name(), "CheckBox1");
+  EXPECT_EQ(form.ComboBox(1).Name(), "ComboBox1");
+  EXPECT_EQ(form.Label(1).Caption(), "Label1");
+  EXPECT_FALSE(form.Has(ControlKind::Edit, 2));
+  EXPECT_THROW(form.Edit(2), std::logic_error);
+  EXPECT_EQ(form.Controls().size(), 8u);
+}
+
+TEST(Controls, ACheckBoxRunsItsHandlerOnAPupilsClickOnly) {
+  TForm form(SmallWindow());
+  int clicks = 0;
+  form.CheckBox(1).OnClick = [&] { ++clicks; };
+  form.CheckBox(1).SetChecked(true);
+  EXPECT_EQ(clicks, 0);
+  Click(form.CheckBox(1));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(form.CheckBox(1).Checked());
+}
+
+TEST(Controls, AListStartsWithNothingChosen) {
+  TForm form(SmallWindow());
+  EXPECT_EQ(form.ComboBox(1).ItemIndex(), -1);
+  EXPECT_EQ(form.ComboBox(1).Text(), "");
+  Choose(form.ComboBox(1), 1);
+  EXPECT_EQ(form.ComboBox(1).ItemIndex(), 1);
+  EXPECT_EQ(form.ComboBox(1).Text(), "ні");
+}
+
+TEST(Controls, PressingAsAPupilRefusesHiddenAndDisabledControls) {
+  TForm form(SmallWindow());
+  int presses = 0;
+  form.Button(1).OnClick = [&] { ++presses; };
+  Press(form.Button(1));
+  form.Button(1).Hide();
+  EXPECT_THROW(Press(form.Button(1)), std::logic_error);
+  form.Button(1).Show();
+  form.Button(1).SetEnabled(false);
+  EXPECT_THROW(Press(form.Button(1)), std::logic_error);
+  form.Edit(1).SetEnabled(false);
+  EXPECT_THROW(Type(form.Edit(1), "5"), std::logic_error);
+  EXPECT_EQ(presses, 1);
+}
+
+TEST(Controls, ARedOrYellowMarkStaysVisibleOnADisabledControl) {
+  TForm form(SmallWindow());
+  form.Widgets().Window->show();
+  form.Edit(1).SetColor(clRed);
+  form.Edit(1).SetEnabled(false);
+  QColor edit = CentreColour(form.Edit(1));
+  EXPECT_GT(edit.red(), 200);
+  EXPECT_LT(edit.green(), 60);
+  form.Label(1).SetColor(clYellow);
+  QColor label = CentreColour(form.Label(1));
+  EXPECT_GT(label.red(), 200);
+  EXPECT_GT(label.green(), 200);
+  EXPECT_LT(label.blue(), 60);
+  EXPECT_EQ(form.Edit(1).Color(), clRed);
+  form.Widgets().Window->hide();
+}
+
+TEST(Controls, ALabelSizesItselfToItsText) {
+  TForm form(SmallWindow());
+  form.Label(1).SetCaption("1");
+  int narrow = form.Label(1).Width();
+  form.Label(1).SetCaption("1          1");
+  EXPECT_GT(form.Label(1).Width(), narrow);  // blanks are kept
+}
+
+TEST(Pictures, LoadBitmapsOnlyThroughCaseBlindPaths) {
+  FixtureFolder folder;
+  folder.Write("Deli/placeholder", "");
+  SaveTestBitmap(folder.File("Deli/01.bmp"), 80, 60);
+  folder.Write("Deli/fake.bmp", "this is no bitmap");
+  TForm form(SmallWindow());
+
+  form.Image(1).LoadFromFile("deli\\01.BMP");
+  EXPECT_TRUE(form.Image(1).HasPicture());
+  EXPECT_EQ(form.Image(1).PictureFile(), "deli\\01.BMP");
+
+  try {
+    form.Image(2).LoadFromFile("Deli/fake.bmp");
+    FAIL() << "a text file loaded as a picture";
+  } catch (const EPlatformError& error) {
+    EXPECT_STREQ(error.what(), "Bitmap image is not valid");
+  }
+  try {
+    form.Image(2).LoadFromFile("NDD\\01(9).bmp");
+    FAIL() << "a missing picture loaded";
+  } catch (const EPlatformError& error) {
+    std::string message = error.what();
+    EXPECT_NE(message.find(folder.Path() + "/NDD/01(9).bmp"), std::string::npos) << message;
+    EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+  }
+  EXPECT_FALSE(form.Image(2).HasPicture());
+}
+
+TEST(Timers, AFailingTickIsReportedOnceNotOnEveryLaterTick) {
+  ErrorBoxRecorder boxes;
+  TForm form(SmallWindow());
+  bool fail = true;
+  int ticks = 0;
+  form.Timer(1).OnTimer = [&] {
+    ++ticks;
+    if (fail) throw EPlatformError("Cannot open file \"x.bmp\"");
+  };
+  for (int i = 0; i < 5; ++i) form.Timer(1).Tick();
+  EXPECT_EQ(ticks, 5);
+  EXPECT_EQ(boxes.Messages().size(), 1u);
+  fail = false;
+  form.Timer(1).Tick();
+  fail = true;
+  form.Timer(1).Tick();  // failing again after a good tick is news
+  EXPECT_EQ(boxes.Messages().size(), 2u);
+}
+
+TEST(Windows, ShowModalRunsUntilTheWindowClosesAndKeepsItsState) {
+  TForm form(SmallWindow());
+  int visits = 0;
+  ModalDriver driver([&](TForm& shown) {
+    ++visits;
+    EXPECT_EQ(&shown, &form);
+    EXPECT_TRUE(shown.Showing());
+    Type(shown.Edit(1), "42");
+    shown.Close();
+    EXPECT_FALSE(shown.Showing());
+  });
+  form.ShowModal();
+  form.ShowModal();
+  EXPECT_EQ(visits, 2);
+  EXPECT_EQ(form.Edit(1).Text(), "42");
+  EXPECT_EQ(FindForm(90), &form);
+}
+
+TEST(Windows, TheCloseBoxClosesLikeTheReturnButton) {
+  TForm form(SmallWindow());
+  ModalDriver driver([&](TForm& shown) {
+    shown.Widgets().Window->show();
+    shown.Widgets().Window->close();  // the title-bar close box
+    EXPECT_FALSE(shown.Showing());
+    EXPECT_TRUE(shown.Widgets().Window->isHidden());
+  });
+  form.ShowModal();
+}

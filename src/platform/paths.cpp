@@ -1,0 +1,164 @@
+// Paths relative to the working folder, matched without regard to ASCII letter case, and
+// the Windows-1251 conversion at the file boundary (the C library's iconv). No Qt here.
+#include "platform/paths.h"
+
+#include <dirent.h>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "platform/rtl.h"
+
+namespace {
+
+std::string CurrentFolder() {
+  std::vector<char> buffer(4096);
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return "/";
+    buffer.resize(buffer.size() * 2);
+  }
+  return buffer.data();
+}
+
+// An absolute form of a folder: relative names start at the current folder; trailing
+// separators are dropped (the root stays "/").
+std::string Absolute(const std::string& folder) {
+  std::string path = folder;
+  if (path.empty() || path[0] != '/') path = CurrentFolder() + "/" + path;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+std::string& WorkingFolderValue() {
+  static std::string folder;
+  return folder;
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+  return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (AsciiLower(a[k]) != AsciiLower(b[k])) return false;
+  }
+  return true;
+}
+
+// The entry of the folder whose name matches in some ASCII letter case; when several do,
+// the first in byte order, so the choice never depends on the directory's order.
+bool FindIgnoringCase(const std::string& folder, const std::string& name, std::string& found) {
+  DIR* directory = opendir(folder.c_str());
+  if (directory == nullptr) return false;
+  std::vector<std::string> matches;
+  while (const dirent* entry = readdir(directory)) {
+    if (SameIgnoringAsciiCase(entry->d_name, name)) matches.emplace_back(entry->d_name);
+  }
+  closedir(directory);
+  if (matches.empty()) return false;
+  found = *std::min_element(matches.begin(), matches.end());
+  return true;
+}
+
+std::vector<std::string> Components(const std::string& relative) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : relative) {
+    if (c == '/' || c == '\\') {
+      if (!part.empty() && part != ".") parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty() && part != ".") parts.push_back(part);
+  return parts;
+}
+
+// The byte length of the UTF-8 character at text[at] if it is well formed, else 0.
+std::size_t WellFormedUtf8(const char* text, std::size_t left) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = 0;
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  if (length == 0 || length > left) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// Converts with iconv; every input character that cannot be converted (unmappable or
+// malformed) becomes one "?". fromUtf8 tells how far to skip over such a character.
+std::string Convert(const char* to, const char* from, const std::string& input, bool fromUtf8) {
+  iconv_t converter = iconv_open(to, from);
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    throw EPlatformError(std::string("No character conversion from ") + from + " to " + to);
+  }
+  std::string output;
+  std::vector<char> buffer(4 * input.size() + 16);
+  char* in = const_cast<char*>(input.data());
+  std::size_t inLeft = input.size();
+  while (inLeft > 0) {
+    char* out = buffer.data();
+    std::size_t outLeft = buffer.size();
+    const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+    const int error = errno;
+    output.append(buffer.data(), out - buffer.data());
+    if (result != static_cast<std::size_t>(-1)) break;
+    if (error == E2BIG) continue;
+    // EILSEQ (unmappable or malformed) or EINVAL (cut short at the end): one "?".
+    std::size_t skip = 1;
+    if (fromUtf8) skip = std::max<std::size_t>(1, WellFormedUtf8(in, inLeft));
+    output += '?';
+    in += skip;
+    inLeft -= skip;
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+  }
+  iconv_close(converter);
+  return output;
+}
+
+}  // namespace
+
+void SetWorkingFolder(const std::string& folder) { WorkingFolderValue() = Absolute(folder); }
+
+std::string WorkingFolder() {
+  std::string& folder = WorkingFolderValue();
+  if (folder.empty()) folder = Absolute(CurrentFolder());
+  return folder;
+}
+
+std::string ResolveAssetPath(const std::string& relative) {
+  std::string path = !relative.empty() && relative[0] == '/' ? "/" : WorkingFolder();
+  bool onDisk = true;  // every component so far exists
+  for (const std::string& part : Components(relative)) {
+    std::string name = part;
+    if (onDisk && !Exists(Join(path, part))) {
+      std::string found;
+      if (FindIgnoringCase(path, part, found)) name = found;
+      else onDisk = false;
+    }
+    path = Join(path, name);
+  }
+  return path;
+}
+
+std::string Utf8ToCp1251(const std::string& text) { return Convert("CP1251", "UTF-8", text, true); }
+
+std::string Cp1251ToUtf8(const std::string& bytes) { return Convert("UTF-8", "CP1251", bytes, false); }

@@ -1,0 +1,13 @@
+// Hooks that tests set through testing.h; the program itself never sets them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace seams {
+// Where error boxes go instead of the screen (null: shown).
+extern std::vector<std::string>* ErrorBoxes;
+// What ShowModal does instead of running a modal loop (empty: the real loop).
+extern std::function<void(TForm&)> ModalDriver;
+}  // namespace seams

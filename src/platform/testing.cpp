@@ -1,0 +1,183 @@
+#include "platform/testing.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "asset_tree.h"
+#include "platform/seams.h"
+
+namespace {
+ErrorBoxRecorder* currentRecorder = nullptr;
+
+void RequireUsable(const TControl& control) {
+  if (!control.Visible()) {
+    throw std::logic_error(control.Owner().Caption() + "." + control.Name() + " is hidden");
+  }
+  if (!control.Enabled()) {
+    throw std::logic_error(control.Owner().Caption() + "." + control.Name() +
+                           " is disabled");
+  }
+}
+}  // namespace
+
+ErrorBoxRecorder::ErrorBoxRecorder() : previous_(currentRecorder) {
+  currentRecorder = this;
+  seams::ErrorBoxes = &messages_;
+}
+
+ErrorBoxRecorder::~ErrorBoxRecorder() {
+  currentRecorder = previous_;
+  seams::ErrorBoxes = previous_ ? &previous_->messages_ : nullptr;
+}
+
+ModalDriver::ModalDriver(std::function<void(TForm&)> driver)
+    : previous_(std::move(seams::ModalDriver)) {
+  seams::ModalDriver = std::move(driver);
+}
+
+ModalDriver::~ModalDriver() { seams::ModalDriver = std::move(previous_); }
+
+RandomScope::RandomScope(std::unique_ptr<RandomSource> source)
+    : previous_(SetRandomSource(std::move(source))) {}
+RandomScope::RandomScope(std::uint32_t seed)
+    : RandomScope(std::make_unique<SeededRandom>(seed)) {}
+RandomScope::RandomScope(std::vector<int> scripted)
+    : RandomScope(std::make_unique<ScriptedRandom>(std::move(scripted))) {}
+RandomScope::~RandomScope() { SetRandomSource(std::move(previous_)); }
+
+namespace {
+bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+int DaysIn(int year, int month) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeap(year) ? 29 : days[month - 1];
+}
+}  // namespace
+
+ClockScope::ClockScope(TDateTime moment) : moment_(std::make_shared<TDateTime>(moment)) {
+  auto shared = moment_;
+  SetClock([shared] { return *shared; });
+}
+ClockScope::~ClockScope() { SetClock(nullptr); }
+void ClockScope::Set(TDateTime moment) { *moment_ = moment; }
+TDateTime ClockScope::Moment() const { return *moment_; }
+
+void ClockScope::AdvanceSeconds(int seconds) {
+  TDateTime& m = *moment_;
+  long long total = m.Hour * 3600LL + m.Minute * 60LL + m.Second + seconds;
+  while (total >= 86400) {
+    total -= 86400;
+    if (++m.Day > DaysIn(m.Year, m.Month)) {
+      m.Day = 1;
+      if (++m.Month > 12) {
+        m.Month = 1;
+        ++m.Year;
+      }
+    }
+  }
+  while (total < 0) {
+    total += 86400;
+    if (--m.Day < 1) {
+      if (--m.Month < 1) {
+        m.Month = 12;
+        --m.Year;
+      }
+      m.Day = DaysIn(m.Year, m.Month);
+    }
+  }
+  m.Hour = static_cast<int>(total / 3600);
+  m.Minute = static_cast<int>(total / 60 % 60);
+  m.Second = static_cast<int>(total % 60);
+}
+
+FixtureFolder::FixtureFolder(bool layAssets) : previous_(WorkingFolder()) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "ostrel-fixture-XXXXXX").string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot make a fixture folder");
+  path_ = buffer.data();
+  if (layAssets) LayOutAssetTree(path_);
+  SetWorkingFolder(path_);
+}
+
+FixtureFolder::~FixtureFolder() {
+  SetWorkingFolder(previous_);
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string FixtureFolder::File(const std::string& relative) const {
+  return path_ + "/" + relative;
+}
+
+std::string FixtureFolder::Read(const std::string& relative) const {
+  std::ifstream in(File(relative), std::ios::binary);
+  if (!in) return "";
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void FixtureFolder::Write(const std::string& relative, const std::string& bytes) const {
+  std::filesystem::path file(File(relative));
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+bool FixtureFolder::Exists(const std::string& relative) const {
+  return std::filesystem::exists(File(relative));
+}
+
+void FixtureFolder::Remove(const std::string& relative) const {
+  std::filesystem::remove_all(File(relative));
+}
+
+void Press(TButton& button) {
+  RequireUsable(button);
+  Dispatch([&button] {
+    if (button.OnClick) button.OnClick();
+  });
+}
+
+void Click(TCheckBox& box) {
+  RequireUsable(box);
+  box.SetChecked(!box.Checked());
+  Dispatch([&box] {
+    if (box.OnClick) box.OnClick();
+  });
+}
+
+void Type(TEdit& edit, const std::string& text) {
+  RequireUsable(edit);
+  edit.SetText(text);
+}
+
+void Choose(TComboBox& list, int index) {
+  RequireUsable(list);
+  list.SetItemIndex(index);
+  Dispatch([&list] {
+    if (list.OnClick) list.OnClick();
+  });
+}
+
+void PressKey(TControl& control, int key) {
+  RequireUsable(control);
+  Dispatch([&control, key] {
+    if (control.OnKeyDown) control.OnKeyDown(key);
+  });
+}
+
+std::vector<std::string> ReadLines(const std::string& absolutePath) {
+  std::ifstream in(absolutePath, std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}

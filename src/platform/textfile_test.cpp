@@ -1,0 +1,304 @@
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/paths.h"
+#include "platform/rtl.h"
+
+namespace {
+
+// A temporary folder of this test, made the working folder while it lives.
+class TemporaryWorkingFolder {
+ public:
+  TemporaryWorkingFolder() : previous_(WorkingFolder()) {
+    char pattern[] = "/tmp/ostrel-textfile-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = made;
+    SetWorkingFolder(path_);
+  }
+  ~TemporaryWorkingFolder() {
+    SetWorkingFolder(previous_);
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& Path() const { return path_; }
+  void MakeFolder(const std::string& relative) const {
+    std::filesystem::create_directories(path_ + "/" + relative);
+  }
+  void MakeFile(const std::string& relative, const std::string& bytes) const {
+    std::ofstream(path_ + "/" + relative, std::ios::binary) << bytes;
+  }
+  bool Exists(const std::string& relative) const {
+    return std::filesystem::exists(path_ + "/" + relative);
+  }
+  std::string Read(const std::string& relative) const {
+    std::ifstream in(path_ + "/" + relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+ private:
+  std::string previous_;
+  std::string path_;
+};
+
+// The message of the EPlatformError that action throws, or "" when it throws none.
+template <typename Action>
+std::string PlatformError(Action action) {
+  try {
+    action();
+  } catch (const EPlatformError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+TEST(TextFile, RewriteWritesCp1251WithCrLf) {
+  TemporaryWorkingFolder folder;
+  folder.MakeFolder("n8");
+  TextFile file;
+  AssignFile(file, "N8\\stat.txt");
+  Rewrite(file);
+  Writeln(file, "Ваpіант № 1");
+  Write(file, "ab");
+  Write(file, "ї");
+  Writeln(file);
+  Writeln(file, "");
+  Writeln(file, "кінець");
+  CloseFile(file);
+  EXPECT_EQ(folder.Read("n8/stat.txt"),
+            "\xC2\xE0p\xB3\xE0\xED\xF2 \xB9 1\r\nab\xBF\r\n\r\n\xEA\xB3\xED\xE5\xF6\xFC\r\n");
+}
+
+TEST(TextFile, RewriteTruncates) {
+  TemporaryWorkingFolder folder;
+  folder.MakeFile("otlz6.txt", "a long old content\r\nsecond line\r\n");
+  TextFile file;
+  AssignFile(file, "OTLZ6.TXT");
+  Rewrite(file);
+  Writeln(file, "new");
+  CloseFile(file);
+  EXPECT_EQ(folder.Read("otlz6.txt"), "new\r\n");
+  EXPECT_FALSE(folder.Exists("OTLZ6.TXT"));  // the existing file in its own letter case
+
+  Rewrite(file);
+  CloseFile(file);
+  EXPECT_EQ(folder.Read("otlz6.txt"), "");
+}
+
+TEST(TextFile, RewriteCreatesAMissingFile) {
+  TemporaryWorkingFolder folder;
+  TextFile file;
+  AssignFile(file, "zzkf.txt");
+  Rewrite(file);
+  Writeln(file, "x");
+  CloseFile(file);
+  EXPECT_EQ(folder.Read("zzkf.txt"), "x\r\n");
+}
+
+TEST(TextFile, AppendAddsAtTheEnd) {
+  TemporaryWorkingFolder folder;
+  folder.MakeFolder("Deli");
+  folder.MakeFile("Deli/stat.txt", "first\r\n");
+  TextFile file;
+  AssignFile(file, "deli\\STAT.txt");
+  Append(file);
+  Writeln(file, "дата 14.12.2026");
+  CloseFile(file);
+  EXPECT_EQ(folder.Read("Deli/stat.txt"),
+            "first\r\n\xE4\xE0\xF2\xE0 14.12.2026\r\n");
+}
+
+TEST(TextFile, AppendToAMissingFileFailsAndCreatesNothing) {
+  TemporaryWorkingFolder folder;
+  folder.MakeFolder("OZ");
+  TextFile file;
+  AssignFile(file, "OZ\\stat.txt");
+  EXPECT_EQ(PlatformError([&] { Append(file); }), "File not found");
+  EXPECT_FALSE(folder.Exists("OZ/stat.txt"));
+  AssignFile(file, "stat.txt");
+  EXPECT_EQ(PlatformError([&] { Append(file); }), "File not found");
+  EXPECT_FALSE(folder.Exists("stat.txt"));
+}
+
+TEST(TextFile, MissingFolderIsAnInvalidFilename) {
+  TemporaryWorkingFolder folder;
+  TextFile file;
+  AssignFile(file, "zcircle\\stat.txt");
+  EXPECT_EQ(PlatformError([&] { Append(file); }), "Invalid filename");
+  EXPECT_EQ(PlatformError([&] { Rewrite(file); }), "Invalid filename");
+  EXPECT_EQ(PlatformError([&] { Reset(file); }), "Invalid filename");
+  EXPECT_FALSE(folder.Exists("zcircle"));
+  AssignFile(file, "a\\b\\c.txt");
+  EXPECT_EQ(PlatformError([&] { Rewrite(file); }), "Invalid filename");
+}
+
+TEST(TextFile, AFileWhereAFolderIsExpectedIsAnInvalidFilename) {
+  // As on the original platform, whose "path not found" this is.
+  TemporaryWorkingFolder folder;
+  folder.MakeFile("n5", "not a folder");
+  TextFile file;
+  AssignFile(file, "n5\\t1.txt");
+  EXPECT_EQ(PlatformError([&] { Reset(file); }), "Invalid filename");
+  EXPECT_EQ(PlatformError([&] { Rewrite(file); }), "Invalid filename");
+  EXPECT_EQ(PlatformError([&] { Append(file); }), "Invalid filename");
+}
+
+TEST(TextFile, AFolderWhereAFileIsExpectedIsAccessDenied) {
+  TemporaryWorkingFolder folder;
+  folder.MakeFolder("vch/stat.txt");
+  TextFile file;
+  AssignFile(file, "vch\\stat.txt");
+  EXPECT_EQ(PlatformError([&] { Append(file); }), "File access denied");
+  EXPECT_EQ(PlatformError([&] { Rewrite(file); }), "File access denied");
+  EXPECT_EQ(PlatformError([&] { Reset(file); }), "File access denied");
+}
+
+TEST(TextFile, NoPermissionIsAccessDenied) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root: permissions are not enforced";
+  TemporaryWorkingFolder folder;
+  folder.MakeFile("locked.txt", "x\r\n");
+  chmod((folder.Path() + "/locked.txt").c_str(), 0);
+  TextFile file;
+  AssignFile(file, "locked.txt");
+  EXPECT_EQ(PlatformError([&] { Append(file); }), "File access denied");
+  EXPECT_EQ(PlatformError([&] { Reset(file); }), "File access denied");
+  EXPECT_EQ(PlatformError([&] { Rewrite(file); }), "File access denied");
+
+  folder.MakeFolder("readonly");
+  chmod((folder.Path() + "/readonly").c_str(), 0555);
+  AssignFile(file, "readonly\\new.txt");
+  EXPECT_EQ(PlatformError([&] { Rewrite(file); }), "File access denied");
+  EXPECT_FALSE(folder.Exists("readonly/new.txt"));
+}
+
+TEST(TextFile, WritingToAFullDiskIsDiskFull) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  TextFile file;
+  AssignFile(file, "/dev/full");
+  Rewrite(file);
+  EXPECT_EQ(PlatformError([&] { Writeln(file, "a line"); }), "Disk full");
+  CloseFile(file);  // nothing buffered is left after the failed flush
+
+  Rewrite(file);
+  Write(file, "buffered, no flush");
+  EXPECT_EQ(PlatformError([&] { CloseFile(file); }), "Disk full");
+  EXPECT_EQ(file.Handle, nullptr);  // closed all the same
+}
+
+TEST(TextFile, ResetReadsLinesBack) {
+  TemporaryWorkingFolder folder;
+  folder.MakeFolder("n9");
+  folder.MakeFile("n9/1.txt", "\xB9 1\r\n\r\n\xB3\xBF\xBA\xB4\r\nlast");
+  TextFile file;
+  AssignFile(file, "N9/1.TXT");
+  Reset(file);
+  EXPECT_FALSE(Eof(file));
+  EXPECT_EQ(Readln(file), "№ 1");
+  EXPECT_EQ(Readln(file), "");
+  EXPECT_EQ(Readln(file), "іїєґ");
+  EXPECT_FALSE(Eof(file));
+  EXPECT_EQ(Readln(file), "last");  // a final line without a line end is still a line
+  EXPECT_TRUE(Eof(file));
+  EXPECT_EQ(Readln(file), "");  // past the end
+  EXPECT_TRUE(Eof(file));
+  CloseFile(file);
+}
+
+TEST(TextFile, ResetToleratesBareLineFeeds) {
+  TemporaryWorkingFolder folder;
+  folder.MakeFile("mixed.txt", "a\nb\r\nc\n");
+  TextFile file;
+  AssignFile(file, "mixed.txt");
+  Reset(file);
+  EXPECT_EQ(Readln(file), "a");
+  EXPECT_EQ(Readln(file), "b");
+  EXPECT_EQ(Readln(file), "c");
+  EXPECT_TRUE(Eof(file));
+  CloseFile(file);
+}
+
+TEST(TextFile, EmptyFileIsAtItsEnd) {
+  TemporaryWorkingFolder folder;
+  folder.MakeFile("empty.txt", "");
+  TextFile file;
+  AssignFile(file, "empty.txt");
+  Reset(file);
+  EXPECT_TRUE(Eof(file));
+  EXPECT_EQ(Readln(file), "");
+  CloseFile(file);
+}
+
+TEST(TextFile, ResetOfAMissingFileIsFileNotFound) {
+  TemporaryWorkingFolder folder;
+  TextFile file;
+  AssignFile(file, "n8\\stat.txt");
+  folder.MakeFolder("n8");
+  EXPECT_EQ(PlatformError([&] { Reset(file); }), "File not found");
+}
+
+TEST(TextFile, WrittenTextReadsBack) {
+  TemporaryWorkingFolder folder;
+  TextFile file;
+  AssignFile(file, "round.txt");
+  Rewrite(file);
+  Writeln(file, "Ґанок і їжак є");
+  Writeln(file, "中 € №");
+  CloseFile(file);
+  Reset(file);
+  EXPECT_EQ(Readln(file), "Ґанок і їжак є");
+  EXPECT_EQ(Readln(file), "? € №");  // what Windows-1251 cannot hold is "?"
+  EXPECT_TRUE(Eof(file));
+  CloseFile(file);
+}
+
+TEST(TextFile, UsingAFileThatIsNotOpen) {
+  TemporaryWorkingFolder folder;
+  TextFile file;
+  AssignFile(file, "x.txt");
+  EXPECT_EQ(PlatformError([&] { Writeln(file, "a"); }), "I/O error 103");
+  EXPECT_EQ(PlatformError([&] { Write(file, "a"); }), "I/O error 103");
+  EXPECT_EQ(PlatformError([&] { Readln(file); }), "I/O error 103");
+  EXPECT_EQ(PlatformError([&] { Eof(file); }), "I/O error 103");
+  EXPECT_EQ(PlatformError([&] { CloseFile(file); }), "I/O error 103");
+  Rewrite(file);
+  CloseFile(file);
+  EXPECT_EQ(PlatformError([&] { CloseFile(file); }), "I/O error 103");
+}
+
+TEST(TextFile, UsingAFileTheWrongWay) {
+  TemporaryWorkingFolder folder;
+  TextFile file;
+  AssignFile(file, "x.txt");
+  Rewrite(file);
+  EXPECT_EQ(PlatformError([&] { Readln(file); }), "I/O error 104");
+  EXPECT_EQ(PlatformError([&] { Eof(file); }), "I/O error 104");
+  CloseFile(file);
+  Reset(file);
+  EXPECT_EQ(PlatformError([&] { Writeln(file, "a"); }), "I/O error 105");
+  CloseFile(file);
+}
+
+TEST(TextFile, ReopeningAndDestroyingAnOpenFileIsQuiet) {
+  TemporaryWorkingFolder folder;
+  {
+    TextFile file;
+    AssignFile(file, "a.txt");
+    Rewrite(file);
+    Write(file, "pending");
+    Rewrite(file);  // closes the first opening (its text is written) and empties the file
+    Writeln(file, "second");
+  }  // the destructor closes it
+  EXPECT_EQ(folder.Read("a.txt"), "second\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/forms.h"
+#include "platform/testing.h"
+#include "shell/startup.h"
+
+namespace {
+
+// Start-up as the program body does it, in a fixture folder, with error boxes recorded.
+struct StartedProgram {
+  explicit StartedProgram(bool fullTree, const std::string& missing = "") : folder(fullTree) {
+    if (!missing.empty()) folder.Remove(missing);
+    static int argc = 1;
+    static char name[] = "Ostrel";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<TApplication>(argc, argv);
+    CreateAllForms(*app);
+  }
+  TForm& Form(int number) { return *FindForm(number); }
+
+  FixtureFolder folder;
+  ErrorBoxRecorder boxes;
+  std::unique_ptr<TApplication> app;
+};
+
+std::vector<std::string> ButtonCaptions(TForm& form, std::initializer_list<int> buttons) {
+  std::vector<std::string> captions;
+  for (int b : buttons) captions.push_back(form.Button(b).Caption());
+  return captions;
+}
+
+}  // namespace
+
+TEST(StartUp, CreatesTheWindowsInNumberOrderWithTheMainMenuFirst) {
+  StartedProgram program(true);
+  EXPECT_TRUE(program.boxes.Messages().empty()) << program.boxes.Messages().front();
+  ASSERT_EQ(program.app->MainForm(), &program.Form(1));
+  for (int n = 1; n <= 36; ++n) {
+    ASSERT_NE(FindForm(n), nullptr) << n;
+    EXPECT_EQ(FindForm(n)->Caption(), "Form" + std::to_string(n));
+    EXPECT_FALSE(FindForm(n)->Showing());
+  }
+  TForm& menu = program.Form(1);
+  EXPECT_EQ(ButtonCaptions(menu, {2, 3, 4, 1}),
+            (std::vector<std::string>{"Контрольні роботи", "Самостійні роботи", "Програми",
+                                      "Завершення"}));
+  EXPECT_EQ(menu.Label(1).Caption(), "");
+  EXPECT_EQ(menu.Label(1).Left(), 856);
+  EXPECT_EQ(menu.Image(2).Left(), 865);
+  EXPECT_TRUE(menu.Image(1).HasPicture());
+  EXPECT_TRUE(menu.Image(2).HasPicture());
+  EXPECT_EQ(program.Form(33).Button(4).Caption(), "Гра \"Мауглі\"");
+  EXPECT_EQ(program.Form(2).Button(12).Caption(), "Контрольна робота №12");
+  for (int icon = 3; icon <= 17; ++icon) EXPECT_TRUE(program.Form(18).Image(icon).HasPicture());
+}
+
+TEST(StartUp, WithNoPicturesShowsFifteenBoxesInCreationOrderAndGoesOn) {
+  StartedProgram program(false);
+  const char* expected[] = {"/sova4.bmp", "/sova4.bmp",    "/kr/chdr2.bmp", "/kr/chdr4.bmp",
+                            "/kr/chdr4.bmp", "/kr/chdr.bmp", "/kr/chdr2.bmp", "/kr/t",
+                            "/kr/chdr4.bmp", "/kr/umn.bmp", "/kr/chdr4.bmp", "/kr/umn.bmp",
+                            "/sova4.bmp",    "/sova4.bmp",  "/Vorl/first.bmp"};
+  const auto& boxes = program.boxes.Messages();
+  ASSERT_EQ(boxes.size(), 15u);
+  for (size_t i = 0; i < 15; ++i) {
+    EXPECT_NE(boxes[i].find(program.folder.Path() + expected[i]), std::string::npos)
+        << i << ": " << boxes[i];
+  }
+  // The menus that load pictures before their captions keep the placeholders.
+  EXPECT_EQ(ButtonCaptions(program.Form(1), {1, 2, 3, 4}),
+            (std::vector<std::string>{"Stop", "Startkontrol", "StartSR", "Program"}));
+  EXPECT_EQ(ButtonCaptions(program.Form(14), {1, 2, 3, 4}),
+            (std::vector<std::string>{"Stop", "Sr1", "Sr2", "Sr3"}));
+  EXPECT_EQ(program.Form(18).Button(16).Caption(), "vch");
+  EXPECT_EQ(program.Form(2).Button(2).Caption(), "Контрольна робота №1");
+  EXPECT_FALSE(program.Form(2).Button(13).Visible());
+  EXPECT_FALSE(program.Form(18).Button(17).Visible());
+  EXPECT_EQ(program.Form(1).Label(1).Left(), 856);
+}
+
+TEST(StartUp, WithoutTheSecondMenuPictureEachPictureMenuReportsIt) {
+  StartedProgram program(true, "zovra2.bmp");
+  const auto& boxes = program.boxes.Messages();
+  ASSERT_EQ(boxes.size(), 4u);
+  for (const auto& box : boxes) EXPECT_NE(box.find("zovra2.bmp"), std::string::npos) << box;
+  EXPECT_EQ(program.Form(1).Button(2).Caption(), "Startkontrol");
+  EXPECT_TRUE(program.Form(1).Image(1).HasPicture());
+  EXPECT_EQ(program.Form(14).Button(2).Caption(), "Sr1");
+  EXPECT_EQ(program.Form(2).Button(1).Caption(), "Повернення");
+  EXPECT_FALSE(program.Form(18).Image(3).HasPicture());
+  EXPECT_EQ(program.Form(18).Button(3).Caption(), "NND");
+}
+
+TEST(Menus, EveryButtonOpensItsWindowAndTheReturnComesBack) {
+  StartedProgram program(true);
+  struct Route {
+    int menu, button, opens;
+  };
+  std::vector<Route> routes = {{1, 2, 2}, {1, 3, 14}, {1, 4, 18}, {14, 2, 15}, {14, 3, 16},
+                               {14, 4, 17}, {18, 16, 33}, {33, 2, 34}, {33, 3, 35},
+                               {33, 4, 36}};
+  for (int b = 2; b <= 11; ++b) routes.push_back({2, b, b + 1});
+  routes.push_back({2, 12, 13});
+  for (int b = 2; b <= 15; ++b) routes.push_back({18, b, b + 17});
+  for (const auto& route : routes) {
+    std::vector<int> opened;
+    ModalDriver driver([&](TForm& shown) { opened.push_back(shown.Number()); });
+    Press(FindForm(route.menu)->Button(route.button));
+    EXPECT_EQ(opened, std::vector<int>{route.opens})
+        << "Form" << route.menu << ".Button" << route.button;
+  }
+}
+
+TEST(Menus, AReturnButtonHidesItsWindowAndKeepsItsState) {
+  StartedProgram program(true);
+  std::vector<int> path;
+  ModalDriver driver([&](TForm& shown) {
+    path.push_back(shown.Number());
+    if (shown.Number() == 2) Press(shown.Button(2));  // into test No. 1
+    Press(shown.Button(1));                          // and back
+    EXPECT_FALSE(shown.Showing());
+  });
+  Press(program.Form(1).Button(2));
+  EXPECT_EQ(path, (std::vector<int>{2, 3}));
+  EXPECT_FALSE(program.Form(2).Showing());
+}
+
+TEST(LayoutDump, TheRationalNumbersMenuWritesItsFiveEntries) {
+  StartedProgram program(true);
+  TForm& menu = program.Form(33);
+  menu.Button(5).OnClick();
+  EXPECT_EQ(program.folder.Read("zzkf.txt"),
+            "button1.Left:=720;\r\nbutton1.Top:=142;\r\nbutton2.Left:=720;\r\n"
+            "button2.Top:=261;\r\nbutton3.Left:=720;\r\nbutton3.Top:=380;\r\n"
+            "button4.Left:=720;\r\nbutton4.Top:=496;\r\nlabel1.Left:=203;\r\n"
+            "label1.Top:=32;\r\n");
+  menu.Button(1).SetLeft(-7);
+  menu.Button(5).OnClick();  // a second press rewrites the file
+  auto lines = ReadLines(program.folder.File("zzkf.txt"));
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[0], "button1.Left:=-7;");
+}
+
+TEST(LayoutDump, MenusWriteEveryControlByKindThenNumber) {
+  StartedProgram program(true);
+  struct Case {
+    int form, dumpButton;
+    size_t entries;
+  } cases[] = {{2, 13, 14}, {14, 5, 6}, {18, 17, 33}};
+  for (const auto& c : cases) {
+    FindForm(c.form)->Button(c.dumpButton).OnClick();
+    auto lines = ReadLines(program.folder.File("zzkf.txt"));
+    EXPECT_EQ(lines.size(), 2 * c.entries) << "Form" << c.form;
+    EXPECT_EQ(lines.front(), "button1.Left:=" +
+                                 std::to_string(FindForm(c.form)->Button(1).Left()) + ";");
+  }
+  auto lines = ReadLines(program.folder.File("zzkf.txt"));
+  EXPECT_EQ(lines[16], "button9.Left:=249;");  // 9 before 10: numbers compare as numbers
+  EXPECT_EQ(lines[18], "button10.Left:=373;");
+  EXPECT_EQ(lines[32], "image1.Left:=32;");
+  EXPECT_EQ(lines.back(), "image17.Top:=256;");
+}
+
+TEST(LayoutDump, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) {
+  StartedProgram program(true);
+  program.folder.Write("zzkf.txt/blocked", "");  // a folder where the file should be
+  program.boxes.Clear();
+  Dispatch([&] { FindForm(33)->Button(5).OnClick(); });
+  ASSERT_EQ(program.boxes.Messages().size(), 1u);
+  EXPECT_EQ(program.boxes.Messages()[0], "File access denied.");
+  EXPECT_EQ(FindForm(33)->Button(1).Left(), 720);
+}
