@@ -374,7 +374,10 @@ void FractionArithmetic(QPainter& p, QRectF card) {
                             QPointF(card.right() - 42, card.bottom() - 40)};
   for (int i = 0; i < 4; ++i) {
     Disc(p, places[i], 27, colours[i], colours[i].darker(130), 2.5);
-    TextAt(p, places[i] - QPointF(0, 2), signs[i], Sans(40, true), Qt::white);
+    if (i == 2)  // the multiplication dot, drawn: the type's dot is too small to read
+      Disc(p, places[i], 6, Qt::white);
+    else
+      TextAt(p, places[i] - QPointF(0, 2), signs[i], Sans(40, true), Qt::white);
   }
 }
 

@@ -138,7 +138,11 @@ mkdir -p "$run_dir/empty"
 launch "$run_dir/empty"
 for i in "${!expected[@]}"; do
   n=$((i + 1))
-  box=$(await_window Ostrel Form1) || exit 1
+  # The main menu showing early means boxes are missing: the order check says which.
+  xs_until "$WAIT" '[ -n "$(xs_visible Ostrel)" ] || [ -n "$(xs_visible Form1)" ] || ! alive' ||
+    fail "no error box $n after ${WAIT}s"
+  [ -n "$(xs_visible Ostrel)" ] || break
+  box=$(await_window Ostrel) || exit 1
   xdotool windowfocus --sync "$box" 2>/dev/null
   xdotool key --clearmodifiers Return
   # The next box may reuse the window: its line on standard error tells it apart.
@@ -150,10 +154,14 @@ press Form1 40 656 209 41               # the same button, its caption now "Stop
 await_exit
 
 mapfile -t lines < <(grep '^Ostrel: ' "$run_dir/empty.err")
-[ "${#lines[@]}" -eq "${#expected[@]}" ] ||
-  fail "expected ${#expected[@]} start-up errors, the program reported ${#lines[@]}"
+mismatch=""
 for i in "${!expected[@]}"; do
-  grep -Eq "${expected[$i]}" <<<"${lines[$i]}" ||
-    fail "start-up error $((i + 1)) should name ${expected[$i]//\\/}, it reads: ${lines[$i]}"
+  grep -Eq "${expected[$i]}" <<<"${lines[$i]:-}" || { mismatch="box $((i + 1))"; break; }
 done
+if [ -n "$mismatch" ] || [ "${#lines[@]}" -ne "${#expected[@]}" ]; then
+  for i in $(seq 0 $(( (${#lines[@]} > ${#expected[@]} ? ${#lines[@]} : ${#expected[@]}) - 1 ))); do
+    printf '  %2d  expected %-24s reported %s\n' $((i + 1)) "${expected[$i]:-(none)}" "${lines[$i]:-(none)}" >&2
+  done
+  fail "start-up reported ${#lines[@]} errors, ${#expected[@]} expected; first difference: ${mismatch:-the count}"
+fi
 echo "ok: empty working folder: ${#lines[@]} error boxes in creation order, ended with status 0"
