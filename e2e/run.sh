@@ -143,7 +143,7 @@ for i in "${!expected[@]}"; do
     fail "no error box $n after ${WAIT}s"
   [ -n "$(xs_visible Ostrel)" ] || break
   box=$(await_window Ostrel) || exit 1
-  xdotool windowfocus --sync "$box" 2>/dev/null
+  timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null
   xdotool key --clearmodifiers Return
   # The next box may reuse the window: its line on standard error tells it apart.
   xs_until "$WAIT" '[ -z "$(xs_visible Ostrel)" ] || [ "$(grep -c "^Ostrel: " "$run_dir/empty.err")" -gt "$n" ] || ! alive' ||
