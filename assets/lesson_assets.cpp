@@ -176,7 +176,7 @@ QImage ClimbPicture(int series, int right) {
   painter.drawPath(hill);
 
   // the ten steps, from the bottom left up to the top right
-  const double stepWidth = 40, stepRise = 29, left0 = 20, ground = 440;
+  const double stepWidth = 38, stepRise = 29, left0 = 20, ground = 440;
   for (int i = 1; i <= kSteps; ++i) {
     const QRectF step(left0 + (i - 1) * stepWidth, ground - i * stepRise, stepWidth + 1,
                       i * stepRise);
