@@ -243,24 +243,38 @@ TEST(TForm19, TenWrongTasksGradeZeroAndLeaveTheProgressEmpty) {
                          "рівень 3\r\n"));
 }
 
-TEST(TForm19, ASolvedLastTaskShowsItsVerdictEvenWithoutTheLog) {
-  FixtureFolder folder;
-  LayDeliPictures(folder, "04");
-  Lesson lesson;
-  TForm19& w = lesson.window;
-  Press(w.Button(7));
-  for (int task = 1; task <= 10; ++task) {
-    SolveOnScreen(w);
-    if (task < 10) Press(w.Button(4));
+TEST(TForm19, ASolvedLastTaskShowsItsVerdictEvenWhenTheEndFails) {
+  for (const bool withoutLog : {true, false}) {
+    FixtureFolder folder;
+    LayDeliPictures(folder, "04");
+    if (!withoutLog) {
+      folder.Write("Deli/stat.txt", "");
+      folder.Remove("Deli/ocenka10.bmp");
+    }
+    Lesson lesson;
+    TForm19& w = lesson.window;
+    Press(w.Button(7));
+    for (int task = 1; task <= 10; ++task) {
+      SolveOnScreen(w);
+      if (task < 10) Press(w.Button(4));
+    }
+    const auto& boxes = lesson.boxes.Messages();
+    ASSERT_EQ(boxes.size(), 1u);
+    if (withoutLog) {
+      EXPECT_EQ(boxes[0], "File not found.");
+      EXPECT_EQ(w.Label(4).Caption(), "");
+    } else {
+      EXPECT_NE(boxes[0].find("ocenka10.bmp"), std::string::npos) << boxes[0];
+      EXPECT_EQ(w.Label(4).Caption().rfind("Час ", 0), 0u);
+      EXPECT_NE(folder.Read("Deli/stat.txt").find(Utf8ToCp1251("помилок 0 час")), std::string::npos);
+    }
+    EXPECT_FALSE(w.Image(2).HasPicture());
+    EXPECT_EQ(w.Label(5).Caption(), "Поздоровляю!");
+    EXPECT_EQ(w.Label(2).Caption(), "Правильно");
+    EXPECT_EQ(w.Edit(9).Text(), "1");
+    EXPECT_EQ(w.Image(1).PictureFile(), "Deli\\04.bmp");
+    EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1"}));
   }
-  ASSERT_EQ(lesson.boxes.Messages(), (std::vector<std::string>{"File not found."}));
-  EXPECT_EQ(w.Label(5).Caption(), "Поздоровляю!");
-  EXPECT_EQ(w.Label(4).Caption(), "");
-  EXPECT_FALSE(w.Image(2).HasPicture());
-  EXPECT_EQ(w.Label(2).Caption(), "Правильно");
-  EXPECT_EQ(w.Edit(9).Text(), "1");
-  EXPECT_EQ(w.Image(1).PictureFile(), "Deli\\04.bmp");
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1"}));
 }
 
 TEST(TForm19, WithoutItsFolderEverySolvedTaskReportsAndTheLessonEnds) {
