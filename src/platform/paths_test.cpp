@@ -133,6 +133,16 @@ TEST(Cp1251, KnownBytes) {
   EXPECT_EQ(Cp1251ToUtf8("\x88"), "€");
 }
 
+TEST(Cp1251, EveryDefinedByteRoundTrips) {
+  for (int byte = 1; byte < 256; ++byte) {
+    if (byte == 0x98) continue;  // undefined in Windows-1251
+    const std::string bytes(1, static_cast<char>(byte));
+    const std::string text = Cp1251ToUtf8(bytes);
+    EXPECT_EQ(Length(text), 1) << "byte " << byte;
+    EXPECT_EQ(Utf8ToCp1251(text), bytes) << "byte " << byte;
+  }
+}
+
 TEST(Cp1251, UnmappableBecomesQuestionMark) {
   EXPECT_EQ(Utf8ToCp1251("中"), "?");
   EXPECT_EQ(Utf8ToCp1251("a中文b"), "a??b");
