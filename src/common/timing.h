@@ -27,6 +27,13 @@ int ElapsedSeconds(int start, int end);
 // program, relative to the working folder). Failures throw the platform's error.
 void AppendToStatisticsLog(const std::string& path, const std::string& line);
 
+// The end of a lesson or test: the log is opened first, and only then is the pending line
+// completed in place with `completion` (so a log that cannot be opened leaves the line as
+// the stamp made it), written with its line end and the log closed. Failures throw the
+// platform's error.
+void AppendCompletedLine(TimingState& state, const std::string& path,
+                         const std::string& completion);
+
 // The trainers' line: pending + E + " час виконання " + S + " c " + " рівень " + level.
 std::string LessonResultLine(const std::string& pending, int errors, int seconds,
                              const std::string& level);

@@ -1,5 +1,236 @@
 #include "lessons/delitelir.h"
 
-TForm19::TForm19()
-    : PlaceholderWindow({.Number = 19, .ReturnButton = 1, .DumpButton = 9,
-                         .Captions = {{1, "Повернення"}}}) {}
+#include "common/layout_dump.h"
+#include "common/marks.h"
+#include "platform/rtl.h"
+
+namespace {
+
+constexpr int kLadderBoxes = 11;
+constexpr int kLadderRows[] = {104, 186, 268, 350, 432, 514};
+
+FormSpec Layout() {
+  const FontSpec f24 = Times(24);
+  std::vector<ControlSpec> controls = {
+      LabelAt(1, 16, 8, Times(48), "Label1"),
+      LabelAt(3, 96, 64, f24, "Label3"),
+      LabelAt(5, 272, 64, f24, "Label5"),
+      LabelAt(2, 240, 544, f24, "Label2"),
+      LabelAt(4, 240, 608, f24, "Label4"),
+      ImageAt(1, 376, 104, 545, 553),
+      ImageAt(2, 496, 16, 401, 57),
+      ButtonAt(2, 920, 8, 99, 41, f24, "Urok1"),
+      ButtonAt(5, 920, 64, 99, 41, f24, "Urok2"),
+      ButtonAt(6, 920, 120, 99, 41, f24, "Urok3"),
+      ButtonAt(7, 920, 176, 99, 41, f24, "Urok4"),
+      ButtonAt(8, 920, 232, 99, 41, f24, "Urok5"),
+      ButtonAt(3, 176, 664, 193, 49, f24, "Proverka"),
+      ButtonAt(4, 16, 599, 201, 49, f24, "Dalee"),
+      ButtonAt(1, 800, 664, 217, 49, f24, "Stop"),
+      ButtonAt(9, 256, 8, 25, 25, DefaultFont(), "Button9"),
+  };
+  // The ladder: numbers and quotients on the left, the factors beside them on the right.
+  const FontSpec ladderFont{.Name = "Gigi", .Height = 48, .Bold = true};
+  for (int box = 1; box <= kLadderBoxes; ++box) {
+    const bool factorBox = box % 2 == 0;
+    const int row = factorBox ? box / 2 - 1 : box / 2;
+    controls.push_back(EditAt(box, factorBox ? 274 : 4, kLadderRows[row], factorBox ? 72 : 205,
+                              74, ladderFont));
+  }
+  return FormSpec{.Number = 19, .Controls = controls};
+}
+
+struct LessonRange {
+  int R;       // every factor's draw
+  int FirstR;  // factors 1 and 2 after the first task
+};
+LessonRange RangeOf(int lesson) {
+  switch (lesson) {
+    case 1: return {39, 39};
+    case 2: return {59, 59};
+    case 3: return {99, 99};
+    default: return {109, 29};
+  }
+}
+
+}  // namespace
+
+int FactorCount(int lesson) { return lesson == 4 ? 4 : lesson == 5 ? 5 : 3; }
+
+FactorTask DrawFactorTask(int lesson, bool firstTask, const PrimeTable& primes) {
+  const LessonRange range = RangeOf(lesson);
+  FactorTask task;
+  for (int i = 1; i <= FactorCount(lesson); ++i) {
+    const int R = !firstTask && i <= 2 ? range.FirstR : range.R;
+    const int factor = primes[RangeDraw(R, 10)];
+    task.Factors.push_back(factor);
+    task.Number *= factor;
+  }
+  return task;
+}
+
+FactorLadder::FactorLadder(const FactorTask& task)
+    : factors_(task.Factors), used_(task.Factors.size(), false), remaining_(task.Number) {}
+
+FactorLadder::Entry FactorLadder::Factor(const std::string& text) {
+  for (std::size_t i = 0; i < factors_.size(); ++i) {
+    if (used_[i] || !ExactTextCheck(text, IntToStr(factors_[i]))) continue;
+    used_[i] = true;
+    quotient_ = remaining_ / factors_[i];
+    remaining_ = quotient_;
+    return remaining_ > 1 ? Entry::Accepted : Entry::Solved;
+  }
+  return Entry::Wrong;
+}
+
+FactorLadder::Entry FactorLadder::Quotient(const std::string& text) const {
+  return ExactTextCheck(text, IntToStr(quotient_)) ? Entry::Accepted : Entry::Wrong;
+}
+
+TForm19::TForm19() : TForm(Layout()) {
+  Button(1).OnClick = [this] { Button1Click(); };
+  Button(2).OnClick = [this] { Button2Click(); };
+  Button(5).OnClick = [this] { Button5Click(); };
+  Button(6).OnClick = [this] { Button6Click(); };
+  Button(7).OnClick = [this] { Button7Click(); };
+  Button(8).OnClick = [this] { Button8Click(); };
+  Button(3).OnClick = [this] { Button3Click(); };
+  Button(4).OnClick = [this] { Button4Click(); };
+  Button(9).OnClick = [this] { Button9Click(); };
+}
+
+void TForm19::FormCreate() {
+  Button(9).Hide();
+  flow_.Task = 0;
+  step_ = 0;
+  flow_.Errors = 0;
+  flow_.Right = 0;
+  primes_.Fill(15);
+  for (int box = 1; box <= kLadderBoxes; ++box) Edit(box).Hide();
+  Button(3).Hide();
+  Button(4).Hide();
+  for (int l = 1; l <= 5; ++l) Label(l).SetCaption("");
+  Button(1).SetCaption(kReturnCaption);
+  Button(2).SetCaption("Урок 1");
+  Button(3).SetCaption(kCheckCaption);
+  Button(4).SetCaption(kContinueCaption);
+  Button(5).SetCaption("Урок 2");
+  Button(6).SetCaption("Урок 3");
+  Button(7).SetCaption("Урок 4");
+  Button(8).SetCaption("Урок 5");
+}
+
+void TForm19::Button1Click() { Close(); }
+void TForm19::Button2Click() { StartLesson(1); }
+void TForm19::Button5Click() { StartLesson(2); }
+void TForm19::Button6Click() { StartLesson(3); }
+void TForm19::Button7Click() { StartLesson(4); }
+void TForm19::Button8Click() { StartLesson(5); }
+
+void TForm19::StartLesson(int lesson) {
+  flow_.StartClock();
+  ++flow_.Task;
+  lesson_ = lesson;
+  for (int b : {2, 5, 6, 7, 8}) Button(b).Hide();
+  Button(3).Show();
+  Label(3).SetCaption("Урок №" + IntToStr(lesson_));
+  Edit(1).Show();
+  Edit(2).Show();
+  factors_ = FactorCount(lesson_);
+  flow_.Right = 0;
+  ShowTask(true);
+}
+
+void TForm19::ShowTask(bool firstTask) {
+  task_ = DrawFactorTask(lesson_, firstTask, primes_);
+  ladder_ = FactorLadder(task_);
+  Label(1).SetCaption("Розкладіть число на прості множники:");
+  Edit(1).SetText(IntToStr(task_.Number));
+  Edit(1).SetEnabled(false);
+  Edit(2).Show();
+  Edit(2).SetText("");
+  Edit(2).SetFocus();
+  for (int box = 3; box <= kLadderBoxes; ++box) Edit(box).Hide();
+}
+
+void TForm19::Button3Click() {
+  ++step_;
+  TEdit& box = Edit(step_ + 1);
+  const std::string entry = box.Text();
+  const FactorLadder::Entry judged =
+      step_ % 2 == 1 ? ladder_.Factor(entry) : ladder_.Quotient(entry);
+  if (judged == FactorLadder::Entry::Wrong) {
+    WrongEntry();
+    return;
+  }
+  box.SetEnabled(false);
+  if (judged == FactorLadder::Entry::Solved) {
+    SolvedTask();
+    return;
+  }
+  Edit(step_ + 2).Show();
+  Edit(step_ + 2).SetFocus();
+}
+
+void TForm19::WrongEntry() {
+  Label(2).SetCaption(kWrongVerdict);
+  Button(3).Hide();
+  Button(4).Show();
+  ++flow_.Errors;
+  if (flow_.Task == 10) {
+    Button(3).Hide();
+    Button(4).Hide();
+    EndOfLesson();
+  }
+}
+
+void TForm19::SolvedTask() {
+  if (flow_.Task == 10) {
+    Button(3).Hide();
+    // The pupil still sees the verdict and the last step of the picture when the log or
+    // the grade picture fails: the error is reported and the task is finished.
+    ReportAndGoOn([this] { EndOfLesson(); });
+  }
+  Label(1).SetCaption("");
+  Label(2).SetCaption(kRightVerdict);
+  TEdit& last = Edit(2 * factors_ + 1);
+  last.Show();
+  last.SetText("1");
+  last.SetEnabled(false);
+  Edit(2 * factors_).SetEnabled(false);
+  Button(3).Hide();
+  if (flow_.Task < 10) Button(4).Show();
+  ++flow_.Right;
+  ReportAndGoOn([this] {
+    ProgressPicture(Image(1), "Deli\\", "0" + IntToStr(lesson_), 10, flow_.Right);
+  });
+}
+
+void TForm19::EndOfLesson() {
+  RunLessonEnd(flow_, LessonEnd{.Congratulation = Label(5),
+                                .GradeImage = Image(2),
+                                .GradeFile = GradePictureFile("deli\\", 10 - flow_.Errors),
+                                .TimeLabel = Label(4),
+                                .LogPath = "deli\\stat.txt",
+                                .Tail = LevelTail(IntToStr(lesson_)),
+                                .Order = LessonEnd::GradeOrder::Last});
+}
+
+void TForm19::Button4Click() {
+  ++flow_.Task;
+  step_ = 0;
+  Label(2).SetCaption("");
+  Label(3).SetCaption("Урок №" + IntToStr(lesson_));
+  Button(4).Hide();
+  Button(3).Show();
+  for (int box = 1; box <= kLadderBoxes; ++box) {
+    Edit(box).SetEnabled(true);
+    Edit(box).SetText("");
+  }
+  Edit(1).Show();
+  Edit(2).Show();
+  for (int box = 3; box <= kLadderBoxes; ++box) Edit(box).Hide();
+  ShowTask(false);
+}
+
+void TForm19::Button9Click() { LayoutDump(*this, 9); }

@@ -1,0 +1,121 @@
+#include "common/draws.h"
+
+#include <stdexcept>
+
+#include "platform/rtl.h"
+
+int RangeDraw(int R, int K) {
+  // A real division chopped toward zero, as every trainer's ranges are worked out.
+  return static_cast<int>(Trunc((Random(R) + K) / 10.0));
+}
+
+int NumeratorDraw(int D, int c) { return Random(D - c) + 1; }
+
+bool ChanceDraw() { return Random(100) > 50; }
+
+namespace {
+constexpr int kFirstPrimes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47};
+constexpr int kPrimeCount = sizeof(kFirstPrimes) / sizeof(kFirstPrimes[0]);
+}  // namespace
+
+void PrimeTable::Fill(int entries) {
+  if (entries < 0 || entries > kPrimeCount)
+    throw std::out_of_range("PrimeTable holds at most 15 primes");
+  primes_.assign(kFirstPrimes, kFirstPrimes + entries);
+}
+
+int PrimeTable::operator[](int index) const {
+  if (index < 1 || index > Size()) throw std::out_of_range("PrimeTable index");
+  return primes_[index - 1];
+}
+
+void PrimeUsed::Clear() {
+  for (int& flag : flags_) flag = 0;
+}
+
+int& PrimeUsed::operator[](int index) {
+  if (index < 1 || index > Size()) throw std::out_of_range("PrimeUsed index");
+  return flags_[index];
+}
+
+int PrimeUsed::operator[](int index) const {
+  if (index < 1 || index > Size()) throw std::out_of_range("PrimeUsed index");
+  return flags_[index];
+}
+
+int DistinctDraw(PrimeUsed& used, int R, int K, bool mark) {
+  int index = RangeDraw(R, K);
+  while (used[index] == 1) index = RangeDraw(R, K);
+  if (mark) used[index] = 1;
+  return index;
+}
+
+bool DivisibleTest(long long x, long long k) {
+  if (k == 0) return false;
+  return x % k == 0;
+}
+
+int SubtractiveGcd(int a, int b) {
+  if (a <= 0 || b <= 0) return 1;
+  while (a != b) {
+    if (b < a) a -= b;
+    if (a < b) b -= a;
+  }
+  return a;
+}
+
+void ReduceFraction(int& n, int& d) {
+  const int g = SubtractiveGcd(d, n);
+  if (g > 1) {
+    n /= g;
+    d /= g;
+  }
+}
+
+void SplitWholePart(int& n, int d, int& W, SplitForm form) {
+  if (d < 1) return;  // no whole units to take off a fraction without a denominator
+  if (form == SplitForm::Strict) {
+    while (n > d) {
+      n -= d;
+      ++W;
+    }
+  } else {
+    while (n >= d) {
+      n -= d;
+      ++W;
+    }
+  }
+}
+
+MixedTexts MixedNumberAnswer(bool negative, int whole, int numerator, int denominator) {
+  MixedTexts texts;
+  if (whole >= 1)
+    texts.Whole = (negative ? "-" : "") + IntToStr(whole);
+  else if (negative)
+    texts.Whole = "-";
+  if (numerator != 0) {
+    texts.Numerator = IntToStr(numerator);
+    texts.Denominator = IntToStr(denominator);
+  }
+  return texts;
+}
+
+std::string DecimalCommaText(long long v, int k, bool zeroRule) {
+  long long scale = 1;
+  for (int i = 0; i < k; ++i) scale *= 10;
+  const bool negative = v < 0;
+  const long long magnitude = negative ? -v : v;
+  const long long integerPart = magnitude / scale;
+  const long long fraction = magnitude % scale;
+  if (zeroRule && fraction == 0) return IntToStr(negative ? -integerPart : integerPart);
+  std::string digits = IntToStr(fraction);
+  while (static_cast<int>(digits.size()) < k) digits.insert(digits.begin(), '0');
+  return (negative ? "-" : "") + IntToStr(integerPart) + "," + digits;
+}
+
+std::string TwoDigitCommaText(int v) {
+  const std::string digits = IntToStr(v);
+  return digits.substr(0, 1) + "," + digits.substr(1, 1);
+}
+
+std::string SignedTenthsText(int v) { return DecimalCommaText(v, 1, true); }

@@ -1,0 +1,55 @@
+#include "common/lesson_flow.h"
+
+#include "platform/forms.h"
+#include "platform/rtl.h"
+
+void LessonFlow::StartClock() {
+  StampStartTime(Timing);
+  Timing.StartReading = ClockSeconds(Timing);
+}
+
+int LessonFlow::StopClock() {
+  Timing.EndReading = ClockSeconds(Timing);
+  Seconds = ElapsedSeconds(Timing.StartReading, Timing.EndReading);
+  return Seconds;
+}
+
+std::string ProgressPictureFile(const std::string& folder, const std::string& series,
+                                int steps, int right) {
+  if (right >= 1 && right < steps)
+    return folder + series + "(" + IntToStr(steps - right) + ").bmp";
+  if (right == steps) return folder + series + ".bmp";
+  return "";
+}
+
+void ProgressPicture(TImage& image, const std::string& folder, const std::string& series,
+                     int steps, int right) {
+  const std::string file = ProgressPictureFile(folder, series, steps, right);
+  if (!file.empty()) image.LoadFromFile(file);
+}
+
+std::string GradePictureFile(const std::string& folder, int grade, const std::string& suffix) {
+  return folder + "ocenka" + IntToStr(grade) + suffix + ".bmp";
+}
+
+void GradePicture(TImage& image, const std::string& folder, int errors, int tasks,
+                  const std::string& suffix) {
+  image.LoadFromFile(GradePictureFile(folder, tasks - errors, suffix));
+}
+
+void ReportAndGoOn(const std::function<void()>& step) { Dispatch(step); }
+
+std::string LevelTail(const std::string& level) { return " c  рівень " + level; }
+
+std::string TimeCaption(int seconds) { return "Час " + IntToStr(seconds) + " c"; }
+
+void RunLessonEnd(LessonFlow& flow, const LessonEnd& end) {
+  end.Congratulation.SetCaption(kCongratulation);
+  if (end.Order == LessonEnd::GradeOrder::BeforeClock)
+    ReportAndGoOn([&] { end.GradeImage.LoadFromFile(end.GradeFile); });
+  const int seconds = flow.StopClock();
+  AppendCompletedLine(flow.Timing, end.LogPath,
+                      IntToStr(flow.Errors) + " час виконання " + IntToStr(seconds) + end.Tail);
+  end.TimeLabel.SetCaption(TimeCaption(seconds));
+  if (end.Order == LessonEnd::GradeOrder::Last) end.GradeImage.LoadFromFile(end.GradeFile);
+}

@@ -1,0 +1,63 @@
+#include "common/timing.h"
+
+#include "platform/rtl.h"
+#include "platform/textfile.h"
+
+void StampStartTime(TimingState& state) {
+  const TDateTime moment = Now();
+  state.DateText = DateToStr(moment);
+  state.TimeText = TimeToStr(moment);
+  state.PendingResultLine =
+      "дата " + state.DateText + " час початку " + state.TimeText + " помилок ";
+}
+
+int ClockSeconds(TimingState& state) {
+  // A moment of its own: the line already begun keeps the start time it holds.
+  state.TimeText = TimeToStr(Now());
+  state.Clock = ClockSecondsOfText(state.TimeText);
+  return state.Clock;
+}
+
+int ClockSecondsOfText(const std::string& timeText) {
+  int hours, minutes, seconds;
+  if (Copy(timeText, 2, 1) == ":") {
+    hours = StrToIntLenient(Copy(timeText, 1, 1));
+    minutes = StrToIntLenient(Copy(timeText, 3, 2));
+    seconds = StrToIntLenient(Copy(timeText, 6, 2));
+  } else {
+    hours = StrToIntLenient(Copy(timeText, 1, 2));
+    minutes = StrToIntLenient(Copy(timeText, 4, 2));
+    seconds = StrToIntLenient(Copy(timeText, 7, 2));
+  }
+  return hours * 3600 + minutes * 60 + seconds;
+}
+
+int ElapsedSeconds(int start, int end) {
+  // Not after the start means the lesson ran past midnight; the same second counts a day.
+  if (end > start) return end - start;
+  return end - start + 86400;
+}
+
+void AppendToStatisticsLog(const std::string& path, const std::string& line) {
+  TextFile log;
+  AssignFile(log, path);
+  Append(log);
+  Writeln(log, line);
+  CloseFile(log);
+}
+
+std::string LessonResultLine(const std::string& pending, int errors, int seconds,
+                             const std::string& level) {
+  return pending + IntToStr(errors) + " час виконання " + IntToStr(seconds) + " c " +
+         " рівень " + level;
+}
+
+void AppendCompletedLine(TimingState& state, const std::string& path,
+                         const std::string& completion) {
+  TextFile log;
+  AssignFile(log, path);
+  Append(log);
+  state.PendingResultLine += completion;
+  Writeln(log, state.PendingResultLine);
+  CloseFile(log);
+}
