@@ -4,17 +4,9 @@
 
 #include "platform/testing.h"
 
-namespace {
+std::string FixtureBitmap();  // lesson_flow_test.cpp
 
-// The smallest bitmap the picture loading accepts: one white pixel, 24 bits.
-std::string OnePixelBitmap() {
-  std::string bmp = std::string("BM") + std::string("\x3a\0\0\0", 4) + std::string(4, '\0') +
-                    std::string("\x36\0\0\0", 4);
-  bmp += std::string("\x28\0\0\0", 4) + std::string("\x01\0\0\0", 4) +
-         std::string("\x01\0\0\0", 4) + std::string("\x01\0\x18\0", 4) +
-         std::string(4, '\0') + std::string("\x04\0\0\0", 4) + std::string(16, '\0');
-  return bmp + std::string("\xff\xff\xff\0", 4);
-}
+namespace {
 
 TEST(ExactTextCheck, NothingTrimmedNothingParsed) {
   struct Case {
@@ -69,7 +61,7 @@ TEST(FractionBar, TextsStandEvenWhenTheBarCannotBeLoaded) {
 
 TEST(FractionBar, LoadsTheBarByItsPath) {
   FixtureFolder folder;
-  folder.Write("kr/chdr2.bmp", OnePixelBitmap());
+  folder.Write("kr/chdr2.bmp", FixtureBitmap());
   MarkWindow window;
   FractionBar(window.Label(3), window.Image(1), window.Label(4), -5, 6, "kr\\chdr2.bmp");
   EXPECT_EQ(window.Label(3).Caption(), "-5");

@@ -690,6 +690,12 @@ struct TApplication::Toolkit {
 TApplication::TApplication(int& argc, char** argv) : toolkit_(std::make_unique<Toolkit>()) {
   if (!qApp) toolkit_->App = std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(Q(Title()));
+  // A disabled answer box still shows the pupil's last answer: keep its text readable.
+  QPalette palette = QApplication::palette();
+  for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, QColor(80, 80, 80));
+  }
+  QApplication::setPalette(palette);
   QApplication::setQuitOnLastWindowClosed(false);
   theApplication = this;
 }

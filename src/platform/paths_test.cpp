@@ -10,43 +10,17 @@
 #include <string>
 
 #include "platform/rtl.h"
+#include "platform/testing.h"
 
 namespace {
 
-// A temporary folder of this test, made the working folder while it lives.
-class TemporaryWorkingFolder {
- public:
-  TemporaryWorkingFolder() : previous_(WorkingFolder()) {
-    char pattern[] = "/tmp/ostrel-paths-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (made == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = made;
-    SetWorkingFolder(path_);
-  }
-  ~TemporaryWorkingFolder() {
-    SetWorkingFolder(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-  void MakeFolder(const std::string& relative) const {
-    std::filesystem::create_directories(path_ + "/" + relative);
-  }
-  void MakeFile(const std::string& relative, const std::string& bytes = "x") const {
-    std::ofstream(path_ + "/" + relative, std::ios::binary) << bytes;
-  }
-
- private:
-  std::string previous_;
-  std::string path_;
-};
 
 TEST(WorkingFolder, DefaultIsAbsoluteAndSettable) {
   const std::string before = WorkingFolder();
   ASSERT_FALSE(before.empty());
   EXPECT_EQ(before[0], '/');
   {
-    TemporaryWorkingFolder folder;
+    FixtureFolder folder;
     EXPECT_EQ(WorkingFolder(), folder.Path());
     SetWorkingFolder(folder.Path() + "/");
     EXPECT_EQ(WorkingFolder(), folder.Path());  // the trailing separator is dropped
@@ -55,9 +29,9 @@ TEST(WorkingFolder, DefaultIsAbsoluteAndSettable) {
 }
 
 TEST(ResolveAssetPath, BothSeparatorsAndAnyLetterCaseReachOneFile) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   folder.MakeFolder("Deli");
-  folder.MakeFile("Deli/01.bmp");
+  folder.Write("Deli/01.bmp", "x");
   const std::string expected = folder.Path() + "/Deli/01.bmp";
   EXPECT_EQ(ResolveAssetPath("Deli\\01.bmp"), expected);
   EXPECT_EQ(ResolveAssetPath("deli/01.BMP"), expected);
@@ -68,7 +42,7 @@ TEST(ResolveAssetPath, BothSeparatorsAndAnyLetterCaseReachOneFile) {
 }
 
 TEST(ResolveAssetPath, MissingTailIsKeptAsSpelled) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   folder.MakeFolder("kr");
   EXPECT_EQ(ResolveAssetPath("KR\\Missing\\T1.BMP"), folder.Path() + "/kr/Missing/T1.BMP");
   EXPECT_EQ(ResolveAssetPath("kr/t5.bmp"), folder.Path() + "/kr/t5.bmp");
@@ -79,11 +53,11 @@ TEST(ResolveAssetPath, MissingTailIsKeptAsSpelled) {
 }
 
 TEST(ResolveAssetPath, ExactNameWinsOverOtherCases) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   folder.MakeFolder("dd");
   folder.MakeFolder("DD");
-  folder.MakeFile("dd/stat.txt");
-  folder.MakeFile("DD/stat.txt");
+  folder.Write("dd/stat.txt", "x");
+  folder.Write("DD/stat.txt", "x");
   EXPECT_EQ(ResolveAssetPath("DD\\stat.txt"), folder.Path() + "/DD/stat.txt");
   EXPECT_EQ(ResolveAssetPath("dd\\stat.txt"), folder.Path() + "/dd/stat.txt");
   // No exact name: the first match in byte order ("DD" < "dd").
@@ -91,17 +65,17 @@ TEST(ResolveAssetPath, ExactNameWinsOverOtherCases) {
 }
 
 TEST(ResolveAssetPath, OnlyAsciiLettersIgnoreCase) {
-  TemporaryWorkingFolder folder;
-  folder.MakeFile("Ліс.txt");
+  FixtureFolder folder;
+  folder.Write("Ліс.txt", "x");
   EXPECT_EQ(ResolveAssetPath("ліс.TXT"), folder.Path() + "/ліс.TXT");  // Cyrillic case differs
   EXPECT_EQ(ResolveAssetPath("Ліс.TXT"), folder.Path() + "/Ліс.txt");
 }
 
 TEST(ResolveAssetPath, EmptyAndAbsolute) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   EXPECT_EQ(ResolveAssetPath(""), folder.Path());
   EXPECT_EQ(ResolveAssetPath("stat.txt"), folder.Path() + "/stat.txt");
-  folder.MakeFile("A.txt");
+  folder.Write("A.txt", "x");
   EXPECT_EQ(ResolveAssetPath(folder.Path() + "/a.TXT"), folder.Path() + "/A.txt");
 }
 
@@ -131,6 +105,16 @@ TEST(Cp1251, KnownBytes) {
   EXPECT_EQ(Utf8ToCp1251(""), "");
   EXPECT_EQ(Cp1251ToUtf8("\xB9 \xB3\xBF\xBA\xB4"), "№ іїєґ");
   EXPECT_EQ(Cp1251ToUtf8("\x88"), "€");
+}
+
+TEST(Cp1251, EveryDefinedByteRoundTrips) {
+  for (int byte = 1; byte < 256; ++byte) {
+    if (byte == 0x98) continue;  // undefined in Windows-1251
+    const std::string bytes(1, static_cast<char>(byte));
+    const std::string text = Cp1251ToUtf8(bytes);
+    EXPECT_EQ(Length(text), 1) << "byte " << byte;
+    EXPECT_EQ(Utf8ToCp1251(text), bytes) << "byte " << byte;
+  }
 }
 
 TEST(Cp1251, UnmappableBecomesQuestionMark) {

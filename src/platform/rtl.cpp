@@ -140,15 +140,17 @@ std::int64_t Trunc(double x) {
 
 std::string IntToStr(std::int64_t v) { return std::to_string(v); }
 
+// Both readings start alike: blanks skipped, then an optional sign; true for "-".
+static bool SkipBlanksAndSign(const std::string& text, std::size_t& at) {
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) return text[at++] == '-';
+  return false;
+}
+
 // Blanks are spaces. On overflow the value saturates at the 32-bit limits.
 int StrToIntLenient(const std::string& text) {
   std::size_t at = 0;
-  while (at < text.size() && IsBlank(text[at])) ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-    negative = text[at] == '-';
-    ++at;
-  }
+  bool negative = SkipBlanksAndSign(text, at);
   std::int64_t magnitude = 0;
   const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT_MIN) : INT_MAX;
   while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
@@ -161,12 +163,7 @@ int StrToIntLenient(const std::string& text) {
 
 bool TryStrToInt(const std::string& text, int& value) {
   std::size_t at = 0;
-  while (at < text.size() && IsBlank(text[at])) ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-    negative = text[at] == '-';
-    ++at;
-  }
+  bool negative = SkipBlanksAndSign(text, at);
   int base = 10;
   if (at < text.size() && (text[at] == '$' || text[at] == 'x' || text[at] == 'X')) {
     base = 16;

@@ -106,7 +106,14 @@ FixtureFolder::FixtureFolder(bool layAssets) : previous_(WorkingFolder()) {
 FixtureFolder::~FixtureFolder() {
   SetWorkingFolder(previous_);
   std::error_code ignored;
+  // A test may have taken the rights away to provoke a failure.
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
   std::filesystem::remove_all(path_, ignored);
+}
+
+void FixtureFolder::MakeFolder(const std::string& relative) const {
+  std::filesystem::create_directories(File(relative));
 }
 
 std::string FixtureFolder::File(const std::string& relative) const {

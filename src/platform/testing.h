@@ -70,6 +70,7 @@ class FixtureFolder {
   std::string Read(const std::string& relative) const;   // raw bytes, "" if absent
   void Write(const std::string& relative, const std::string& bytes) const;
   bool Exists(const std::string& relative) const;
+  void MakeFolder(const std::string& relative) const;
   void Remove(const std::string& relative) const;  // a file or a whole folder
 
  private:

@@ -11,45 +11,10 @@
 
 #include "platform/paths.h"
 #include "platform/rtl.h"
+#include "platform/testing.h"
 
 namespace {
 
-// A temporary folder of this test, made the working folder while it lives.
-class TemporaryWorkingFolder {
- public:
-  TemporaryWorkingFolder() : previous_(WorkingFolder()) {
-    char pattern[] = "/tmp/ostrel-textfile-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (made == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = made;
-    SetWorkingFolder(path_);
-  }
-  ~TemporaryWorkingFolder() {
-    SetWorkingFolder(previous_);
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-  void MakeFolder(const std::string& relative) const {
-    std::filesystem::create_directories(path_ + "/" + relative);
-  }
-  void MakeFile(const std::string& relative, const std::string& bytes) const {
-    std::ofstream(path_ + "/" + relative, std::ios::binary) << bytes;
-  }
-  bool Exists(const std::string& relative) const {
-    return std::filesystem::exists(path_ + "/" + relative);
-  }
-  std::string Read(const std::string& relative) const {
-    std::ifstream in(path_ + "/" + relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
- private:
-  std::string previous_;
-  std::string path_;
-};
 
 // The message of the EPlatformError that action throws, or "" when it throws none.
 template <typename Action>
@@ -63,7 +28,7 @@ std::string PlatformError(Action action) {
 }
 
 TEST(TextFile, RewriteWritesCp1251WithCrLf) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   folder.MakeFolder("n8");
   TextFile file;
   AssignFile(file, "N8\\stat.txt");
@@ -80,8 +45,8 @@ TEST(TextFile, RewriteWritesCp1251WithCrLf) {
 }
 
 TEST(TextFile, RewriteTruncates) {
-  TemporaryWorkingFolder folder;
-  folder.MakeFile("otlz6.txt", "a long old content\r\nsecond line\r\n");
+  FixtureFolder folder;
+  folder.Write("otlz6.txt", "a long old content\r\nsecond line\r\n");
   TextFile file;
   AssignFile(file, "OTLZ6.TXT");
   Rewrite(file);
@@ -96,7 +61,7 @@ TEST(TextFile, RewriteTruncates) {
 }
 
 TEST(TextFile, RewriteCreatesAMissingFile) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   TextFile file;
   AssignFile(file, "zzkf.txt");
   Rewrite(file);
@@ -106,9 +71,9 @@ TEST(TextFile, RewriteCreatesAMissingFile) {
 }
 
 TEST(TextFile, AppendAddsAtTheEnd) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   folder.MakeFolder("Deli");
-  folder.MakeFile("Deli/stat.txt", "first\r\n");
+  folder.Write("Deli/stat.txt", "first\r\n");
   TextFile file;
   AssignFile(file, "deli\\STAT.txt");
   Append(file);
@@ -119,7 +84,7 @@ TEST(TextFile, AppendAddsAtTheEnd) {
 }
 
 TEST(TextFile, AppendToAMissingFileFailsAndCreatesNothing) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   folder.MakeFolder("OZ");
   TextFile file;
   AssignFile(file, "OZ\\stat.txt");
@@ -131,7 +96,7 @@ TEST(TextFile, AppendToAMissingFileFailsAndCreatesNothing) {
 }
 
 TEST(TextFile, MissingFolderIsAnInvalidFilename) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   TextFile file;
   AssignFile(file, "zcircle\\stat.txt");
   EXPECT_EQ(PlatformError([&] { Append(file); }), "Invalid filename");
@@ -144,8 +109,8 @@ TEST(TextFile, MissingFolderIsAnInvalidFilename) {
 
 TEST(TextFile, AFileWhereAFolderIsExpectedIsAnInvalidFilename) {
   // As on the original platform, whose "path not found" this is.
-  TemporaryWorkingFolder folder;
-  folder.MakeFile("n5", "not a folder");
+  FixtureFolder folder;
+  folder.Write("n5", "not a folder");
   TextFile file;
   AssignFile(file, "n5\\t1.txt");
   EXPECT_EQ(PlatformError([&] { Reset(file); }), "Invalid filename");
@@ -154,7 +119,7 @@ TEST(TextFile, AFileWhereAFolderIsExpectedIsAnInvalidFilename) {
 }
 
 TEST(TextFile, AFolderWhereAFileIsExpectedIsAccessDenied) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   folder.MakeFolder("vch/stat.txt");
   TextFile file;
   AssignFile(file, "vch\\stat.txt");
@@ -165,8 +130,8 @@ TEST(TextFile, AFolderWhereAFileIsExpectedIsAccessDenied) {
 
 TEST(TextFile, NoPermissionIsAccessDenied) {
   if (geteuid() == 0) GTEST_SKIP() << "running as root: permissions are not enforced";
-  TemporaryWorkingFolder folder;
-  folder.MakeFile("locked.txt", "x\r\n");
+  FixtureFolder folder;
+  folder.Write("locked.txt", "x\r\n");
   chmod((folder.Path() + "/locked.txt").c_str(), 0);
   TextFile file;
   AssignFile(file, "locked.txt");
@@ -196,9 +161,9 @@ TEST(TextFile, WritingToAFullDiskIsDiskFull) {
 }
 
 TEST(TextFile, ResetReadsLinesBack) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   folder.MakeFolder("n9");
-  folder.MakeFile("n9/1.txt", "\xB9 1\r\n\r\n\xB3\xBF\xBA\xB4\r\nlast");
+  folder.Write("n9/1.txt", "\xB9 1\r\n\r\n\xB3\xBF\xBA\xB4\r\nlast");
   TextFile file;
   AssignFile(file, "N9/1.TXT");
   Reset(file);
@@ -215,8 +180,8 @@ TEST(TextFile, ResetReadsLinesBack) {
 }
 
 TEST(TextFile, ResetToleratesBareLineFeeds) {
-  TemporaryWorkingFolder folder;
-  folder.MakeFile("mixed.txt", "a\nb\r\nc\n");
+  FixtureFolder folder;
+  folder.Write("mixed.txt", "a\nb\r\nc\n");
   TextFile file;
   AssignFile(file, "mixed.txt");
   Reset(file);
@@ -228,8 +193,8 @@ TEST(TextFile, ResetToleratesBareLineFeeds) {
 }
 
 TEST(TextFile, EmptyFileIsAtItsEnd) {
-  TemporaryWorkingFolder folder;
-  folder.MakeFile("empty.txt", "");
+  FixtureFolder folder;
+  folder.Write("empty.txt", "");
   TextFile file;
   AssignFile(file, "empty.txt");
   Reset(file);
@@ -239,7 +204,7 @@ TEST(TextFile, EmptyFileIsAtItsEnd) {
 }
 
 TEST(TextFile, ResetOfAMissingFileIsFileNotFound) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   TextFile file;
   AssignFile(file, "n8\\stat.txt");
   folder.MakeFolder("n8");
@@ -247,7 +212,7 @@ TEST(TextFile, ResetOfAMissingFileIsFileNotFound) {
 }
 
 TEST(TextFile, WrittenTextReadsBack) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   TextFile file;
   AssignFile(file, "round.txt");
   Rewrite(file);
@@ -262,7 +227,7 @@ TEST(TextFile, WrittenTextReadsBack) {
 }
 
 TEST(TextFile, UsingAFileThatIsNotOpen) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   TextFile file;
   AssignFile(file, "x.txt");
   EXPECT_EQ(PlatformError([&] { Writeln(file, "a"); }), "I/O error 103");
@@ -276,7 +241,7 @@ TEST(TextFile, UsingAFileThatIsNotOpen) {
 }
 
 TEST(TextFile, UsingAFileTheWrongWay) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   TextFile file;
   AssignFile(file, "x.txt");
   Rewrite(file);
@@ -289,7 +254,7 @@ TEST(TextFile, UsingAFileTheWrongWay) {
 }
 
 TEST(TextFile, ReopeningAndDestroyingAnOpenFileIsQuiet) {
-  TemporaryWorkingFolder folder;
+  FixtureFolder folder;
   {
     TextFile file;
     AssignFile(file, "a.txt");

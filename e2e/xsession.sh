@@ -1,0 +1,96 @@
+# A private X screen with a real window manager, and the few ways the end-to-end run and
+# the start-up benchmark look at and act on windows there. Sourced, not run.
+#
+# Every wait polls in short steps up to a deadline, so a run takes as long as the program
+# needs and no longer, and a program that hangs fails the run instead of stalling it.
+
+XS_XVFB_PID=""
+XS_WM_PID=""
+XS_TMP=""
+
+# Starts Xvfb on a display it picks itself (1280x1024, 24 bits) and openbox on it;
+# exports DISPLAY. Returns once the window manager is managing the screen.
+xs_start() {
+  XS_TMP=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-x.XXXXXX")
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$XS_TMP/display" >"$XS_TMP/xvfb.log" 2>&1 &
+  XS_XVFB_PID=$!
+  local number=""
+  xs_until 10 '[ -s "$XS_TMP/display" ]' || { echo "Xvfb did not start:" >&2; cat "$XS_TMP/xvfb.log" >&2; return 1; }
+  number=$(head -n 1 "$XS_TMP/display")
+  export DISPLAY=":$number"
+  xs_until 10 'xdpyinfo >/dev/null 2>&1' || { echo "display $DISPLAY does not answer" >&2; return 1; }
+  openbox --sm-disable >"$XS_TMP/openbox.log" 2>&1 &
+  XS_WM_PID=$!
+  # A window manager announces itself on the root window once it manages the screen.
+  xs_until 10 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    { echo "openbox did not start:" >&2; cat "$XS_TMP/openbox.log" >&2; return 1; }
+}
+
+# Stops what xs_start started, by process id.
+xs_stop() {
+  [ -n "$XS_WM_PID" ] && kill "$XS_WM_PID" 2>/dev/null && wait "$XS_WM_PID" 2>/dev/null
+  [ -n "$XS_XVFB_PID" ] && kill "$XS_XVFB_PID" 2>/dev/null && wait "$XS_XVFB_PID" 2>/dev/null
+  [ -n "$XS_TMP" ] && rm -rf "$XS_TMP"
+  XS_WM_PID="" XS_XVFB_PID="" XS_TMP=""
+  return 0
+}
+
+# xs_until SECONDS 'CONDITION': evaluates CONDITION every 20 ms until it holds (status 0)
+# or SECONDS have passed (status 1).
+xs_until() {
+  local deadline=$(( $(date +%s%N) + $1 * 1000000000 ))
+  while ! eval "$2"; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+}
+
+# The id of the last visible window whose title is exactly TITLE, or nothing.
+xs_visible() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1
+}
+
+# Titles of every visible named window, one a line (for diagnostics).
+xs_titles() {
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    printf '  0x%x "%s"\n' "$id" "$(xdotool getwindowname "$id" 2>/dev/null)"
+  done
+}
+
+# "X Y WIDTH HEIGHT" of a window's client area on the screen.
+xs_geometry() {
+  xwininfo -id "$1" 2>/dev/null | awk '
+    /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Waits until a window's geometry holds still (the window manager has placed and
+# maximized it), up to SECONDS. Prints the geometry.
+xs_settled() {
+  local id=$1 seconds=$2 last="" now="" same=0
+  local deadline=$(( $(date +%s%N) + seconds * 1000000000 ))
+  while :; do
+    now=$(xs_geometry "$id")
+    if [ -n "$now" ] && [ "$now" = "$last" ]; then
+      same=$((same + 1))
+      [ "$same" -ge 3 ] && { echo "$now"; return 0; }
+    else
+      same=0
+    fi
+    last=$now
+    [ "$(date +%s%N)" -lt "$deadline" ] || { echo "$now"; return 1; }
+    sleep 0.03
+  done
+}
+
+# A left click at X,Y of a window's client area.
+xs_click() {
+  local id=$1 x=$2 y=$3 geometry ox oy
+  geometry=$(xs_geometry "$id")
+  ox=${geometry%% *}; geometry=${geometry#* }; oy=${geometry%% *}
+  # No --sync: it waits for a movement, which never comes when the pointer is already
+  # there. The server takes the move and the click in order anyway.
+  xdotool mousemove $((ox + x)) $((oy + y)) click 1
+}

@@ -1,0 +1,133 @@
+#include "common/lesson_flow.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/paths.h"
+#include "platform/testing.h"
+
+// A valid bitmap of one white pixel, for the small hand-made fixtures of the lesson tests.
+std::string FixtureBitmap() {
+  std::string bmp = std::string("BM") + std::string("\x3a\0\0\0", 4) + std::string(4, '\0') +
+                    std::string("\x36\0\0\0", 4);
+  bmp += std::string("\x28\0\0\0", 4) + std::string("\x01\0\0\0", 4) +
+         std::string("\x01\0\0\0", 4) + std::string("\x01\0\x18\0", 4) + std::string(4, '\0') +
+         std::string("\x04\0\0\0", 4) + std::string(16, '\0');
+  return bmp + std::string("\xff\xff\xff\0", 4);
+}
+
+namespace {
+
+TEST(ProgressPicture, SeriesNamesCountDownToThePlainOne) {
+  struct Case {
+    std::string folder, series;
+    int steps, right;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"NDD\\", "01", 10, 0, ""},
+      {"NDD\\", "01", 10, 1, "NDD\\01(9).bmp"},
+      {"NDD\\", "05", 10, 9, "NDD\\05(1).bmp"},
+      {"NDD\\", "05", 10, 10, "NDD\\05.bmp"},
+      {"NDD\\", "05", 10, 11, ""},
+      {"dd\\", "s01", 5, 1, "dd\\s01(4).bmp"},
+      {"dd\\", "s02", 5, 5, "dd\\s02.bmp"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ProgressPictureFile(c.folder, c.series, c.steps, c.right), c.file) << c.right;
+}
+
+TEST(GradePicture, NamesTheGradeOfTheErrors) {
+  EXPECT_EQ(GradePictureFile("NDD\\", 10), "NDD\\ocenka10.bmp");
+  EXPECT_EQ(GradePictureFile("DD\\", 0, "s"), "DD\\ocenka0s.bmp");
+  FixtureFolder folder;
+  for (const char* name : {"NDD/ocenka10.bmp", "NDD/ocenka0.bmp", "DD/ocenka3s.bmp"})
+    folder.Write(name, FixtureBitmap());
+  TForm window(FormSpec{.Number = 91, .Controls = {ImageAt(1, 0, 0, 100, 20)}});
+  GradePicture(window.Image(1), "NDD\\", 0);
+  EXPECT_EQ(window.Image(1).PictureFile(), "NDD\\ocenka10.bmp");
+  GradePicture(window.Image(1), "NDD\\", 10);
+  EXPECT_EQ(window.Image(1).PictureFile(), "NDD\\ocenka0.bmp");
+  GradePicture(window.Image(1), "DD\\", 2, 5, "s");
+  EXPECT_EQ(window.Image(1).PictureFile(), "DD\\ocenka3s.bmp");
+}
+
+TEST(ProgressPicture, KeepsThePictureWhenNothingOrNothingValidIsLoaded) {
+  FixtureFolder folder;
+  folder.Write("NDD/01(9).bmp", FixtureBitmap());
+  folder.Write("NDD/01(8).bmp", "no bitmap at all");
+  TForm window(FormSpec{.Number = 91, .Controls = {ImageAt(1, 0, 0, 100, 100)}});
+  ProgressPicture(window.Image(1), "NDD\\", "01", 10, 0);
+  EXPECT_FALSE(window.Image(1).HasPicture());
+  ProgressPicture(window.Image(1), "NDD\\", "01", 10, 1);
+  EXPECT_EQ(window.Image(1).PictureFile(), "NDD\\01(9).bmp");
+  EXPECT_THROW(ProgressPicture(window.Image(1), "NDD\\", "01", 10, 2), EPlatformError);
+  EXPECT_THROW(ProgressPicture(window.Image(1), "NDD\\", "01", 10, 3), EPlatformError);
+  EXPECT_EQ(window.Image(1).PictureFile(), "NDD\\01(9).bmp");
+}
+
+class EndWindow : public TForm {
+ public:
+  EndWindow()
+      : TForm(FormSpec{.Number = 92,
+                       .Controls = {LabelAt(1, 0, 0, Times(24), ""), LabelAt(2, 0, 40, Times(24), ""),
+                                    ImageAt(1, 0, 80, 100, 20)}}) {}
+  LessonEnd End(LessonEnd::GradeOrder order) {
+    return LessonEnd{.Congratulation = Label(1),
+                     .GradeImage = Image(1),
+                     .GradeFile = "NDD\\ocenka9.bmp",
+                     .TimeLabel = Label(2),
+                     .LogPath = "NDD\\stat.txt",
+                     .Tail = LevelTail("3"),
+                     .Order = order};
+  }
+};
+
+TDateTime At(int hour, int minute, int second) {
+  return TDateTime{.Year = 2026, .Month = 12, .Day = 14, .Hour = hour, .Minute = minute,
+                   .Second = second};
+}
+
+TEST(LessonEnd, AMissingGradePictureDoesNotCostTheResultLine) {
+  FixtureFolder folder;
+  folder.Write("NDD/stat.txt", "");
+  ErrorBoxRecorder boxes;
+  ClockScope clock(At(23, 59, 50));
+  EndWindow window;
+  LessonFlow flow;
+  flow.StartClock();
+  flow.Errors = 1;
+  clock.Set(At(0, 0, 20));
+  RunLessonEnd(flow, window.End(LessonEnd::GradeOrder::BeforeClock));
+  ASSERT_EQ(boxes.Messages().size(), 1u);
+  EXPECT_NE(boxes.Messages()[0].find("ocenka9.bmp"), std::string::npos);
+  EXPECT_EQ(window.Label(1).Caption(), "Поздоровляю!");
+  EXPECT_EQ(window.Label(2).Caption(), "Час 30 c");
+  EXPECT_EQ(folder.Read("NDD/stat.txt"),
+            Utf8ToCp1251("дата 14.12.2026 час початку 23:59:50 помилок 1 час виконання 30 c  "
+                         "рівень 3\r\n"));
+}
+
+TEST(LessonEnd, AMissingLogStopsBeforeTheTimeAndALastGrade) {
+  FixtureFolder folder;
+  folder.Write("NDD/ocenka9.bmp", FixtureBitmap());
+  ClockScope clock(At(9, 5, 7));
+  for (auto order : {LessonEnd::GradeOrder::BeforeClock, LessonEnd::GradeOrder::Last}) {
+    EndWindow window;
+    LessonFlow flow;
+    flow.StartClock();
+    try {
+      RunLessonEnd(flow, window.End(order));
+      ADD_FAILURE() << "the end block went on without its log";
+    } catch (const EPlatformError& error) {
+      EXPECT_STREQ(error.what(), "File not found");
+    }
+    EXPECT_EQ(window.Label(1).Caption(), "Поздоровляю!");
+    EXPECT_EQ(window.Label(2).Caption(), "");
+    EXPECT_EQ(window.Image(1).HasPicture(), order == LessonEnd::GradeOrder::BeforeClock);
+    // The same second at the end as at the start counts a whole day.
+    EXPECT_EQ(flow.Seconds, 86400);
+    EXPECT_FALSE(folder.Exists("NDD/stat.txt"));
+  }
+}
+
+}  // namespace
