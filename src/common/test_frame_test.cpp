@@ -46,7 +46,8 @@ struct SmallTest {
   SmallTest(ResultText result, CheckButtonLock lock) : frame(SmallSpec(result, lock)) {
     frame.Open(page, {3, 4, 5, 6});
     page.Button(2).OnClick = [this] {
-      frame.JudgeEdits({{&page.Edit(1), &page.Label(3), "2"}, {&page.Edit(2), &page.Label(4), "3"}});
+      frame.JudgeEdits(
+          {{&page.Edit(1), &page.Label(3), "2"}, {&page.Edit(2), &page.Label(4), "3"}});
       frame.JudgeEdits({{&page.Edit(3), &page.Label(5), "15"}});
       frame.JudgeList(page.ComboBox(1), 1, &page.Label(6), "5");
       frame.JudgeTick(page.CheckBox(1), ticks, 1, true);

@@ -23,22 +23,18 @@ FormSpec TestOneLayout() {
 
   // Check boxes are just wide enough for the box, so their captions never show.
   const int setColumns[] = {187, 245, 300, 356, 412, 464};
-  for (int k = 0; k < 6; ++k) {
-    c.push_back(CheckBoxAt(1 + k, setColumns[k], 110, 15, 17, small, "CheckBox" + IntToStr(1 + k)));
-  }
-  for (int k = 0; k < 6; ++k) {
-    c.push_back(CheckBoxAt(7 + k, setColumns[k], 179, 15, 17, small, "CheckBox" + IntToStr(7 + k)));
-  }
+  auto box = [&](int number, int left, int top, int width) {
+    c.push_back(CheckBoxAt(number, left, top, width, 17, small, "CheckBox" + IntToStr(number)));
+  };
+  for (int k = 0; k < 6; ++k) box(1 + k, setColumns[k], 110, 15);
+  for (int k = 0; k < 6; ++k) box(7 + k, setColumns[k], 179, 15);
   const int digitColumns[] = {87, 112, 137, 161, 186, 211, 236, 261, 286, 311};
+  for (int k = 0; k < 10; ++k) box(13 + k, digitColumns[k], 502, 15);
   for (int k = 0; k < 10; ++k) {
-    c.push_back(CheckBoxAt(13 + k, digitColumns[k], 502, 15, 17, small, "CheckBox" + IntToStr(13 + k)));
-  }
-  for (int k = 0; k < 10; ++k) {
-    const int number = 23 + k;
-    if (number == 31)
-      c.push_back(CheckBoxAt(31, 288, 544, 13, 17, small, "CheckBox31"));
+    if (23 + k == 31)
+      box(31, 288, 544, 13);
     else
-      c.push_back(CheckBoxAt(number, digitColumns[k], 544, 15, 17, small, "CheckBox" + IntToStr(number)));
+      box(23 + k, digitColumns[k], 544, 15);
   }
 
   c.push_back(ComboBoxAt(1, 656, 400, 78, text, {"так", "ні"}));
@@ -307,8 +303,11 @@ void TForm3::WritePage() {
     Label(2 + k).SetCaption(IntToStr(s.Set1[k]) + ", ");
     Label(9 + k).SetCaption(IntToStr(s.Set2[k]) + ", ");
   }
-  Label(8).SetCaption(IntToStr(s.Set1[6]) + "   діляться націло на " + IntToStr(s.Divisor1) + " ?");
-  Label(15).SetCaption(IntToStr(s.Set2[6]) + "   діляться націло на " + IntToStr(s.Divisor2) + " ?");
+  auto last = [](int number, int divisor) {
+    return IntToStr(number) + "   діляться націло на " + IntToStr(divisor) + " ?";
+  };
+  Label(8).SetCaption(last(s.Set1[6], s.Divisor1));
+  Label(15).SetCaption(last(s.Set2[6], s.Divisor2));
 
   Label(16).SetCaption("2. Розкладіть число " + IntToStr(s.Product) + " на прості множники");
 

@@ -73,7 +73,8 @@ void AnswerEverythingRight(TForm3& f) {
     const int first = set == 0 ? 3 : 10;
     const long long divisor = Integers(f.Label(first + 5).Caption())[1];
     for (int k = 0; k < 6; ++k)
-      if (Integers(f.Label(first + k).Caption())[0] % divisor == 0) Click(f.CheckBox(set * 6 + 1 + k));
+      if (Integers(f.Label(first + k).Caption())[0] % divisor == 0)
+        Click(f.CheckBox(set * 6 + 1 + k));
   }
   std::vector<int> factors = PrimeFactors(Integers(f.Label(16).Caption())[1]);
   std::reverse(factors.begin(), factors.end());  // any order will do
@@ -330,7 +331,8 @@ TEST(TestOne, FactorBoxesAreJudgedInBoxOrderWithTheListUnderThemOnAnError) {
       if (page.form.Edit(box).Color() == clRed) red.push_back(box);
     EXPECT_EQ(red, c.red) << c.boxes[0] << " " << c.boxes[2];
     for (int i = 1; i <= 7; ++i)
-      EXPECT_EQ(page.Label(38 + i).Caption(), c.listShown ? std::to_string(kSevenFactors[i - 1]) : "");
+      EXPECT_EQ(page.Label(38 + i).Caption(),
+                c.listShown ? std::to_string(kSevenFactors[i - 1]) : "");
     EXPECT_EQ(page.Label(46).Caption(), "");
     EXPECT_EQ(page.Label(47).Caption(), "");
   }

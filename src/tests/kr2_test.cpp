@@ -150,7 +150,8 @@ TEST(TestTwoGenerators, ReducedFractionsAreTheShownOnesInLowestTerms) {
       ASSERT_LT(reduced.N, reduced.D) << seed;
       ASSERT_GT(shown.N, reduced.N) << seed;  // there is always something to cancel
     }
-    ASSERT_FALSE(s.ReduceShown[0].N == s.ReduceShown[1].N && s.ReduceShown[0].D == s.ReduceShown[1].D);
+    ASSERT_FALSE(s.ReduceShown[0].N == s.ReduceShown[1].N &&
+                 s.ReduceShown[0].D == s.ReduceShown[1].D);
     ASSERT_GE(s.ReduceShown[2].N, 22) << seed;
   }
   RandomScope scripted(std::vector<int>{0, 0, 10, 0, 0, 20, 0, 0, 10});
