@@ -6,15 +6,6 @@
 #include "platform/testing.h"
 
 // A valid bitmap of one white pixel, for the small hand-made fixtures of the lesson tests.
-std::string FixtureBitmap() {
-  std::string bmp = std::string("BM") + std::string("\x3a\0\0\0", 4) + std::string(4, '\0') +
-                    std::string("\x36\0\0\0", 4);
-  bmp += std::string("\x28\0\0\0", 4) + std::string("\x01\0\0\0", 4) +
-         std::string("\x01\0\0\0", 4) + std::string("\x01\0\x18\0", 4) + std::string(4, '\0') +
-         std::string("\x04\0\0\0", 4) + std::string(16, '\0');
-  return bmp + std::string("\xff\xff\xff\0", 4);
-}
-
 namespace {
 
 TEST(ProgressPicture, SeriesNamesCountDownToThePlainOne) {
@@ -82,21 +73,16 @@ class EndWindow : public TForm {
   }
 };
 
-TDateTime At(int hour, int minute, int second) {
-  return TDateTime{.Year = 2026, .Month = 12, .Day = 14, .Hour = hour, .Minute = minute,
-                   .Second = second};
-}
-
 TEST(LessonEnd, AMissingGradePictureDoesNotCostTheResultLine) {
   FixtureFolder folder;
   folder.Write("NDD/stat.txt", "");
   ErrorBoxRecorder boxes;
-  ClockScope clock(At(23, 59, 50));
+  ClockScope clock(TestMoment(23, 59, 50));
   EndWindow window;
   LessonFlow flow;
   flow.StartClock();
   flow.Errors = 1;
-  clock.Set(At(0, 0, 20));
+  clock.Set(TestMoment(0, 0, 20));
   RunLessonEnd(flow, window.End(LessonEnd::GradeOrder::BeforeClock));
   ASSERT_EQ(boxes.Messages().size(), 1u);
   EXPECT_NE(boxes.Messages()[0].find("ocenka9.bmp"), std::string::npos);
@@ -110,7 +96,7 @@ TEST(LessonEnd, AMissingGradePictureDoesNotCostTheResultLine) {
 TEST(LessonEnd, AMissingLogStopsBeforeTheTimeAndALastGrade) {
   FixtureFolder folder;
   folder.Write("NDD/ocenka9.bmp", FixtureBitmap());
-  ClockScope clock(At(9, 5, 7));
+  ClockScope clock(TestMoment(9, 5, 7));
   for (auto order : {LessonEnd::GradeOrder::BeforeClock, LessonEnd::GradeOrder::Last}) {
     EndWindow window;
     LessonFlow flow;

@@ -4,7 +4,6 @@
 
 #include "platform/testing.h"
 
-std::string FixtureBitmap();  // lesson_flow_test.cpp
 
 namespace {
 

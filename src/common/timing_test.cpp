@@ -7,11 +7,6 @@
 
 namespace {
 
-TDateTime At(int hour, int minute, int second) {
-  return TDateTime{.Year = 2026, .Month = 12, .Day = 14, .Hour = hour, .Minute = minute,
-                   .Second = second};
-}
-
 TEST(ClockSecondsOfText, BothTimeForms) {
   const std::pair<std::string, int> cases[] = {
       {"9:05:07", 9 * 3600 + 5 * 60 + 7}, {"09:05:07", 9 * 3600 + 5 * 60 + 7},
@@ -37,7 +32,7 @@ TEST(ElapsedSeconds, PastMidnightAndTheSameSecond) {
 }
 
 TEST(StampStartTime, BeginsTheLineAndClockSecondsKeepsIt) {
-  ClockScope clock(At(9, 5, 7));
+  ClockScope clock(TestMoment(9, 5, 7));
   TimingState state;
   state.PendingResultLine = "left over";
   StampStartTime(state);
@@ -81,7 +76,7 @@ TEST(StatisticsLog, NeverCreatesTheLog) {
 
 TEST(StatisticsLog, LessonLineIsCompletedOnlyOnceTheLogIsOpen) {
   FixtureFolder folder;
-  ClockScope clock(At(9, 5, 7));
+  ClockScope clock(TestMoment(9, 5, 7));
   TimingState state;
   StampStartTime(state);
   const std::string stamped = state.PendingResultLine;

@@ -7,7 +7,6 @@
 #include "platform/paths.h"
 #include "platform/testing.h"
 
-std::string FixtureBitmap();  // lesson_flow_test.cpp
 
 namespace {
 
@@ -82,11 +81,6 @@ TEST(FactorLadder, FactorsInAnyOrderEachCopyOnce) {
 }
 
 // ---- the window, driven as a pupil would ------------------------------------------------
-
-TDateTime At(int hour, int minute, int second) {
-  return TDateTime{.Year = 2026, .Month = 12, .Day = 14, .Hour = hour, .Minute = minute,
-                   .Second = second};
-}
 
 std::vector<std::string> VisibleButtons(TForm& window) {
   std::vector<std::string> names;
@@ -195,7 +189,7 @@ TEST(TForm19, TenSolvedTasksEndWithTheLineTheTimeAndTheGrade) {
   FixtureFolder folder;
   LayDeliPictures(folder, "02");
   folder.Write("Deli/stat.txt", "earlier line\r\n");
-  ClockScope clock(At(14, 5, 7));
+  ClockScope clock(TestMoment(14, 5, 7));
   RandomScope random(5u);
   Lesson lesson;
   TForm19& w = lesson.window;
@@ -224,7 +218,7 @@ TEST(TForm19, TenWrongTasksGradeZeroAndLeaveTheProgressEmpty) {
   FixtureFolder folder;
   LayDeliPictures(folder, "03");
   folder.Write("Deli/stat.txt", "");
-  ClockScope clock(At(8, 0, 0));
+  ClockScope clock(TestMoment(8, 0, 0));
   Lesson lesson;
   TForm19& w = lesson.window;
   Press(w.Button(6));

@@ -8,7 +8,6 @@
 #include "platform/paths.h"
 #include "platform/testing.h"
 
-std::string FixtureBitmap();  // lesson_flow_test.cpp
 
 namespace {
 
@@ -113,11 +112,6 @@ TEST(GcdTask, WorkedExamplesWithScriptedOutcomes) {
 
 // ---- the window, driven as a pupil would ------------------------------------------------
 
-TDateTime At(int hour, int minute, int second) {
-  return TDateTime{.Year = 2026, .Month = 12, .Day = 14, .Hour = hour, .Minute = minute,
-                   .Second = second};
-}
-
 // The answer to the task on the window, worked out from its text alone.
 std::string AnswerOnScreen(TForm20& window) {
   const std::string text = window.Label(2).Caption();  // "НСД(A,B)=" or "НСК(A,B)="
@@ -170,7 +164,7 @@ TEST(TForm20, TenRightAnswersClimbTheSeriesAndLogOneLine) {
   FixtureFolder folder;
   LayNddPictures(folder, "01");
   folder.Write("NDD/stat.txt", "earlier line\r\n");
-  ClockScope clock(At(9, 5, 7));
+  ClockScope clock(TestMoment(9, 5, 7));
   RandomScope random(7u);
   Lesson lesson;
   TForm20& w = lesson.window;
@@ -211,7 +205,7 @@ TEST(TForm20, OneWrongAnswerShowsTheCorrectionAndCostsOneGrade) {
   FixtureFolder folder;
   LayNddPictures(folder, "05");
   folder.Write("NDD/stat.txt", "");
-  ClockScope clock(At(23, 59, 50));
+  ClockScope clock(TestMoment(23, 59, 50));
   RandomScope random(11u);
   Lesson lesson;
   TForm20& w = lesson.window;
@@ -223,7 +217,7 @@ TEST(TForm20, OneWrongAnswerShowsTheCorrectionAndCostsOneGrade) {
   for (int task = 1; task <= 10; ++task) {
     const std::string right = AnswerOnScreen(w);
     Type(w.Edit(1), task == 4 ? right + " " : right);
-    if (task == 10) clock.Set(At(0, 0, 20));
+    if (task == 10) clock.Set(TestMoment(0, 0, 20));
     Press(w.Button(8));
     if (task == 4) {
       EXPECT_EQ(w.Label(3).Caption(), "Неправильно");
@@ -256,7 +250,7 @@ void RightLesson(TForm20& w) {
 TEST(TForm20, WithoutItsPicturesTheLessonStillEndsAndKeepsItsLine) {
   FixtureFolder folder;
   folder.Write("NDD/stat.txt", "");
-  ClockScope clock(At(10, 0, 0));
+  ClockScope clock(TestMoment(10, 0, 0));
   Lesson lesson;
   TForm20& w = lesson.window;
   RightLesson(w);

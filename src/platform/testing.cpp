@@ -188,3 +188,18 @@ std::vector<std::string> ReadLines(const std::string& absolutePath) {
   }
   return lines;
 }
+
+TDateTime TestMoment(int hour, int minute, int second) {
+  return TDateTime{.Year = 2026, .Month = 12, .Day = 14, .Hour = hour, .Minute = minute,
+                   .Second = second};
+}
+
+std::string FixtureBitmap() {
+  // 14-byte file header, 40-byte info header, one 24-bit pixel padded to four bytes.
+  std::string bmp = std::string("BM") + std::string("\x3a\0\0\0", 4) + std::string(4, '\0') +
+                    std::string("\x36\0\0\0", 4);
+  bmp += std::string("\x28\0\0\0", 4) + std::string("\x01\0\0\0", 4) +
+         std::string("\x01\0\0\0", 4) + std::string("\x01\0\x18\0", 4) + std::string(4, '\0') +
+         std::string("\x04\0\0\0", 4) + std::string(16, '\0');
+  return bmp + std::string("\xff\xff\xff\0", 4);
+}

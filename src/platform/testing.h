@@ -86,5 +86,11 @@ void Type(TEdit& edit, const std::string& text);  // replaces the text
 void Choose(TComboBox& list, int index);
 void PressKey(TControl& control, int key);
 
+// 14 December 2026 at the given time of day.
+TDateTime TestMoment(int hour, int minute, int second);
+
+// The bytes of a one-pixel Windows bitmap, for fixture pictures.
+std::string FixtureBitmap();
+
 // The layout dump's file, for tests: lines of "zzkf.txt" in the working folder.
 std::vector<std::string> ReadLines(const std::string& absolutePath);
