@@ -2,8 +2,9 @@
 // sun of the menus, the fifteen trainer icons, the game's first picture, the number strips
 // of test No. 7 and the multiplication dot.
 //
-// The menu pictures are drawn at about twice the size of their largest box: the menus
-// scale them down to fit, so one drawing serves every menu's box and stays sharp.
+// The menu pictures are drawn at twice the size of their largest box and shrunk smoothly
+// to that box when saved: the supersampling keeps every edge clean, and the program
+// decodes small files at start-up.
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -48,8 +49,12 @@ struct Drawing {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
   }
-  void Save(const std::string& dir, const std::string& relative) {
+  void Save(const std::string& dir, const std::string& relative, int shrink = 1) {
     painter.end();
+    if (shrink > 1) {
+      image = image.scaled(image.width() / shrink, image.height() / shrink,
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     SaveBitmap(image, dir, relative);
   }
 };
@@ -225,7 +230,7 @@ void DrawOwl(const std::string& dir) {
   p.setPen(QPen(QColor(0xB0, 0x7A, 0x45), 6, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(276, 206), QPointF(268, 236));
   p.drawLine(QPointF(338, 206), QPointF(346, 236));
-  d.Save(dir, "sova4.bmp");
+  d.Save(dir, "sova4.bmp", 2);
 }
 
 // A smiling sun with a pencil: the menus' friendly corner picture.
@@ -294,7 +299,7 @@ void DrawSun(const std::string& dir) {
   p.restore();
   Star(p, QPointF(44, 244), 14, QColor(0xFF, 0x70, 0x43));
   Star(p, QPointF(252, 40), 10, QColor(0x4F, 0xC3, 0xF7));
-  d.Save(dir, "zovra2.bmp");
+  d.Save(dir, "zovra2.bmp", 2);
 }
 
 // ---- the trainer icons ------------------------------------------------------------------
@@ -310,7 +315,7 @@ void DrawIcon(const std::string& dir, const std::string& name, int width, int he
   const QRectF card(4, 4, width - 8, height - 8);
   Card(d.painter, card, palette.top, palette.bottom);
   draw(d.painter, card);
-  d.Save(dir, name);
+  d.Save(dir, name, 2);
 }
 
 // p01, greatest common divisor and least common multiple: the prime factors of 12 and 18

@@ -181,10 +181,12 @@ std::string TControl::Name() const {
 }
 
 int TControl::Width() const {
+  SettleGeometry();
   if (widgets_->Widget && width_ == 0) return widgets_->Widget->width();
   return width_;
 }
 int TControl::Height() const {
+  SettleGeometry();
   if (widgets_->Widget && height_ == 0) return widgets_->Widget->height();
   return height_;
 }
@@ -233,13 +235,22 @@ void TControl::ApplyGeometry() {
   if (!widget) return;
   if (width_ > 0 && height_ > 0) {
     widget->setGeometry(left_, top_, width_, height_);
-  } else {
-    widget->adjustSize();
-    QSize size = widget->sizeHint();
-    if (width_ > 0) size.setWidth(width_);
-    if (height_ > 0) size.setHeight(height_);
-    widget->setGeometry(left_, top_, size.width(), size.height());
+    return;
   }
+  // Sizing a control to its text lays the text out, which is the dearest part of building
+  // a page; a hidden window's controls are sized only when the window is shown or asked.
+  geometryPending_ = true;
+  if (owner_.Showing()) SettleGeometry();
+}
+
+void TControl::SettleGeometry() const {
+  QWidget* widget = widgets_->Widget;
+  if (!geometryPending_ || !widget) return;
+  geometryPending_ = false;
+  QSize size = widget->sizeHint();
+  if (width_ > 0) size.setWidth(width_);
+  if (height_ > 0) size.setHeight(height_);
+  widget->setGeometry(left_, top_, size.width(), size.height());
 }
 
 void TControl::ApplyLook() {
@@ -404,6 +415,22 @@ void TImage::LoadFromFile(const std::string& path) {
     int reason = S_ISDIR(info.st_mode) && errno == 0 ? EISDIR : errno;
     throw EPlatformError("Cannot open file \"" + full + "\". " + std::strerror(reason));
   }
+  // Many pages load the same bar or decoration: a file unchanged since it was last read
+  // is not decoded again.
+  struct CachedPicture {
+    off_t Size;
+    struct timespec Modified;
+    QPixmap Pixmap;
+  };
+  static std::map<std::string, CachedPicture> cache;
+  auto cached = cache.find(full);
+  if (cached != cache.end() && cached->second.Size == info.st_size &&
+      cached->second.Modified.tv_sec == info.st_mtim.tv_sec &&
+      cached->second.Modified.tv_nsec == info.st_mtim.tv_nsec) {
+    picture_ = path;
+    static_cast<ImageBox*>(widgets_->Widget.data())->SetPixmap(cached->second.Pixmap);
+    return;
+  }
   QFile file(Q(full));
   if (!file.open(QIODevice::ReadOnly)) {
     throw EPlatformError("Cannot open file \"" + full + "\". " + std::strerror(EACCES));
@@ -414,6 +441,7 @@ void TImage::LoadFromFile(const std::string& path) {
       !pixmap.loadFromData(bytes, "BMP")) {
     throw EPlatformError("Bitmap image is not valid");
   }
+  cache[full] = CachedPicture{info.st_size, info.st_mtim, pixmap};
   picture_ = path;
   static_cast<ImageBox*>(widgets_->Widget.data())->SetPixmap(pixmap);
 }
@@ -582,6 +610,7 @@ void TForm::ShowModal() {
     showing_ = false;
     return;
   }
+  for (TControl* control : order_) control->SettleGeometry();
   FormWindow* window = widgets_->Window;
   window->setWindowModality(Qt::ApplicationModal);
   window->showMaximized();
@@ -606,6 +635,7 @@ void TForm::Close() {
 }
 
 void TForm::ShowAsMain() {
+  for (TControl* control : order_) control->SettleGeometry();
   showing_ = true;
   widgets_->Window->showMaximized();
 }

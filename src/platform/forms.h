@@ -112,6 +112,7 @@ class TControl {
   std::function<void(int key)> OnKeyDown;  // a key pressed in the control
 
   ControlWidgets& Widgets() { return *widgets_; }
+  void SettleGeometry() const;  // sizes a control to its text if that is still pending
 
  protected:
   void ApplyGeometry();
@@ -123,6 +124,7 @@ class TControl {
   int left_, top_, width_, height_;
   bool visible_ = true;
   bool enabled_ = true;
+  mutable bool geometryPending_ = false;
   TColor color_;
   FontSpec font_;
   std::unique_ptr<ControlWidgets> widgets_;

@@ -31,6 +31,7 @@ void SaveTestBitmap(const std::string& path, int width, int height) {
 }
 
 QColor CentreColour(TControl& control) {
+  control.SettleGeometry();
   QPixmap shot = control.Widgets().Widget->grab();
   return shot.toImage().pixelColor(shot.width() / 2, shot.height() - 4);
 }
