@@ -213,3 +213,16 @@ TEST(Windows, TheCloseBoxClosesLikeTheReturnButton) {
   });
   form.ShowModal();
 }
+
+TEST(Pictures, AReloadSeesTheFileAsItIsNow) {
+  FixtureFolder folder;
+  folder.Write("kr/chdr2.bmp", FixtureBitmap());
+  TForm form(SmallWindow());
+  form.Image(1).LoadFromFile("kr\\chdr2.bmp");
+  form.Image(2).LoadFromFile("kr/chdr2.bmp");  // the same file again
+  EXPECT_TRUE(form.Image(2).HasPicture());
+  folder.Write("kr/chdr2.bmp", "no longer a bitmap");
+  EXPECT_THROW(form.Image(2).LoadFromFile("kr/chdr2.bmp"), EPlatformError);
+  folder.Remove("kr/chdr2.bmp");
+  EXPECT_THROW(form.Image(2).LoadFromFile("kr/chdr2.bmp"), EPlatformError);
+}
