@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -225,4 +227,26 @@ TEST(Pictures, AReloadSeesTheFileAsItIsNow) {
   EXPECT_THROW(form.Image(2).LoadFromFile("kr/chdr2.bmp"), EPlatformError);
   folder.Remove("kr/chdr2.bmp");
   EXPECT_THROW(form.Image(2).LoadFromFile("kr/chdr2.bmp"), EPlatformError);
+}
+
+TEST(Timers, TickFromCreationAlsoWhileAnotherWindowIsModal) {
+  FormSpec spec = SmallWindow();
+  spec.Controls.back() = TimerOf(1, 1);
+  TForm ticking(spec);
+  int ticks = 0;
+  ticking.Timer(1).OnTimer = [&] { ++ticks; };
+  FormSpec other = SmallWindow();
+  other.Number = 91;
+  other.Controls.pop_back();
+  TForm modal(other);
+  // The modal window runs its own loop; the hidden window's timer keeps ticking in it.
+  ModalDriver driver([&](TForm&) {
+    QElapsedTimer deadline;
+    deadline.start();
+    QEventLoop loop;
+    while (ticks < 3 && deadline.elapsed() < 5000) loop.processEvents(QEventLoop::WaitForMoreEvents, 50);
+  });
+  modal.ShowModal();
+  EXPECT_GE(ticks, 3);
+  EXPECT_FALSE(ticking.Showing());
 }
