@@ -44,6 +44,8 @@ PlaceholderWindow::PlaceholderWindow(const PlaceholderSpec& spec)
 void PlaceholderWindow::FormCreate() {
   if (spec_.DumpButton > 0) Button(spec_.DumpButton).Hide();
   for (const auto& [number, caption] : spec_.Captions) Button(number).SetCaption(caption);
+  for (int number : spec_.Hidden) Button(number).Hide();
+  for (int number : spec_.Disabled) Button(number).SetEnabled(false);
   if (!spec_.Title.empty()) Label(1).SetCaption(spec_.Title);
   if (!spec_.FirstPicture.empty()) Image(1).LoadFromFile(spec_.FirstPicture);
 }

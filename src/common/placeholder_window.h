@@ -17,6 +17,8 @@ struct PlaceholderSpec {
   std::string FirstPicture;                           // "" when it loads none at start-up
   std::string Title;                                  // Label1, "" when it has none
   bool HasTimer = false;                              // Timer1 ticks from creation, idle
+  std::vector<int> Hidden;                            // buttons hidden at creation
+  std::vector<int> Disabled;                          // buttons disabled at creation
 };
 
 class PlaceholderWindow : public TForm {

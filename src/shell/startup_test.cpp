@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "platform/forms.h"
@@ -172,4 +173,34 @@ TEST(LayoutDump, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) {
   ASSERT_EQ(program.boxes.Messages().size(), 1u);
   EXPECT_EQ(program.boxes.Messages()[0], "File access denied.");
   EXPECT_EQ(FindForm(33)->Button(1).Left(), 720);
+}
+
+TEST(StartUp, EveryWindowButTheMainMenuHidesItsDumpButton) {
+  StartedProgram program(true);
+  std::map<int, int> dumpButtons = {{2, 13}, {14, 5}, {15, 20}, {16, 24}, {17, 21}, {18, 17},
+                                    {19, 9}, {20, 10}, {21, 9}, {22, 13}, {23, 12}, {33, 5},
+                                    {34, 6}, {35, 5},   {36, 7}};
+  for (int form = 3; form <= 13; ++form) dumpButtons[form] = 3;
+  for (int form = 24; form <= 32; ++form) dumpButtons[form] = 4;
+  ASSERT_EQ(dumpButtons.size(), 35u);
+  for (auto [form, button] : dumpButtons) {
+    ASSERT_TRUE(FindForm(form)->Has(ControlKind::Button, button)) << "Form" << form;
+    EXPECT_FALSE(FindForm(form)->Button(button).Visible()) << "Form" << form;
+  }
+}
+
+TEST(StartUp, ActivityWindowsShowWhatTheirCreationLeaves) {
+  StartedProgram program(true);
+  for (int form = 24; form <= 32; ++form) {
+    EXPECT_EQ(program.Form(form).Button(2).Caption(), "Початок");
+    EXPECT_FALSE(program.Form(form).Button(3).Visible()) << "Form" << form;
+  }
+  EXPECT_EQ(program.Form(15).Button(5).Caption(), "Старт");
+  EXPECT_FALSE(program.Form(15).Button(5).Enabled());
+  EXPECT_TRUE(program.Form(15).Button(1).Enabled());
+  EXPECT_EQ(program.Form(17).Button(4).Caption(), "Завершення");
+  EXPECT_EQ(program.Form(34).Button(4).Caption(), "Урок 1");
+  EXPECT_EQ(program.Form(36).Button(4).Caption(), "Сад 2");
+  EXPECT_TRUE(program.Form(36).Image(1).HasPicture());
+  EXPECT_EQ(program.Form(9).Label(1).Caption(), "Контрольна робота №7");
 }
