@@ -471,21 +471,25 @@ void TTimer::SetTimerEnabled(bool enabled) {
 void TTimer::Tick() {
   static thread_local int depth = 0;
   if (!OnTimer || depth > 0) return;  // no tick inside a tick's own error box
-  ++depth;
+  struct Depth {
+    Depth() { ++depth; }
+    ~Depth() { --depth; }
+  } inTick;
+  auto report = [this](const std::string& message) {
+    // The same failure is reported once, not again on every later tick.
+    if (lastFailure_ == message) return;
+    lastFailure_ = message;
+    ErrorBox(message);
+  };
   try {
     OnTimer();
     lastFailure_.clear();
   } catch (const EPlatformError& error) {
-    // The same failure is reported once, not again on every later tick.
-    if (lastFailure_ != error.what()) {
-      lastFailure_ = error.what();
-      ErrorBox(error.what());
-    }
-  } catch (...) {
-    --depth;
-    throw;
+    report(error.what());
+  } catch (const std::exception& error) {
+    if (seams::ErrorBoxes) throw;  // in tests a fault of our own fails the test
+    report(error.what());
   }
-  --depth;
 }
 
 TStringGrid::TStringGrid(TForm& owner, const ControlSpec& spec)
@@ -708,6 +712,9 @@ void Dispatch(const std::function<void()>& handler) {
     // In tests a fault of our own must fail the test, not hide in a recorded box.
     if (seams::ErrorBoxes) throw;
     ErrorBox(error.what());
+  } catch (...) {
+    if (seams::ErrorBoxes) throw;
+    ErrorBox("Unknown error");
   }
 }
 
