@@ -174,6 +174,7 @@ TEST(TForm19, TheLadderGrowsOneBoxPerAcceptedEntry) {
   EXPECT_EQ(w.Edit(1).Text(), "30");
   EXPECT_EQ(w.Edit(2).Text(), "");
   EXPECT_TRUE(w.Edit(2).Enabled());
+  EXPECT_TRUE(w.Edit(2).Focused());
   EXPECT_FALSE(w.Edit(3).Visible());
   EXPECT_EQ(w.Label(2).Caption(), "");
   Type(w.Edit(2), "5");

@@ -203,6 +203,7 @@ TEST(TForm20, TenRightAnswersClimbTheSeriesAndLogOneLine) {
       Press(w.Button(9));
       EXPECT_EQ(w.Label(3).Caption(), "");
       EXPECT_EQ(w.Edit(1).Text(), "");
+      EXPECT_TRUE(w.Edit(1).Focused());
     }
   }
   EXPECT_TRUE(lesson.boxes.Messages().empty());
