@@ -41,6 +41,15 @@ void ReportAndGoOn(const std::function<void()>& step) { Dispatch(step); }
 
 std::string LevelTail(const std::string& level) { return " c  рівень " + level; }
 
+std::string LessonResultCompletion(int errors, int seconds, const std::string& tail) {
+  return IntToStr(errors) + " час виконання " + IntToStr(seconds) + tail;
+}
+
+std::string LessonResultLine(const std::string& pending, int errors, int seconds,
+                             const std::string& tail) {
+  return pending + LessonResultCompletion(errors, seconds, tail);
+}
+
 std::string TimeCaption(int seconds) { return "Час " + IntToStr(seconds) + " c"; }
 
 void RunLessonEnd(LessonFlow& flow, const LessonEnd& end) {
@@ -49,7 +58,7 @@ void RunLessonEnd(LessonFlow& flow, const LessonEnd& end) {
     ReportAndGoOn([&] { end.GradeImage.LoadFromFile(end.GradeFile); });
   const int seconds = flow.StopClock();
   AppendCompletedLine(flow.Timing, end.LogPath,
-                      IntToStr(flow.Errors) + " час виконання " + IntToStr(seconds) + end.Tail);
+                      LessonResultCompletion(flow.Errors, seconds, end.Tail));
   end.TimeLabel.SetCaption(TimeCaption(seconds));
   if (end.Order == LessonEnd::GradeOrder::Last) end.GradeImage.LoadFromFile(end.GradeFile);
 }

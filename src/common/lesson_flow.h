@@ -54,6 +54,11 @@ void ReportAndGoOn(const std::function<void()>& step);
 
 // " c " + " рівень " + level: the tail that most trainers give their result line.
 std::string LevelTail(const std::string& level);
+// What the end of a lesson adds to its pending line: E + " час виконання " + S + tail.
+std::string LessonResultCompletion(int errors, int seconds, const std::string& tail);
+// The whole line a lesson appends to its log: the pending line and its completion.
+std::string LessonResultLine(const std::string& pending, int errors, int seconds,
+                             const std::string& tail);
 // "Час " + S + " c".
 std::string TimeCaption(int seconds);
 

@@ -5,7 +5,6 @@
 #include "platform/paths.h"
 #include "platform/testing.h"
 
-// A valid bitmap of one white pixel, for the small hand-made fixtures of the lesson tests.
 namespace {
 
 TEST(ProgressPicture, SeriesNamesCountDownToThePlainOne) {
@@ -25,6 +24,14 @@ TEST(ProgressPicture, SeriesNamesCountDownToThePlainOne) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ProgressPictureFile(c.folder, c.series, c.steps, c.right), c.file) << c.right;
+}
+
+TEST(LessonResultLine, LatinCAndTwoBlanksBeforeTheLevel) {
+  EXPECT_EQ(LessonResultLine("дата 14.12.2026 час початку 9:05:07 помилок ", 2, 312,
+                             LevelTail("1")),
+            "дата 14.12.2026 час початку 9:05:07 помилок 2 час виконання 312 c  рівень 1");
+  EXPECT_EQ(LessonResultCompletion(10, 86400, LevelTail("5")),
+            "10 час виконання 86400 c  рівень 5");
 }
 
 TEST(GradePicture, NamesTheGradeOfTheErrors) {

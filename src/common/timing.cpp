@@ -1,5 +1,7 @@
 #include "common/timing.h"
 
+#include <functional>
+
 #include "platform/rtl.h"
 #include "platform/textfile.h"
 
@@ -38,26 +40,23 @@ int ElapsedSeconds(int start, int end) {
   return end - start + 86400;
 }
 
-void AppendToStatisticsLog(const std::string& path, const std::string& line) {
+namespace {
+// Opens the log for appending, and only then asks for the line: a log that cannot be opened
+// leaves whatever the line is built from untouched.
+void AppendLine(const std::string& path, const std::function<std::string()>& line) {
   TextFile log;
   AssignFile(log, path);
   Append(log);
-  Writeln(log, line);
+  Writeln(log, line());
   CloseFile(log);
 }
+}  // namespace
 
-std::string LessonResultLine(const std::string& pending, int errors, int seconds,
-                             const std::string& level) {
-  return pending + IntToStr(errors) + " час виконання " + IntToStr(seconds) + " c " +
-         " рівень " + level;
+void AppendToStatisticsLog(const std::string& path, const std::string& line) {
+  AppendLine(path, [&] { return line; });
 }
 
 void AppendCompletedLine(TimingState& state, const std::string& path,
                          const std::string& completion) {
-  TextFile log;
-  AssignFile(log, path);
-  Append(log);
-  state.PendingResultLine += completion;
-  Writeln(log, state.PendingResultLine);
-  CloseFile(log);
+  AppendLine(path, [&] { return state.PendingResultLine += completion; });
 }

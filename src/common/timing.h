@@ -33,7 +33,3 @@ void AppendToStatisticsLog(const std::string& path, const std::string& line);
 // platform's error.
 void AppendCompletedLine(TimingState& state, const std::string& path,
                          const std::string& completion);
-
-// The trainers' line: pending + E + " час виконання " + S + " c " + " рівень " + level.
-std::string LessonResultLine(const std::string& pending, int errors, int seconds,
-                             const std::string& level);

@@ -47,11 +47,6 @@ TEST(StampStartTime, BeginsTheLineAndClockSecondsKeepsIt) {
   EXPECT_EQ(state.PendingResultLine, "дата 14.12.2026 час початку 9:05:07 помилок ");
 }
 
-TEST(LessonResultLine, LatinCAndTwoBlanksBeforeTheLevel) {
-  EXPECT_EQ(LessonResultLine("дата 14.12.2026 час початку 9:05:07 помилок ", 2, 312, "1"),
-            "дата 14.12.2026 час початку 9:05:07 помилок 2 час виконання 312 c  рівень 1");
-}
-
 TEST(StatisticsLog, AppendsOneLineInWindows1251WithCrLf) {
   FixtureFolder folder;
   folder.Write("NDD/stat.txt", "old\r\n");

@@ -150,6 +150,12 @@ TEST(TForm19, TheLadderGrowsOneBoxPerAcceptedEntry) {
   for (int step = 1; step <= 5; ++step) {
     EXPECT_FALSE(w.Edit(step + 2).Visible());
     Type(w.Edit(step + 1), entries[step - 1]);
+    if (step == 1) {
+      // Enter in a ladder box checks nothing: only the button does.
+      PressKey(w.Edit(2), VK_RETURN);
+      EXPECT_TRUE(w.Edit(2).Enabled());
+      EXPECT_FALSE(w.Edit(3).Visible());
+    }
     Press(w.Button(3));
     EXPECT_FALSE(w.Edit(step + 1).Enabled());
     if (step < 5) {
@@ -168,6 +174,7 @@ TEST(TForm19, TheLadderGrowsOneBoxPerAcceptedEntry) {
   EXPECT_EQ(w.Edit(1).Text(), "30");
   EXPECT_EQ(w.Edit(2).Text(), "");
   EXPECT_TRUE(w.Edit(2).Enabled());
+  EXPECT_TRUE(w.Edit(2).Focused());
   EXPECT_FALSE(w.Edit(3).Visible());
   EXPECT_EQ(w.Label(2).Caption(), "");
   Type(w.Edit(2), "5");

@@ -158,6 +158,16 @@ TEST(TForm20, CreationShowsOnlyTheModesAndTheReturn) {
   EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button3", "Button4", "Button1"}));
   EXPECT_THROW(Press(w.Button(2)), std::logic_error);
   EXPECT_THROW(Press(w.Button(5)), std::logic_error);
+
+  // "НСД" offers three, and its third lesson is kind 3.
+  Lesson gcd;
+  Press(gcd.window.Button(2));
+  EXPECT_EQ(VisibleButtons(gcd.window),
+            (std::vector<std::string>{"Button3", "Button4", "Button5", "Button1"}));
+  Press(gcd.window.Button(5));
+  EXPECT_EQ(gcd.window.Kind(), 3);
+  EXPECT_EQ(gcd.window.Label(7).Caption(), "Урок № 3");
+  EXPECT_EQ(VisibleButtons(gcd.window), (std::vector<std::string>{"Button8", "Button1"}));
 }
 
 TEST(TForm20, TenRightAnswersClimbTheSeriesAndLogOneLine) {
@@ -176,6 +186,12 @@ TEST(TForm20, TenRightAnswersClimbTheSeriesAndLogOneLine) {
   EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button8", "Button1"}));
   for (int task = 1; task <= 10; ++task) {
     Type(w.Edit(1), AnswerOnScreen(w));
+    if (task == 1) {
+      // Enter in the answer box checks nothing: only the button does.
+      PressKey(w.Edit(1), VK_RETURN);
+      EXPECT_EQ(w.Label(3).Caption(), "");
+      EXPECT_TRUE(w.Edit(1).Enabled());
+    }
     if (task == 10) clock.AdvanceSeconds(312);
     Press(w.Button(8));
     EXPECT_EQ(w.Label(3).Caption(), "Правильно");
@@ -187,6 +203,7 @@ TEST(TForm20, TenRightAnswersClimbTheSeriesAndLogOneLine) {
       Press(w.Button(9));
       EXPECT_EQ(w.Label(3).Caption(), "");
       EXPECT_EQ(w.Edit(1).Text(), "");
+      EXPECT_TRUE(w.Edit(1).Focused());
     }
   }
   EXPECT_TRUE(lesson.boxes.Messages().empty());
