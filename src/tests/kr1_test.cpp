@@ -191,6 +191,48 @@ TEST(TestOneGenerators, TheFactorisationIsSevenOrEightPrimesUpToElevenAndCountsT
   EXPECT_EQ(s.Product, 13860);
 }
 
+// Replayed outcome by outcome: which draw comes when, what is drawn again, and nothing
+// drawn beyond (a further Random finds the script used up).
+TEST(TestOneGenerators, ReplayedDrawsComeInTheirOrderWithTheirRedraws) {
+  {
+    // p1 = 2; p2 = 2 again, so redrawn as 3. The place of the sure multiple is 1: 21 is
+    // odd, so it becomes 2·(0 + 10) = 20; the second number draws 20 too and is drawn
+    // again. The second set's place is 2, where 21 already divides by 3: no extra draw.
+    RandomScope scripted(std::vector<int>{0, 5, 10,                 // p1, p2, p2 again
+                                          0, 1, 0, 0, 80, 30, 31, 32, 33,   // first set
+                                          10, 80, 1, 30, 31, 32, 33});      // second set
+    TestOneNumbers s;
+    MakeDivisibilitySet1(s);
+    MakeDivisibilitySet2(s);
+    EXPECT_EQ(s.Divisor1, 2);
+    EXPECT_EQ(s.Divisor2, 3);
+    EXPECT_EQ(s.Set1, (std::array<int, 7>{0, 20, 100, 50, 51, 52, 53}));
+    EXPECT_EQ(s.Set2, (std::array<int, 7>{0, 100, 21, 50, 51, 52, 53}));
+    EXPECT_THROW(Random(2), std::logic_error);
+  }
+  {
+    // One shared prime, 3 (index 2); the others skip index 2 (taken) and index 3 (5).
+    RandomScope scripted(std::vector<int>{50, 0, 0, 10, 20, 30, 40, 50, 60});
+    TestOneNumbers s;
+    MakeCoprimeTask(s);
+    EXPECT_EQ(s.SharedPrime, 3);
+    EXPECT_EQ(s.CoprimeX, 3 * 7 * 11);
+    EXPECT_EQ(s.CoprimeY, 13 * 17 * 19 * 3);
+    EXPECT_THROW(Random(2), std::logic_error);
+  }
+  {
+    // 2·2 drawers, then 3 and 11: 132 nuts. The upper bound is drawn first.
+    RandomScope scripted(std::vector<int>{0, 0, 10, 0, 4, 0});
+    TestOneNumbers s;
+    MakeNutsProblem(s);
+    EXPECT_EQ(s.Nuts, 132);
+    EXPECT_EQ(s.High, 132 + 4 + 32);
+    EXPECT_EQ(s.Low, 132 - 0 - 32);
+    EXPECT_EQ(s.DrawerWord, " шухлядки");
+    EXPECT_THROW(Random(2), std::logic_error);
+  }
+}
+
 TEST(TestOneGenerators, GcdAndLcmPairsHaveTheDrawnDivisorAndMultiple) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);

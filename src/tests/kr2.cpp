@@ -23,10 +23,11 @@ bool NaturalBar(int image) {
   return false;
 }
 
-// The bars of the text lines of tasks 5.2, 6 and 7 are the longer ones.
-bool LongBar(int image) {
-  for (int long_bar : {37, 38, 39, 41, 42, 44, 45})
-    if (image == long_bar) return true;
+// The bars of the fractions that stand inside a line of text (tasks 5.2, 6 and 7) are the
+// shorter ones, so they keep clear of the words on either side.
+bool BarInText(int image) {
+  for (int inText : {37, 38, 39, 41, 42, 44, 45})
+    if (image == inText) return true;
   return false;
 }
 
@@ -570,7 +571,7 @@ void TForm4::WritePage() {
 // Every bar, in image order, once the whole page is written.
 void TForm4::LoadBars() {
   for (int image = 1; image <= 45; ++image)
-    Image(image).LoadFromFile(LongBar(image) ? "kr/chdr4.bmp" : "kr/chdr2.bmp");
+    Image(image).LoadFromFile(BarInText(image) ? "kr/chdr4.bmp" : "kr/chdr2.bmp");
 }
 
 void TForm4::Button1Click() { Close(); }

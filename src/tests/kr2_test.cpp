@@ -298,6 +298,37 @@ TEST(TestTwoGenerators, TheWorkedMixedExamplesComeOutAsWorked) {
   }
 }
 
+// Replayed outcome by outcome: what is drawn again, and nothing drawn beyond (a further
+// Random finds the script used up).
+TEST(TestTwoGenerators, ReplayedRedrawsComeWhereTheyBelong) {
+  {
+    // Left: 2/4 is reducible and drawn again as 1/4. Right: 1/4 again, then 5/8.
+    RandomScope scripted(std::vector<int>{1, 0, 0, 0, 0, 0, 4, 4});
+    TestTwoNumbers s;
+    MakeCompareLeft1(s);
+    MakeCompareRight1(s);
+    EXPECT_EQ(s.CompareLeft[0].N, 1);
+    EXPECT_EQ(s.CompareLeft[0].D, 4);
+    EXPECT_EQ(s.CompareRight[0].N, 5);
+    EXPECT_EQ(s.CompareRight[0].D, 8);
+    EXPECT_EQ(s.CompareSign[0], "<");
+    EXPECT_THROW(Random(2), std::logic_error);
+  }
+  {
+    // 5 5/6, and 1 6/9 less on the second day: 4 1/6, so the two days make exactly 10 and
+    // everything is drawn anew: 5 5/7, and 1 5/6 less: 5 5/7 + 3 37/42 = 9 25/42.
+    RandomScope scripted(std::vector<int>{0, 0, 0, 0, 1, 2, 0, 0, 0, 1, 0, 0});
+    TestTwoNumbers s;
+    MakeApplesProblem(s);
+    EXPECT_EQ(s.Apples.W1, 5);
+    EXPECT_EQ(s.Apples.First.D, 7);
+    EXPECT_EQ(s.Apples.Result.W, 9);
+    EXPECT_EQ(s.Apples.Result.F.N, 25);
+    EXPECT_EQ(s.Apples.Result.F.D, 42);
+    EXPECT_THROW(Random(2), std::logic_error);
+  }
+}
+
 TEST(TestTwoGenerators, TheInequalityCountsEveryNaturalSolution) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
