@@ -590,6 +590,21 @@ TForm::TForm(const FormSpec& spec)
     order_.push_back(control.get());
     controls_[key] = std::move(control);
   }
+  // Labels and pictures are painted on the page itself, so every box, button and list lies
+  // above them, whatever their order in the table: a fraction bar never covers an edit.
+  for (TControl* control : order_) {
+    switch (control->Kind()) {
+      case ControlKind::Button:
+      case ControlKind::CheckBox:
+      case ControlKind::ComboBox:
+      case ControlKind::Edit:
+      case ControlKind::StringGrid:
+        control->Widgets().Widget->raise();
+        break;
+      default:
+        break;
+    }
+  }
   RegisterForm(this);
 }
 

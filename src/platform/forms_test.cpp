@@ -250,3 +250,14 @@ TEST(Timers, TickFromCreationAlsoWhileAnotherWindowIsModal) {
   EXPECT_GE(ticks, 3);
   EXPECT_FALSE(ticking.Showing());
 }
+
+TEST(Windows, BoxesAndButtonsLieAbovePicturesAndLabels) {
+  // An image listed after an edit it overlaps must not cover it.
+  FormSpec spec{.Number = 92, .PageWidth = 200, .PageHeight = 100,
+                .Controls = {EditAt(1, 10, 10, 60, 35, Times(24)), ImageAt(1, 10, 30, 60, 17),
+                             LabelAt(1, 10, 20, Times(24), "xx")}};
+  TForm form(spec);
+  QWidget* page = form.Edit(1).Widgets().Widget->parentWidget();
+  QWidget* top = page->childAt(30, 35);
+  EXPECT_EQ(top, form.Edit(1).Widgets().Widget.data());
+}

@@ -168,7 +168,7 @@ bool TryStrToInt(const std::string& text, int& value) {
   if (at < text.size() && (text[at] == '$' || text[at] == 'x' || text[at] == 'X')) {
     base = 16;
     ++at;
-  } else if (at + 1 < text.size() && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+  } else if (at + 1 < text.size() && text[at] == '0' && text[at + 1] == 'x') {
     base = 16;
     at += 2;
   }

@@ -61,7 +61,7 @@ std::string IntToStr(std::int64_t v);  // plain decimal, "-" for negatives
 int StrToIntLenient(const std::string& text);
 
 // The strict conversion: leading blanks skipped; an optional "+" or "-"; decimal digits,
-// or a hexadecimal number after "$", "x", "X" or "0x"/"0X". Anything else (an empty text,
+// or a hexadecimal number after "$", "x", "X" or "0x". Anything else (an empty text, "0X",
 // blanks only, a trailing blank, another character, a value outside 32 bits) fails.
 bool TryStrToInt(const std::string& text, int& value);
 

@@ -164,12 +164,26 @@ struct LenientCase {
 
 TEST(StrToIntLenient, Table) {
   const LenientCase cases[] = {
-      {"", 0},          {"   ", 0},       {"0", 0},          {"5", 5},
-      {"05", 5},        {"  12", 12},     {"12 ", 12},       {"12:34", 12},
-      {"9:05:07", 9},   {"-3", -3},       {"+3", 3},         {"-", 0},
-      {"abc", 0},       {"3abc", 3},      {"1,5", 1},        {" -0", 0},
-      {"2147483647", INT_MAX},            {"2147483648", INT_MAX},
-      {"-2147483648", INT_MIN},           {"-99999999999999", INT_MIN},
+      {"", 0},
+      {"   ", 0},
+      {"0", 0},
+      {"5", 5},
+      {"05", 5},
+      {"  12", 12},
+      {"12 ", 12},
+      {"12:34", 12},
+      {"9:05:07", 9},
+      {"-3", -3},
+      {"+3", 3},
+      {"-", 0},
+      {"abc", 0},
+      {"3abc", 3},
+      {"1,5", 1},
+      {" -0", 0},
+      {"2147483647", INT_MAX},
+      {"2147483648", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"-99999999999999", INT_MIN},
       {"99999999999999999999999", INT_MAX},
   };
   for (const auto& c : cases) EXPECT_EQ(StrToIntLenient(c.text), c.value) << '"' << c.text << '"';
@@ -184,20 +198,55 @@ struct StrictCase {
 TEST(TryStrToInt, Table) {
   const StrictCase cases[] = {
       // accepted
-      {"2", true, 2}, {"02", true, 2}, {" 2", true, 2}, {"   2", true, 2}, {"+2", true, 2},
-      {"$2", true, 2}, {"-2", true, -2}, {"0", true, 0}, {"-0", true, 0}, {"x1F", true, 31},
-      {"X1f", true, 31}, {"0x10", true, 16}, {"0X10", true, 16}, {"$ff", true, 255},
-      {"-$10", true, -16}, {" +$A", true, 10}, {"2147483647", true, INT_MAX},
-      {"-2147483648", true, INT_MIN}, {"$7FFFFFFF", true, INT_MAX}, {"-$80000000", true, INT_MIN},
+      {"2", true, 2},
+      {"02", true, 2},
+      {" 2", true, 2},
+      {"   2", true, 2},
+      {"+2", true, 2},
+      {"$2", true, 2},
+      {"-2", true, -2},
+      {"0", true, 0},
+      {"-0", true, 0},
+      {"x1F", true, 31},
+      {"X1f", true, 31},
+      {"0x10", true, 16},
+      {"$ff", true, 255},
+      {"-$10", true, -16},
+      {" +$A", true, 10},
+      {"2147483647", true, INT_MAX},
+      {"-2147483648", true, INT_MIN},
+      {"$7FFFFFFF", true, INT_MAX},
+      {"-$80000000", true, INT_MIN},
       {"0000000000000000011", true, 11},
       // rejected
-      {"2 ", false, 0}, {"2,", false, 0}, {"", false, 0}, {" ", false, 0}, {"   ", false, 0},
-      {"99999999999", false, 0}, {"2147483648", false, 0}, {"-2147483649", false, 0},
-      {"$80000000", false, 0}, {"$FFFFFFFF", false, 0}, {"+", false, 0}, {"-", false, 0},
-      {"$", false, 0}, {"x", false, 0}, {"0x", false, 0}, {"$g", false, 0}, {"1F", false, 0},
-      {"2.0", false, 0}, {"1 2", false, 0}, {"--2", false, 0}, {"+-2", false, 0},
-      {"- 2", false, 0}, {"$-2", false, 0}, {"\t2", false, 0}, {"2\t", false, 0},
-      {"２", false, 0} /* a full-width digit */, {"2е", false, 0} /* Cyrillic е */,
+      {"0X10", false, 0},
+      {"2 ", false, 0},
+      {"2,", false, 0},
+      {"", false, 0},
+      {" ", false, 0},
+      {"   ", false, 0},
+      {"99999999999", false, 0},
+      {"2147483648", false, 0},
+      {"-2147483649", false, 0},
+      {"$80000000", false, 0},
+      {"$FFFFFFFF", false, 0},
+      {"+", false, 0},
+      {"-", false, 0},
+      {"$", false, 0},
+      {"x", false, 0},
+      {"0x", false, 0},
+      {"$g", false, 0},
+      {"1F", false, 0},
+      {"2.0", false, 0},
+      {"1 2", false, 0},
+      {"--2", false, 0},
+      {"+-2", false, 0},
+      {"- 2", false, 0},
+      {"$-2", false, 0},
+      {"\t2", false, 0},
+      {"2\t", false, 0},
+      {"２", false, 0} /* a full-width digit */,
+      {"2е", false, 0} /* Cyrillic е */,
   };
   for (const auto& c : cases) {
     int value = -12345;
@@ -219,8 +268,10 @@ TEST(Length, CountsCharacters) {
   EXPECT_EQ(Length("€"), 1);
   EXPECT_EQ(Length("中文"), 2);
   EXPECT_EQ(Length("\xF0\x9F\x98\x80"), 1);  // one emoji
-  EXPECT_EQ(Length("a\xFF" "b"), 3);          // a stray byte counts as one character
-  EXPECT_EQ(Length("\xD0"), 1);               // a cut-off sequence too
+  EXPECT_EQ(Length("a\xFF"
+                   "b"),
+            3);                  // a stray byte counts as one character
+  EXPECT_EQ(Length("\xD0"), 1);  // a cut-off sequence too
 }
 
 struct CopyCase {
@@ -231,12 +282,12 @@ struct CopyCase {
 
 TEST(Copy, OneBasedAndClipped) {
   const CopyCase cases[] = {
-      {"9:05:07", 1, 1, "9"},     {"9:05:07", 3, 2, "05"},    {"9:05:07", 6, 2, "07"},
-      {"14:05:07", 1, 2, "14"},   {"14:05:07", 4, 2, "05"},   {"14:05:07", 7, 2, "07"},
-      {"abc", 2, 100, "bc"},      {"abc", 4, 1, ""},          {"abc", 10, 1, ""},
-      {"abc", 0, 2, "ab"},        {"abc", -5, 1, "a"},        {"abc", 1, 0, ""},
-      {"abc", 1, -1, ""},         {"", 1, 1, ""},             {"Привіт", 2, 3, "рив"},
-      {"Привіт", 5, 10, "іт"},    {"їжак", 1, 1, "ї"},        {"ab№5", 3, 1, "№"},
+      {"9:05:07", 1, 1, "9"},   {"9:05:07", 3, 2, "05"},  {"9:05:07", 6, 2, "07"},
+      {"14:05:07", 1, 2, "14"}, {"14:05:07", 4, 2, "05"}, {"14:05:07", 7, 2, "07"},
+      {"abc", 2, 100, "bc"},    {"abc", 4, 1, ""},        {"abc", 10, 1, ""},
+      {"abc", 0, 2, "ab"},      {"abc", -5, 1, "a"},      {"abc", 1, 0, ""},
+      {"abc", 1, -1, ""},       {"", 1, 1, ""},           {"Привіт", 2, 3, "рив"},
+      {"Привіт", 5, 10, "іт"},  {"їжак", 1, 1, "ї"},      {"ab№5", 3, 1, "№"},
       {"ґєї", 2, 2, "єї"},
   };
   for (const auto& c : cases) {
