@@ -82,13 +82,6 @@ TEST(FactorLadder, FactorsInAnyOrderEachCopyOnce) {
 
 // ---- the window, driven as a pupil would ------------------------------------------------
 
-std::vector<std::string> VisibleButtons(TForm& window) {
-  std::vector<std::string> names;
-  for (TControl* control : window.Controls())
-    if (control->Kind() == ControlKind::Button && control->Visible()) names.push_back(control->Name());
-  return names;
-}
-
 void LayDeliPictures(const FixtureFolder& folder, const std::string& series) {
   for (int k = 1; k <= 9; ++k)
     folder.Write("Deli/" + series + "(" + std::to_string(k) + ").bmp", FixtureBitmap());

@@ -121,13 +121,6 @@ std::string AnswerOnScreen(TForm20& window) {
   return std::to_string(text.rfind("НСД", 0) == 0 ? std::gcd(a, b) : std::lcm(a, b));
 }
 
-std::vector<std::string> VisibleButtons(TForm& window) {
-  std::vector<std::string> names;
-  for (TControl* control : window.Controls())
-    if (control->Kind() == ControlKind::Button && control->Visible()) names.push_back(control->Name());
-  return names;
-}
-
 void LayNddPictures(const FixtureFolder& folder, const std::string& series) {
   for (int k = 1; k <= 9; ++k) folder.Write("NDD/" + series + "(" + std::to_string(k) + ").bmp", FixtureBitmap());
   folder.Write("NDD/" + series + ".bmp", FixtureBitmap());

@@ -203,3 +203,19 @@ std::string FixtureBitmap() {
          std::string("\x04\0\0\0", 4) + std::string(16, '\0');
   return bmp + std::string("\xff\xff\xff\0", 4);
 }
+
+std::vector<std::string> VisibleButtons(TForm& window) {
+  std::vector<std::string> names;
+  for (TControl* control : window.Controls()) {
+    if (control->Kind() == ControlKind::Button && control->Visible()) {
+      names.push_back(control->Name());
+    }
+  }
+  return names;
+}
+
+int RedCount(TForm& window, ControlKind kind, int first, int last) {
+  int red = 0;
+  for (int n = first; n <= last; ++n) red += window.Control(kind, n).Color() == clRed;
+  return red;
+}

@@ -92,5 +92,10 @@ TDateTime TestMoment(int hour, int minute, int second);
 // The bytes of a one-pixel Windows bitmap, for fixture pictures.
 std::string FixtureBitmap();
 
+// The names of a window's visible buttons, in table order ("Button1", ...).
+std::vector<std::string> VisibleButtons(TForm& window);
+// How many controls of a kind, numbered first..last, are marked red.
+int RedCount(TForm& window, ControlKind kind, int first, int last);
+
 // The layout dump's file, for tests: lines of "zzkf.txt" in the working folder.
 std::vector<std::string> ReadLines(const std::string& absolutePath);

@@ -138,12 +138,6 @@ std::uint32_t SeedWithFactorCount(int count) {
   }
 }
 
-int RedCount(TForm3& f, ControlKind kind, int first, int last) {
-  int red = 0;
-  for (int n = first; n <= last; ++n) red += f.Control(kind, n).Color() == clRed;
-  return red;
-}
-
 }  // namespace
 
 // ---- generators -----------------------------------------------------------------------

@@ -127,12 +127,6 @@ void AnswerEverythingRight(TestTwoPage& p) {
     if (x * D < m * n) Click(f.CheckBox(x));
 }
 
-int RedCount(TForm4& f, ControlKind kind, int first, int last) {
-  int red = 0;
-  for (int n = first; n <= last; ++n) red += f.Control(kind, n).Color() == clRed;
-  return red;
-}
-
 }  // namespace
 
 // ---- generators -----------------------------------------------------------------------
