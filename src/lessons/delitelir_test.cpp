@@ -106,11 +106,7 @@ void SolveOnScreen(TForm19& w) {
   }
 }
 
-struct Lesson {
-  ErrorBoxRecorder boxes;
-  TForm19 window;
-  Lesson() { window.FormCreate(); }
-};
+using Lesson = CreatedWindow<TForm19>;
 
 TEST(TForm19, CreationOffersTheFiveLessons) {
   Lesson lesson;

@@ -127,11 +127,7 @@ void LayNddPictures(const FixtureFolder& folder, const std::string& series) {
   for (int g = 0; g <= 10; ++g) folder.Write("NDD/ocenka" + std::to_string(g) + ".bmp", FixtureBitmap());
 }
 
-struct Lesson {
-  ErrorBoxRecorder boxes;
-  TForm20 window;
-  Lesson() { window.FormCreate(); }
-};
+using Lesson = CreatedWindow<TForm20>;
 
 TEST(TForm20, CreationShowsOnlyTheModesAndTheReturn) {
   Lesson lesson;

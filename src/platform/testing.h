@@ -78,6 +78,16 @@ class FixtureFolder {
   std::string previous_;
 };
 
+// A window built and created as start-up does it, with its error boxes recorded.
+template <class Window>
+struct CreatedWindow {
+  ErrorBoxRecorder boxes;
+  Window window;
+  CreatedWindow() {
+    Dispatch([this] { window.FormCreate(); });
+  }
+};
+
 // Acting as a pupil would: each refuses (ADD_FAILURE-style std::logic_error) a control
 // that is hidden or disabled, then runs the event the way a real click or key does.
 void Press(TButton& button);
