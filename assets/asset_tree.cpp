@@ -9,15 +9,15 @@ namespace {
 
 // One spelling of each folder; the program reaches them in other letter cases as well.
 const char* const kFolders[] = {
-    "kr", "Deli", "NDD", "OZ", "Add", "dd", "vch", "z1", "z2", "z3", "z4", "z5", "z6",
-    "z7", "zcircle", "z8", "Vorl", "n9", "n5", "n8",
+    "kr", "Deli", "NDD", "OZ", "Add",     "dd", "vch",  "z1", "z2", "z3",
+    "z4", "z5",   "z6",  "z7", "zcircle", "z8", "Vorl", "n9", "n5", "n8",
 };
 
 // Folders whose "stat.txt" is a statistics log. "n8\stat.txt" is left out on purpose:
 // it is the answer record that independent work No. 3 rewrites itself.
 const char* const kLogFolders[] = {
-    "", "Deli", "NDD", "OZ", "Add", "dd", "vch", "z1", "z2", "z3", "z4", "z5", "z6", "z7",
-    "z8", "zcircle", "Vorl",
+    "",   "Deli", "NDD", "OZ", "Add", "dd", "vch",     "z1",   "z2",
+    "z3", "z4",   "z5",  "z6", "z7",  "z8", "zcircle", "Vorl",
 };
 
 }  // namespace
@@ -31,4 +31,5 @@ void LayOutAssetTree(const std::string& dir) {
   LayMenuPictures(dir);
   LayLessonPictures(dir);
   LayTestPictures(dir);
+  LayGamePictures(dir);
 }

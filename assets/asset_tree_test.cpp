@@ -1,16 +1,17 @@
 // The laid-out tree is what the program finds at start: every folder, every log, pictures
 // the platform's bitmap loading accepts, and a pupil's results kept across layouts.
-#include <QImage>
-#include <QImageReader>
+#include "asset_tree.h"
+
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QImageReader>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
 
-#include "asset_tree.h"
 #include "bitmaps.h"
 
 namespace fs = std::filesystem;
@@ -41,12 +42,13 @@ class AssetTreeTest : public testing::Test {
   fs::path dir_;
 };
 
-const char* const kFolders[] = {"kr", "Deli", "NDD", "OZ", "Add", "dd", "vch", "z1", "z2", "z3",
-                                "z4", "z5", "z6", "z7", "zcircle", "z8", "Vorl", "n9", "n5", "n8"};
-const char* const kLogs[] = {"stat.txt",    "Deli/stat.txt", "NDD/stat.txt", "OZ/stat.txt",
-                             "Add/stat.txt", "dd/stat.txt",  "vch/stat.txt", "z1/stat.txt",
-                             "z2/stat.txt", "z3/stat.txt",   "z4/stat.txt",  "z5/stat.txt",
-                             "z6/stat.txt", "z7/stat.txt",   "z8/stat.txt",  "zcircle/stat.txt",
+const char* const kFolders[] = {"kr",      "Deli", "NDD",  "OZ", "Add", "dd", "vch",
+                                "z1",      "z2",   "z3",   "z4", "z5",  "z6", "z7",
+                                "zcircle", "z8",   "Vorl", "n9", "n5",  "n8"};
+const char* const kLogs[] = {"stat.txt",     "Deli/stat.txt", "NDD/stat.txt", "OZ/stat.txt",
+                             "Add/stat.txt", "dd/stat.txt",   "vch/stat.txt", "z1/stat.txt",
+                             "z2/stat.txt",  "z3/stat.txt",   "z4/stat.txt",  "z5/stat.txt",
+                             "z6/stat.txt",  "z7/stat.txt",   "z8/stat.txt",  "zcircle/stat.txt",
                              "Vorl/stat.txt"};
 
 std::string Lower(std::string text) {
@@ -101,7 +103,8 @@ void ExpectPlainBitmap(const fs::path& path) {
   char header[30] = {};
   file.read(header, sizeof header);
   EXPECT_EQ(std::string(header, 2), "BM") << path;
-  EXPECT_EQ(static_cast<unsigned char>(header[28]) | static_cast<unsigned char>(header[29]) << 8, 24)
+  EXPECT_EQ(static_cast<unsigned char>(header[28]) | static_cast<unsigned char>(header[29]) << 8,
+            24)
       << path;
   QImageReader reader(QString::fromStdString(path.string()));
   EXPECT_EQ(reader.format(), "bmp") << path;
@@ -120,7 +123,8 @@ TEST_F(AssetTreeTest, EveryPictureIsAPlainBitmapAndStartUpFindsItsPictures) {
   EXPECT_GT(pictures, 0);
   // What the menus and the first windows load while the program starts.
   std::vector<std::string> startUp = {"sova4.bmp", "zovra2.bmp", "Vorl/first.bmp", "kr/umn.bmp"};
-  for (int i = 1; i <= 15; ++i) startUp.push_back((i < 10 ? "p0" : "p") + std::to_string(i) + ".bmp");
+  for (int i = 1; i <= 15; ++i)
+    startUp.push_back((i < 10 ? "p0" : "p") + std::to_string(i) + ".bmp");
   for (int i = 1; i <= 10; ++i) startUp.push_back("kr/t" + std::to_string(i) + ".bmp");
   for (const std::string& name : startUp) EXPECT_TRUE(fs::is_regular_file(dir_ / name)) << name;
 }
@@ -130,8 +134,8 @@ TEST_F(AssetTreeTest, TaskSheetIsWindows1251WithCrLf) {
     std::string utf8, bytes;
   } cases[] = {
       {"Задача 1\n", "\xC7\xE0\xE4\xE0\xF7\xE0 1\r\n"},
-      {"a\r\nb\n\nc", "a\r\nb\r\n\r\nc"},     // existing CR LF kept, no final line end added
-      {"x² ≠ y\n", "x? ? y\r\n"},             // what the code page lacks becomes "?"
+      {"a\r\nb\n\nc", "a\r\nb\r\n\r\nc"},         // existing CR LF kept, no final line end added
+      {"x² ≠ y\n", "x? ? y\r\n"},                 // what the code page lacks becomes "?"
       {"ґ Є і ї №", "\xB4 \xAA \xB3 \xBF \xB9"},  // the Ukrainian letters and the number sign
       {"", ""},
   };

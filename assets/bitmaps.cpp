@@ -86,7 +86,11 @@ std::string ToCp1251(const std::string& utf8) {
     if (errno == E2BIG) continue;
     // EILSEQ or EINVAL: skip one UTF-8 character (or one stray byte).
     const auto lead = static_cast<unsigned char>(*in);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    std::size_t length = lead < 0x80    ? 1
+                         : lead >= 0xF0 ? 4
+                         : lead >= 0xE0 ? 3
+                         : lead >= 0xC0 ? 2
+                                        : 1;
     if (length > inLeft) length = inLeft;
     for (std::size_t k = 1; k < length; ++k)
       if ((static_cast<unsigned char>(in[k]) & 0xC0) != 0x80) {

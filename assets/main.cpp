@@ -8,9 +8,10 @@
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: ostrel-assets DIR\n"
-                         "Lays out Ostrel's working folder (pictures, task sheets and empty\n"
-                         "statistics logs) into DIR. Existing logs and records are kept.\n");
+    std::fprintf(stderr,
+                 "usage: ostrel-assets DIR\n"
+                 "Lays out Ostrel's working folder (pictures, task sheets and empty\n"
+                 "statistics logs) into DIR. Existing logs and records are kept.\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");

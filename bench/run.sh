@@ -15,7 +15,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=e2e/xsession.sh
 . "$here/../e2e/xsession.sh"
 
-for binary in Ostrel ostrel-assets bare-window; do
+for binary in ostrel ostrel-assets bare-window; do
   [ -x "$build/$binary" ] || { echo "no $build/$binary: build first" >&2; exit 1; }
 done
 
@@ -56,7 +56,7 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 
 : >"$folder/ostrel" >"$folder/bare"
 for i in $(seq "$runs"); do
-  measure "$build/Ostrel" Form1 >>"$folder/ostrel"
+  measure "$build/ostrel" Form1 >>"$folder/ostrel"
   measure "$build/bare-window" Bare >>"$folder/bare"
 done
 

@@ -2,8 +2,8 @@
 # e2e/run.sh PROGRAM ASSETS: the real Ostrel in a real X window.
 #
 # Run 1, a full working folder laid out by ASSETS: the program starts without an error
-# box, and a pupil goes main menu -> tests menu -> test No. 1 -> back -> back and ends the
-# program with "Завершення".
+# box, a pupil takes every path of e2e/paths/ in turn (each opens one window from its
+# menu, does its main job once and returns), and ends the program with "Завершення".
 # Run 2, an empty working folder: start-up reports the fifteen missing pictures one box
 # after another, in creation order, then shows the main menu, which still ends the program.
 #
@@ -56,6 +56,34 @@ launch() {
 }
 
 alive() { kill -0 "$app_pid" 2>/dev/null; }
+
+# Types TEXT (UTF-8) into the control under the pointer's last click, as keystrokes.
+type_text() {
+  xdotool type --delay 5 --clearmodifiers -- "$1"
+}
+
+# Clicks into the edit at LEFT,TOP (WIDTH x HEIGHT) of window TITLE and types TEXT.
+type_into() {
+  local title=$1 left=$2 top=$3 width=$4 height=$5 text=$6
+  press "$title" "$left" "$top" "$width" "$height"
+  type_text "$text"
+}
+
+# Presses a key (xdotool's name: Return, Tab, ...) in the focused window.
+key() { xdotool key --clearmodifiers "$1"; }
+
+# Prints what a path did, after checking that no error box was reported on the way.
+passed() {
+  grep -q '^Ostrel: ' "$run_dir/$run_name.err" && fail "an error was reported: $1"
+  echo "ok: $1"
+}
+
+# Waits until the file (relative to the working folder) has N lines, for a result line.
+await_lines() {
+  local file=$1 count=$2
+  xs_until "$WAIT" '[ -f "$run_dir/$run_name/$file" ] && [ "$(grep -c "" "$run_dir/$run_name/$file")" -ge "$count" ]' ||
+    fail "\"$file\" has fewer than $count lines"
+}
 
 # Waits for a visible window titled TITLE and prints its id; fails early when the program
 # ends or, with a second argument, when a window titled that appears instead.
@@ -110,20 +138,18 @@ await_window Form1 Ostrel >/dev/null
 [ -z "$(xs_visible Ostrel)" ] || fail "an error box is showing with a full working folder"
 grep -q '^Ostrel: ' "$run_dir/full.err" && fail "start-up reported an error with a full working folder"
 
-press Form1 276 304 409 73              # "Контрольні роботи"
-await_window Form2 >/dev/null
-press Form2 8 166 393 57                # "Контрольна робота №1"
-await_window Form3 >/dev/null
-press Form3 848 648 169 57              # "Повернення" of test No. 1
-await_gone Form3
-await_window Form2 >/dev/null
-press Form2 48 656 185 57               # "Повернення" of the tests menu
-await_gone Form2
-await_window Form1 >/dev/null
+# Each file in paths/ is one pupil's path through one window: it starts and ends on the
+# main menu, and names what it did on its last line with `passed`.
+for path in "$here"/paths/*.sh; do
+  # shellcheck source=/dev/null
+  . "$path"
+  [ -z "$(xs_visible Ostrel)" ] || fail "an error box is showing after $(basename "$path")"
+  await_window Form1 >/dev/null
+done
 press Form1 40 656 209 41               # "Завершення"
 await_exit
 grep -q '^Ostrel: ' "$run_dir/full.err" && fail "an error was reported during the run"
-echo "ok: full working folder: menus, a test and back, ended with status 0"
+echo "ok: full working folder: every path taken, ended with status 0"
 
 # ---- Run 2: an empty working folder ----------------------------------------------------
 # What each start-up box names, in creation order: main menu, tests menu, tests No. 2 to

@@ -118,4 +118,4 @@ std::string TwoDigitCommaText(int v) {
   return digits.substr(0, 1) + "," + digits.substr(1, 1);
 }
 
-std::string SignedTenthsText(int v) { return DecimalCommaText(v, 1, true); }
+std::string SignedTenthsText(long long v) { return DecimalCommaText(v, 1, true); }

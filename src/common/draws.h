@@ -63,5 +63,5 @@ MixedTexts MixedNumberAnswer(bool negative, int whole, int numerator, int denomi
 // v counts units of 10^-k; with the zero rule a value with zero fraction digits is
 // written as its integer part alone.
 std::string DecimalCommaText(long long v, int k, bool zeroRule);
-std::string TwoDigitCommaText(int v);    // 10..99 with k = 1: 19 -> "1,9"
-std::string SignedTenthsText(int v);     // |v| < 1000, tenths, zero rule
+std::string TwoDigitCommaText(int v);       // 10..99 with k = 1: 19 -> "1,9"
+std::string SignedTenthsText(long long v);  // tenths, zero rule: -13 -> "-1,3", 20 -> "2"

@@ -5,7 +5,7 @@
 #include <map>
 #include <numeric>
 
-#include "platform/testing.h"
+#include "testing/testing.h"
 
 namespace {
 
@@ -35,8 +35,19 @@ TEST(RangeDraw, EveryOutcomeOfTheCommonRanges) {
       {39, 20, {{2, 10}, {3, 10}, {4, 10}, {5, 9}}},
       {39, 50, {{5, 10}, {6, 10}, {7, 10}, {8, 9}}},
       {29, 50, {{5, 10}, {6, 10}, {7, 9}}},
-      {109, 10, {{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10},
-                 {7, 10}, {8, 10}, {9, 10}, {10, 10}, {11, 9}}},
+      {109,
+       10,
+       {{1, 10},
+        {2, 10},
+        {3, 10},
+        {4, 10},
+        {5, 10},
+        {6, 10},
+        {7, 10},
+        {8, 10},
+        {9, 10},
+        {10, 10},
+        {11, 9}}},
       {1, 10, {{1, 1}}},
   };
   for (const Case& c : cases) EXPECT_EQ(RangeDrawCounts(c.R, c.K), c.counts) << c.R << "," << c.K;
@@ -67,8 +78,7 @@ TEST(NumeratorDraw, StaysBelowTheDenominator) {
 
 TEST(ChanceDraw, YesAboveFiftyOnly) {
   RandomScope scope(AllOutcomes(100));
-  for (int outcome = 0; outcome < 100; ++outcome)
-    EXPECT_EQ(ChanceDraw(), outcome > 50) << outcome;
+  for (int outcome = 0; outcome < 100; ++outcome) EXPECT_EQ(ChanceDraw(), outcome > 50) << outcome;
 }
 
 TEST(PrimeTable, HoldsTheFirstPrimesOneBased) {
@@ -102,8 +112,9 @@ TEST(DivisibleTest, ByQuotientAndItsTruncation) {
     long long x, k;
     bool divisible;
   };
-  const Case cases[] = {{91, 7, true},  {91, 11, false}, {0, 13, true},  {-26, 13, true},
-                        {-27, 13, false}, {1, 1, true},  {46189, 17, true}, {2147483646, 2, true}};
+  const Case cases[] = {{91, 7, true},     {91, 11, false},      {0, 13, true},
+                        {-26, 13, true},   {-27, 13, false},     {1, 1, true},
+                        {46189, 17, true}, {2147483646, 2, true}};
   for (const Case& c : cases) EXPECT_EQ(DivisibleTest(c.x, c.k), c.divisible) << c.x << "/" << c.k;
 }
 
@@ -111,8 +122,8 @@ TEST(SubtractiveGcd, WorkedValuesAndOperandsOfZeroOrLess) {
   struct Case {
     int a, b, g;
   };
-  const Case cases[] = {{18, 12, 6}, {12, 18, 6}, {17, 17, 17}, {1, 40, 1},  {0, 9, 1},
-                        {9, 0, 1},   {-3, 9, 1},  {-4, 6, 1},   {7, 7, 7},   {2145, 286, 143}};
+  const Case cases[] = {{18, 12, 6}, {12, 18, 6}, {17, 17, 17}, {1, 40, 1}, {0, 9, 1},
+                        {9, 0, 1},   {-3, 9, 1},  {-4, 6, 1},   {7, 7, 7},  {2145, 286, 143}};
   for (const Case& c : cases) {
     int a = c.a, b = c.b;
     EXPECT_EQ(SubtractiveGcd(a, b), c.g) << c.a << "," << c.b;
@@ -186,11 +197,11 @@ TEST(DecimalCommaText, TenthsHundredthsAndTheZeroRule) {
     std::string text;
   };
   const Case cases[] = {
-      {13, 1, false, "1,3"},  {5, 1, false, "0,5"},   {-5, 1, false, "-0,5"},
+      {13, 1, false, "1,3"},     {5, 1, false, "0,5"},    {-5, 1, false, "-0,5"},
       {-123, 1, false, "-12,3"}, {420, 2, false, "4,20"}, {7, 2, false, "0,07"},
-      {19, 1, false, "1,9"},  {253, 1, false, "25,3"}, {40, 1, false, "4,0"},
-      {30, 1, true, "3"},     {-120, 1, true, "-12"},  {0, 1, true, "0"},
-      {0, 1, false, "0,0"},   {40, 1, true, "4"},      {-7, 1, true, "-0,7"},
+      {19, 1, false, "1,9"},     {253, 1, false, "25,3"}, {40, 1, false, "4,0"},
+      {30, 1, true, "3"},        {-120, 1, true, "-12"},  {0, 1, true, "0"},
+      {0, 1, false, "0,0"},      {40, 1, true, "4"},      {-7, 1, true, "-0,7"},
   };
   for (const Case& c : cases) EXPECT_EQ(DecimalCommaText(c.v, c.k, c.zeroRule), c.text) << c.v;
 }
@@ -199,8 +210,8 @@ TEST(DecimalCommaText, TwoDigitAndSignedTenthsForms) {
   EXPECT_EQ(TwoDigitCommaText(19), "1,9");
   EXPECT_EQ(TwoDigitCommaText(10), "1,0");
   EXPECT_EQ(TwoDigitCommaText(99), "9,9");
-  const std::pair<int, std::string> tenths[] = {{0, "0"},     {70, "7"},   {-120, "-12"},
-                                                {3, "0,3"},   {-9, "-0,9"}, {253, "25,3"},
+  const std::pair<int, std::string> tenths[] = {{0, "0"},        {70, "7"},    {-120, "-12"},
+                                                {3, "0,3"},      {-9, "-0,9"}, {253, "25,3"},
                                                 {-999, "-99,9"}, {11, "1,1"}};
   for (const auto& [v, text] : tenths) EXPECT_EQ(SignedTenthsText(v), text) << v;
 }

@@ -9,10 +9,9 @@
 
 struct DumpOrder {
   // Kinds in the order they are written; within a kind by ascending number.
-  std::vector<ControlKind> Kinds = {ControlKind::Button, ControlKind::CheckBox,
-                                    ControlKind::ComboBox, ControlKind::Edit,
-                                    ControlKind::Image,  ControlKind::Label,
-                                    ControlKind::StringGrid};
+  std::vector<ControlKind> Kinds = {
+      ControlKind::Button, ControlKind::CheckBox, ControlKind::ComboBox,  ControlKind::Edit,
+      ControlKind::Image,  ControlKind::Label,    ControlKind::StringGrid};
   std::vector<std::pair<ControlKind, int>> LeftOut;  // controls this window does not write
   bool WritesItsOwnButton = false;                   // the pressed dump button is written too
 };

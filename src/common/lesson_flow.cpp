@@ -14,16 +14,15 @@ int LessonFlow::StopClock() {
   return Seconds;
 }
 
-std::string ProgressPictureFile(const std::string& folder, const std::string& series,
-                                int steps, int right) {
-  if (right >= 1 && right < steps)
-    return folder + series + "(" + IntToStr(steps - right) + ").bmp";
+std::string ProgressPictureFile(const std::string& folder, const std::string& series, int steps,
+                                int right) {
+  if (right >= 1 && right < steps) return folder + series + "(" + IntToStr(steps - right) + ").bmp";
   if (right == steps) return folder + series + ".bmp";
   return "";
 }
 
-void ProgressPicture(TImage& image, const std::string& folder, const std::string& series,
-                     int steps, int right) {
+void ProgressPicture(TImage& image, const std::string& folder, const std::string& series, int steps,
+                     int right) {
   const std::string file = ProgressPictureFile(folder, series, steps, right);
   if (!file.empty()) image.LoadFromFile(file);
 }

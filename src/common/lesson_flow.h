@@ -20,10 +20,10 @@ inline const std::string kReturnCaption = "Повернення";
 // The counters of one lesson (0 at window creation, never reset: one lesson per run) and
 // its clock.
 struct LessonFlow {
-  int Task = 0;    // t: 1 for the first task
-  int Right = 0;   // c: right answers (solved tasks)
-  int Errors = 0;  // E
-  int Seconds = 0; // S, once the lesson is over
+  int Task = 0;     // t: 1 for the first task
+  int Right = 0;    // c: right answers (solved tasks)
+  int Errors = 0;   // E
+  int Seconds = 0;  // S, once the lesson is over
   TimingState Timing;
 
   // The lesson starts: the stamp of the result line and the start reading.
@@ -34,15 +34,14 @@ struct LessonFlow {
 
 // folder + series + "(" + (N - c) + ").bmp" after the c-th right answer (c < N), and
 // folder + series + ".bmp" after the N-th; "" for any other c.
-std::string ProgressPictureFile(const std::string& folder, const std::string& series,
-                                int steps, int right);
+std::string ProgressPictureFile(const std::string& folder, const std::string& series, int steps,
+                                int right);
 // Loads that picture into the progress image; for any other c the image keeps its picture.
 // A picture that cannot be loaded throws the platform's error.
-void ProgressPicture(TImage& image, const std::string& folder, const std::string& series,
-                     int steps, int right);
+void ProgressPicture(TImage& image, const std::string& folder, const std::string& series, int steps,
+                     int right);
 // folder + "ocenka" + grade + suffix + ".bmp".
-std::string GradePictureFile(const std::string& folder, int grade,
-                             const std::string& suffix = "");
+std::string GradePictureFile(const std::string& folder, int grade, const std::string& suffix = "");
 // The grade of a lesson of `tasks` tasks with `errors` errors: folder + "ocenka" +
 // (tasks - errors) + suffix + ".bmp". Throws the platform's error when it cannot be loaded.
 void GradePicture(TImage& image, const std::string& folder, int errors, int tasks = 10,
@@ -75,10 +74,10 @@ struct LessonEnd {
 
   TLabel& Congratulation;  // gets "Поздоровляю!"
   TImage& GradeImage;
-  std::string GradeFile;   // as the window spells it, e.g. "NDD\\ocenka9.bmp"
-  TLabel& TimeLabel;       // gets "Час " + S + " c"
-  std::string LogPath;     // e.g. "NDD\\stat.txt"
-  std::string Tail;        // what follows the seconds: " c " + ...
+  std::string GradeFile;  // as the window spells it, e.g. "NDD\\ocenka9.bmp"
+  TLabel& TimeLabel;      // gets "Час " + S + " c"
+  std::string LogPath;    // e.g. "NDD\\stat.txt"
+  std::string Tail;       // what follows the seconds: " c " + ...
   GradeOrder Order = GradeOrder::BeforeClock;
 };
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/paths.h"
-#include "platform/testing.h"
+#include "testing/testing.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ TEST(ProgressPicture, SeriesNamesCountDownToThePlainOne) {
 }
 
 TEST(LessonResultLine, LatinCAndTwoBlanksBeforeTheLevel) {
-  EXPECT_EQ(LessonResultLine("дата 14.12.2026 час початку 9:05:07 помилок ", 2, 312,
-                             LevelTail("1")),
-            "дата 14.12.2026 час початку 9:05:07 помилок 2 час виконання 312 c  рівень 1");
+  EXPECT_EQ(
+      LessonResultLine("дата 14.12.2026 час початку 9:05:07 помилок ", 2, 312, LevelTail("1")),
+      "дата 14.12.2026 час початку 9:05:07 помилок 2 час виконання 312 c  рівень 1");
   EXPECT_EQ(LessonResultCompletion(10, 86400, LevelTail("5")),
             "10 час виконання 86400 c  рівень 5");
 }
@@ -66,9 +66,10 @@ TEST(ProgressPicture, KeepsThePictureWhenNothingOrNothingValidIsLoaded) {
 class EndWindow : public TForm {
  public:
   EndWindow()
-      : TForm(FormSpec{.Number = 92,
-                       .Controls = {LabelAt(1, 0, 0, Times(24), ""), LabelAt(2, 0, 40, Times(24), ""),
-                                    ImageAt(1, 0, 80, 100, 20)}}) {}
+      : TForm(
+            FormSpec{.Number = 92,
+                     .Controls = {LabelAt(1, 0, 0, Times(24), ""), LabelAt(2, 0, 40, Times(24), ""),
+                                  ImageAt(1, 0, 80, 100, 20)}}) {}
   LessonEnd End(LessonEnd::GradeOrder order) {
     return LessonEnd{.Congratulation = Label(1),
                      .GradeImage = Image(1),

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing.h"
-
+#include "testing/testing.h"
 
 namespace {
 
@@ -13,8 +12,8 @@ TEST(ExactTextCheck, NothingTrimmedNothingParsed) {
     bool right;
   };
   const Case cases[] = {
-      {"12", "12", true},  {" 12", "12", false}, {"12 ", "12", false}, {"012", "12", false},
-      {"+12", "12", false}, {"", "12", false},   {"", "", true},       {"1,5", "1,5", true},
+      {"12", "12", true},    {" 12", "12", false},  {"12 ", "12", false}, {"012", "12", false},
+      {"+12", "12", false},  {"", "12", false},     {"", "", true},       {"1,5", "1,5", true},
       {"1.5", "1,5", false}, {"Так", "так", false},
   };
   for (const Case& c : cases)
@@ -24,14 +23,13 @@ TEST(ExactTextCheck, NothingTrimmedNothingParsed) {
 class MarkWindow : public TForm {
  public:
   MarkWindow()
-      : TForm(FormSpec{.Number = 90,
-                       .Controls = {EditAt(1, 10, 10, 60, 30, Times(24)),
-                                    EditAt(2, 10, 50, 60, 30, Times(24)),
-                                    LabelAt(1, 80, 10, Times(24), "Label1"),
-                                    LabelAt(2, 80, 50, Times(24), "Label2"),
-                                    LabelAt(3, 10, 100, Times(24), "Label3"),
-                                    ImageAt(1, 10, 130, 41, 17),
-                                    LabelAt(4, 10, 150, Times(24), "Label4")}}) {}
+      : TForm(FormSpec{
+            .Number = 90,
+            .Controls = {EditAt(1, 10, 10, 60, 30, Times(24)), EditAt(2, 10, 50, 60, 30, Times(24)),
+                         LabelAt(1, 80, 10, Times(24), "Label1"),
+                         LabelAt(2, 80, 50, Times(24), "Label2"),
+                         LabelAt(3, 10, 100, Times(24), "Label3"), ImageAt(1, 10, 130, 41, 17),
+                         LabelAt(4, 10, 150, Times(24), "Label4")}}) {}
 };
 
 TEST(RedMark, ColoursOnlyTheWrongControlAndShowsItsExpectedText) {
@@ -50,9 +48,9 @@ TEST(RedMark, ColoursOnlyTheWrongControlAndShowsItsExpectedText) {
 TEST(FractionBar, TextsStandEvenWhenTheBarCannotBeLoaded) {
   FixtureFolder folder;
   MarkWindow window;
-  EXPECT_THROW(FractionBar(window.Label(3), window.Image(1), window.Label(4), 3, 14,
-                           "kr\\chdr2.bmp"),
-               EPlatformError);
+  EXPECT_THROW(
+      FractionBar(window.Label(3), window.Image(1), window.Label(4), 3, 14, "kr\\chdr2.bmp"),
+      EPlatformError);
   EXPECT_EQ(window.Label(3).Caption(), "3");
   EXPECT_EQ(window.Label(4).Caption(), "14");
   EXPECT_FALSE(window.Image(1).HasPicture());

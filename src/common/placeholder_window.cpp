@@ -1,8 +1,8 @@
 #include "common/placeholder_window.h"
 
-#include "common/layout_dump.h"
-
 #include <algorithm>
+
+#include "common/layout_dump.h"
 
 namespace {
 FormSpec PlaceholderLayout(const PlaceholderSpec& spec) {
@@ -15,8 +15,8 @@ FormSpec PlaceholderLayout(const PlaceholderSpec& spec) {
   int next = 0;
   for (int number : buttons) {
     if (number == spec.ReturnButton) {
-      form.Controls.push_back(ButtonAt(number, 800, 648, 209, 49, Times(24),
-                                       "Button" + std::to_string(number)));
+      form.Controls.push_back(
+          ButtonAt(number, 800, 648, 209, 49, Times(24), "Button" + std::to_string(number)));
     } else {
       form.Controls.push_back(ButtonAt(number, 800, 16 + 64 * next++, 209, 49, Times(24),
                                        "Button" + std::to_string(number)));

@@ -18,9 +18,7 @@ std::string TestResultLine(const std::string& pending, int percent, int seconds,
   return pending + TestResultCompletion(percent, seconds, tail);
 }
 
-TickFlags::TickFlags(int count, TickForm form) : form_(form), flags_(count + 1, 0) {
-  Reset();
-}
+TickFlags::TickFlags(int count, TickForm form) : form_(form), flags_(count + 1, 0) { Reset(); }
 
 void TickFlags::Reset() {
   for (int& flag : flags_) flag = Unticked();
@@ -56,13 +54,25 @@ void TestFrame::Open(TForm& form, const std::vector<int>& markLabels) {
   form.Label(TitleLabel).SetCaption(spec_.Title);
 }
 
+bool AnswerPart::Accepts(const std::string& typed) const {
+  if (ExactTextCheck(typed, Expected)) return true;
+  for (const std::string& other : AlsoAccepted)
+    if (ExactTextCheck(typed, other)) return true;
+  return false;
+}
+
 bool TestFrame::JudgeEdits(const std::vector<AnswerPart>& parts) {
   bool right = true;
   for (const AnswerPart& part : parts)
-    if (!ExactTextCheck(part.Edit->Text(), part.Expected)) right = false;
+    if (!part.Accepts(part.Edit->Text())) right = false;
   if (right) return true;
   ++errors_;
-  for (const AnswerPart& part : parts) RedMark(*part.Edit, *part.Mark, part.Expected);
+  for (const AnswerPart& part : parts) {
+    if (part.Mark)
+      RedMark(*part.Edit, *part.Mark, part.Shown());
+    else
+      RedMark(*part.Edit);
+  }
   return false;
 }
 
@@ -77,8 +87,7 @@ bool TestFrame::JudgeList(TComboBox& list, int expectedIndex, TLabel* mark,
   return false;
 }
 
-bool TestFrame::JudgeTick(TCheckBox& box, const TickFlags& flags, int flag,
-                          bool tickedInKey) {
+bool TestFrame::JudgeTick(TCheckBox& box, const TickFlags& flags, int flag, bool tickedInKey) {
   if (flags.Matches(flag, tickedInKey)) return true;
   ++errors_;
   RedMark(box);

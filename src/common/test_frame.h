@@ -4,6 +4,7 @@
 // and calls it for the steps all tests share; its tasks, key and marks are its own.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,8 @@ enum class TickForm {
 class TickFlags {
  public:
   TickFlags(int count, TickForm form);
-  void Reset();              // every flag to its unticked value
-  void Toggle(int box);      // what a click on the box does
+  void Reset();          // every flag to its unticked value
+  void Toggle(int box);  // what a click on the box does
   bool Ticked(int box) const;
   int Value(int box) const;  // the raw flag
   // Right when the flag says ticked exactly when the key says so.
@@ -55,11 +56,18 @@ class TickFlags {
   std::vector<int> flags_;
 };
 
-// One edit of an answer, the mark label beside it and the text it must hold.
+// One edit of an answer, the mark label beside it and the text it must hold. A few items
+// also accept other written forms of the same answer; the mark shows Expected unless the
+// item shows a text of its own there (an empty whole part marked as "0", a "%" added).
 struct AnswerPart {
   TEdit* Edit = nullptr;
-  TLabel* Mark = nullptr;
+  TLabel* Mark = nullptr;  // none: the edit is only coloured
   std::string Expected;
+  std::vector<std::string> AlsoAccepted = {};
+  std::optional<std::string> MarkText = std::nullopt;
+
+  bool Accepts(const std::string& typed) const;
+  const std::string& Shown() const { return MarkText ? *MarkText : Expected; }
 };
 
 // A run of controls of one kind, First .. Last, that the check disables.

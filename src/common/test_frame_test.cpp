@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/paths.h"
-#include "platform/testing.h"
+#include "testing/testing.h"
 
 namespace {
 
 // A page with one of each kind of answer: a two-edit group, a single edit, a list and two
 // check boxes, with their mark labels.
 FormSpec SmallTestPage() {
-  return FormSpec{.Number = 91, .PageWidth = 600, .PageHeight = 400,
+  return FormSpec{.Number = 91,
+                  .PageWidth = 600,
+                  .PageHeight = 400,
                   .Controls = {
                       ButtonAt(1, 400, 300, 150, 40, Times(27), "Button1"),
                       ButtonAt(2, 400, 10, 150, 40, Times(27), "Button2"),
@@ -53,7 +55,8 @@ struct SmallTest {
       frame.JudgeTick(page.CheckBox(1), ticks, 1, true);
       frame.JudgeTick(page.CheckBox(2), ticks, 2, false);
       frame.Finish(page, 8,
-                   {{ControlKind::Edit, 1, 3}, {ControlKind::ComboBox, 1, 1},
+                   {{ControlKind::Edit, 1, 3},
+                    {ControlKind::ComboBox, 1, 1},
                     {ControlKind::CheckBox, 1, 2}});
     };
     ticks.Bind(page);
@@ -63,18 +66,16 @@ struct SmallTest {
   TestFrame frame;
 };
 
-const TDateTime kMorning{.Year = 2026, .Month = 12, .Day = 14, .Hour = 9, .Minute = 5, .Second = 7};
-
 }  // namespace
 
 TEST(ErrorPercent, IsTheTruncatedShareOverTheTestsOwnDivisorAndIsNotCapped) {
   struct Case {
     int errors, divisor, percent;
   } cases[] = {
-      {0, 8, 0},    {1, 8, 12},   {2, 8, 25},   {3, 8, 37},   {4, 8, 50},   {5, 8, 62},
-      {6, 8, 75},   {7, 8, 87},   {8, 8, 100},  {1, 17, 5},   {2, 17, 11},  {3, 17, 17},
-      {9, 17, 52},  {16, 17, 94}, {17, 17, 100}, {1, 14, 7},  {7, 14, 50},  {13, 14, 92},
-      {1, 35, 2},   {16, 35, 45}, {36, 35, 102}, {48, 46, 104}, {48, 47, 102}, {1, 47, 2},
+      {0, 8, 0},   {1, 8, 12},   {2, 8, 25},    {3, 8, 37},    {4, 8, 50},    {5, 8, 62},
+      {6, 8, 75},  {7, 8, 87},   {8, 8, 100},   {1, 17, 5},    {2, 17, 11},   {3, 17, 17},
+      {9, 17, 52}, {16, 17, 94}, {17, 17, 100}, {1, 14, 7},    {7, 14, 50},   {13, 14, 92},
+      {1, 35, 2},  {16, 35, 45}, {36, 35, 102}, {48, 46, 104}, {48, 47, 102}, {1, 47, 2},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ErrorPercent(c.errors, c.divisor), c.percent) << c.errors << "/" << c.divisor;
@@ -112,8 +113,7 @@ TEST(TestFrame, OpeningHidesTheDumpButtonStampsTheStartAndClearsThePage) {
   EXPECT_EQ(page.Button(2).Caption(), "Перевірка");
   EXPECT_EQ(page.Label(1).Caption(), "Контрольна робота №99");
   for (int label : {2, 3, 4, 5, 6}) EXPECT_EQ(page.Label(label).Caption(), "") << label;
-  EXPECT_EQ(test.frame.Timing().PendingResultLine,
-            "дата 14.12.2026 час початку 9:05:07 помилок ");
+  EXPECT_EQ(test.frame.Timing().PendingResultLine, "дата 14.12.2026 час початку 9:05:07 помилок ");
   EXPECT_EQ(test.frame.Timing().StartReading, 9 * 3600 + 5 * 60 + 7);
 }
 
@@ -160,8 +160,8 @@ TEST(TestFrame, AnUntouchedPageFindsTheListAndTheTickedKeyWrongAndTheLeftBoxRigh
 TEST(TestFrame, TheCheckLocksThePageKeepsItsMarksAndLogsOneLineAcrossMidnight) {
   FixtureFolder folder;
   folder.Write("stat.txt", "earlier line\r\n");
-  ClockScope clock(TDateTime{.Year = 2026, .Month = 12, .Day = 14, .Hour = 23, .Minute = 59,
-                             .Second = 50});
+  ClockScope clock(
+      TDateTime{.Year = 2026, .Month = 12, .Day = 14, .Hour = 23, .Minute = 59, .Second = 50});
   SmallTest test(ResultText::Percent, CheckButtonLock::Hide);
   TForm& page = test.page;
   Click(page.CheckBox(2));  // every item wrong now: 5 in 8
@@ -206,6 +206,5 @@ TEST(TestFrame, AMissingLogIsReportedAfterThePageIsJudgedAndLocked) {
   EXPECT_FALSE(test.page.Edit(1).Enabled());
   EXPECT_FALSE(test.page.Button(2).Enabled());
   EXPECT_FALSE(folder.Exists("stat.txt"));
-  EXPECT_EQ(test.frame.Timing().PendingResultLine,
-            "дата 14.12.2026 час початку 9:05:07 помилок ");
+  EXPECT_EQ(test.frame.Timing().PendingResultLine, "дата 14.12.2026 час початку 9:05:07 помилок ");
 }

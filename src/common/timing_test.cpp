@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "platform/paths.h"
-#include "platform/testing.h"
+#include "testing/testing.h"
 
 namespace {
 
 TEST(ClockSecondsOfText, BothTimeForms) {
   const std::pair<std::string, int> cases[] = {
-      {"9:05:07", 9 * 3600 + 5 * 60 + 7}, {"09:05:07", 9 * 3600 + 5 * 60 + 7},
-      {"14:05:07", 14 * 3600 + 5 * 60 + 7}, {"0:00:00", 0},
-      {"23:59:59", 86399},                  {"0:00:20", 20},
-      {"", 0},                              {"x:1y:zz", 60},
+      {"9:05:07", 9 * 3600 + 5 * 60 + 7},
+      {"09:05:07", 9 * 3600 + 5 * 60 + 7},
+      {"14:05:07", 14 * 3600 + 5 * 60 + 7},
+      {"0:00:00", 0},
+      {"23:59:59", 86399},
+      {"0:00:20", 20},
+      {"", 0},
+      {"x:1y:zz", 60},
   };
   for (const auto& [text, seconds] : cases) EXPECT_EQ(ClockSecondsOfText(text), seconds) << text;
 }
@@ -22,11 +26,9 @@ TEST(ElapsedSeconds, PastMidnightAndTheSameSecond) {
     int start, end, elapsed;
   };
   const Case cases[] = {
-      {100, 412, 312},
-      {23 * 3600 + 59 * 60 + 50, 20, 30},  // 23:59:50 to 0:00:20
-      {500, 500, 86400},                   // the same clock second counts a whole day
-      {0, 86399, 86399},
-      {86399, 0, 1},
+      {100, 412, 312},   {23 * 3600 + 59 * 60 + 50, 20, 30},  // 23:59:50 to 0:00:20
+      {500, 500, 86400},  // the same clock second counts a whole day
+      {0, 86399, 86399}, {86399, 0, 1},
   };
   for (const Case& c : cases) EXPECT_EQ(ElapsedSeconds(c.start, c.end), c.elapsed);
 }
@@ -83,7 +85,8 @@ TEST(StatisticsLog, LessonLineIsCompletedOnlyOnceTheLogIsOpen) {
   AppendCompletedLine(state, "NDD\\stat.txt", "2 час виконання 312 c  рівень 1");
   EXPECT_EQ(folder.Read("NDD/stat.txt"),
             Utf8ToCp1251("дата 14.12.2026 час початку 9:05:07 помилок 2 час виконання 312 c "
-                         " рівень 1") + "\r\n");
+                         " рівень 1") +
+                "\r\n");
 }
 
 }  // namespace

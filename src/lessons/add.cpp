@@ -1,5 +1,5 @@
 #include "lessons/add.h"
 
 TForm22::TForm22()
-    : PlaceholderWindow({.Number = 22, .ReturnButton = 1, .DumpButton = 13,
-                         .Captions = {{1, "Повернення"}}}) {}
+    : PlaceholderWindow(
+          {.Number = 22, .ReturnButton = 1, .DumpButton = 13, .Captions = {{1, "Повернення"}}}) {}

@@ -34,8 +34,8 @@ FormSpec Layout() {
   for (int box = 1; box <= kLadderBoxes; ++box) {
     const bool factorBox = box % 2 == 0;
     const int row = factorBox ? box / 2 - 1 : box / 2;
-    controls.push_back(EditAt(box, factorBox ? 274 : 4, kLadderRows[row], factorBox ? 72 : 205,
-                              74, ladderFont));
+    controls.push_back(
+        EditAt(box, factorBox ? 274 : 4, kLadderRows[row], factorBox ? 72 : 205, 74, ladderFont));
   }
   return FormSpec{.Number = 19, .Controls = controls};
 }
@@ -46,10 +46,14 @@ struct LessonRange {
 };
 LessonRange RangeOf(int lesson) {
   switch (lesson) {
-    case 1: return {39, 39};
-    case 2: return {59, 59};
-    case 3: return {99, 99};
-    default: return {109, 29};
+    case 1:
+      return {39, 39};
+    case 2:
+      return {59, 59};
+    case 3:
+      return {99, 99};
+    default:
+      return {109, 29};
   }
 }
 
@@ -201,9 +205,8 @@ void TForm19::SolvedTask() {
   Button(3).Hide();
   if (flow_.Task < 10) Button(4).Show();
   ++flow_.Right;
-  ReportAndGoOn([this] {
-    ProgressPicture(Image(1), "Deli\\", "0" + IntToStr(lesson_), 10, flow_.Right);
-  });
+  ReportAndGoOn(
+      [this] { ProgressPicture(Image(1), "Deli\\", "0" + IntToStr(lesson_), 10, flow_.Right); });
 }
 
 void TForm19::EndOfLesson() {

@@ -70,9 +70,9 @@ class TForm19 : public TForm {
   void SolvedTask();
   void EndOfLesson();
 
-  int lesson_ = 0;  // L
-  int factors_ = 0; // n
-  int step_ = 0;    // s
+  int lesson_ = 0;   // L
+  int factors_ = 0;  // n
+  int step_ = 0;     // s
   FactorTask task_;
   FactorLadder ladder_;
   PrimeTable primes_;

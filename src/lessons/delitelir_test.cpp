@@ -5,21 +5,9 @@
 #include <algorithm>
 
 #include "platform/paths.h"
-#include "platform/testing.h"
-
+#include "testing/testing.h"
 
 namespace {
-
-std::vector<int> PrimeFactors(int n) {
-  std::vector<int> factors;
-  for (int p = 2; p * p <= n; ++p)
-    while (n % p == 0) {
-      factors.push_back(p);
-      n /= p;
-    }
-  if (n > 1) factors.push_back(n);
-  return factors;
-}
 
 TEST(FactorTask, ManySeedsAgainstAnIndependentFactorisation) {
   const int largest[] = {0, 7, 13, 29, 31, 31};
@@ -60,9 +48,9 @@ TEST(FactorLadder, FactorsInAnyOrderEachCopyOnce) {
   const Case cases[] = {
       {{2, 2, 2}, {"2", "4", "2", "2", "2"}, {A, A, A, A, S}},
       {{2, 3, 5}, {"5", "6", "2", "3", "3"}, {A, A, A, A, S}},
-      {{2, 3, 5}, {"6"}, {W}},                    // composite
-      {{2, 3, 5}, {"7"}, {W}},                    // no factor of it
-      {{2, 3, 5}, {"2", "15", "2"}, {A, A, W}},   // its only 2 is used
+      {{2, 3, 5}, {"6"}, {W}},                   // composite
+      {{2, 3, 5}, {"7"}, {W}},                   // no factor of it
+      {{2, 3, 5}, {"2", "15", "2"}, {A, A, W}},  // its only 2 is used
       {{2, 3, 5}, {" 2"}, {W}},
       {{2, 3, 5}, {"2 "}, {W}},
       {{2, 3, 5}, {""}, {W}},
@@ -75,7 +63,8 @@ TEST(FactorLadder, FactorsInAnyOrderEachCopyOnce) {
     FactorLadder ladder(task);
     for (std::size_t i = 0; i < c.entries.size(); ++i) {
       const E judged = i % 2 == 0 ? ladder.Factor(c.entries[i]) : ladder.Quotient(c.entries[i]);
-      ASSERT_EQ(judged, c.judged[i]) << task.Number << " entry " << i << " '" << c.entries[i] << "'";
+      ASSERT_EQ(judged, c.judged[i])
+          << task.Number << " entry " << i << " '" << c.entries[i] << "'";
     }
   }
 }
@@ -86,7 +75,8 @@ void LayDeliPictures(const FixtureFolder& folder, const std::string& series) {
   for (int k = 1; k <= 9; ++k)
     folder.Write("Deli/" + series + "(" + std::to_string(k) + ").bmp", FixtureBitmap());
   folder.Write("Deli/" + series + ".bmp", FixtureBitmap());
-  for (int g = 0; g <= 10; ++g) folder.Write("Deli/ocenka" + std::to_string(g) + ".bmp", FixtureBitmap());
+  for (int g = 0; g <= 10; ++g)
+    folder.Write("Deli/ocenka" + std::to_string(g) + ".bmp", FixtureBitmap());
 }
 
 // Works the ladder of the number on the window, the largest factors first.
@@ -111,8 +101,8 @@ using Lesson = CreatedWindow<TForm19>;
 TEST(TForm19, CreationOffersTheFiveLessons) {
   Lesson lesson;
   TForm19& w = lesson.window;
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button2", "Button5", "Button6",
-                                                         "Button7", "Button8", "Button1"}));
+  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button2", "Button5", "Button6", "Button7",
+                                                         "Button8", "Button1"}));
   const std::pair<int, std::string> captions[] = {
       {1, "Повернення"}, {2, "Урок 1"}, {3, "Перевірка"}, {4, "Продовження"},
       {5, "Урок 2"},     {6, "Урок 3"}, {7, "Урок 4"},    {8, "Урок 5"}};
@@ -256,7 +246,8 @@ TEST(TForm19, ASolvedLastTaskShowsItsVerdictEvenWhenTheEndFails) {
     } else {
       EXPECT_NE(boxes[0].find("ocenka10.bmp"), std::string::npos) << boxes[0];
       EXPECT_EQ(w.Label(4).Caption().rfind("Час ", 0), 0u);
-      EXPECT_NE(folder.Read("Deli/stat.txt").find(Utf8ToCp1251("помилок 0 час")), std::string::npos);
+      EXPECT_NE(folder.Read("Deli/stat.txt").find(Utf8ToCp1251("помилок 0 час")),
+                std::string::npos);
     }
     EXPECT_FALSE(w.Image(2).HasPicture());
     EXPECT_EQ(w.Label(5).Caption(), "Поздоровляю!");
@@ -296,8 +287,8 @@ TEST(TForm19, LayoutDumpWritesTwentySixEntries) {
   const char* first[] = {"button1.Left:=800;", "button1.Top:=664;", "button2.Left:=920;",
                          "button2.Top:=8;"};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[i], first[i]);
-  const char* ladder[] = {"edit1.Left:=4;", "edit1.Top:=104;", "edit2.Left:=274;",
-                          "edit2.Top:=104;", "edit3.Left:=4;", "edit3.Top:=186;"};
+  const char* ladder[] = {"edit1.Left:=4;",  "edit1.Top:=104;", "edit2.Left:=274;",
+                          "edit2.Top:=104;", "edit3.Left:=4;",  "edit3.Top:=186;"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(lines[16 + i], ladder[i]);
   EXPECT_EQ(lines[51], "label5.Top:=64;");
 }

@@ -8,31 +8,30 @@ namespace {
 
 FormSpec Layout() {
   const FontSpec f24 = Times(24);
-  return FormSpec{
-      .Number = 20,
-      .Controls = {
-          LabelAt(1, 7, 24, Times(32), "Label1"),
-          LabelAt(7, 152, 72, f24, "Label7"),
-          LabelAt(2, 11, 133, f24, "Label2"),
-          EditAt(1, 228, 127, 121, 35, f24),
-          LabelAt(3, 560, 128, f24, "Label3"),
-          LabelAt(4, 560, 176, f24, "Label4"),
-          LabelAt(5, 560, 216, f24, "Label5"),
-          LabelAt(6, 560, 272, f24, "Label6"),
-          ImageAt(1, 17, 208, 512, 489),
-          ImageAt(2, 560, 560, 433, 65),
-          ButtonAt(2, 665, 144, 209, 65, f24, "NOD"),
-          ButtonAt(6, 665, 248, 209, 65, f24, "NOK"),
-          ButtonAt(3, 896, 104, 107, 41, f24, "Urok1"),
-          ButtonAt(4, 896, 208, 107, 41, f24, "Urok2"),
-          ButtonAt(5, 896, 288, 107, 41, f24, "Urok3"),
-          ButtonAt(8, 664, 392, 203, 49, f24, "Proverka"),
-          ButtonAt(9, 664, 480, 203, 49, f24, "Dalee"),
-          ButtonAt(1, 704, 640, 227, 49, f24, "Stop"),
-          ButtonAt(10, 664, 16, 25, 25, DefaultFont(), "Button10"),
-          LabelAt(8, 392, 72, f24, "Label8"),
-          ButtonAt(7, 544, 672, 75, 25, DefaultFont(), "Button7"),
-      }};
+  return FormSpec{.Number = 20,
+                  .Controls = {
+                      LabelAt(1, 7, 24, Times(32), "Label1"),
+                      LabelAt(7, 152, 72, f24, "Label7"),
+                      LabelAt(2, 11, 133, f24, "Label2"),
+                      EditAt(1, 228, 127, 121, 35, f24),
+                      LabelAt(3, 560, 128, f24, "Label3"),
+                      LabelAt(4, 560, 176, f24, "Label4"),
+                      LabelAt(5, 560, 216, f24, "Label5"),
+                      LabelAt(6, 560, 272, f24, "Label6"),
+                      ImageAt(1, 17, 208, 512, 489),
+                      ImageAt(2, 560, 560, 433, 65),
+                      ButtonAt(2, 665, 144, 209, 65, f24, "NOD"),
+                      ButtonAt(6, 665, 248, 209, 65, f24, "NOK"),
+                      ButtonAt(3, 896, 104, 107, 41, f24, "Urok1"),
+                      ButtonAt(4, 896, 208, 107, 41, f24, "Urok2"),
+                      ButtonAt(5, 896, 288, 107, 41, f24, "Urok3"),
+                      ButtonAt(8, 664, 392, 203, 49, f24, "Proverka"),
+                      ButtonAt(9, 664, 480, 203, 49, f24, "Dalee"),
+                      ButtonAt(1, 704, 640, 227, 49, f24, "Stop"),
+                      ButtonAt(10, 664, 16, 25, 25, DefaultFont(), "Button10"),
+                      LabelAt(8, 392, 72, f24, "Label8"),
+                      ButtonAt(7, 544, 672, 75, 25, DefaultFont(), "Button7"),
+                  }};
 }
 
 }  // namespace
@@ -170,7 +169,8 @@ void TForm20::Button8Click() {
   if (ExactTextCheck(answer, expected)) {
     Label(3).SetCaption(kRightVerdict);
     ++flow_.Right;
-    ReportAndGoOn([&] { ProgressPicture(Image(1), "NDD\\", "0" + IntToStr(kind_), 10, flow_.Right); });
+    ReportAndGoOn(
+        [&] { ProgressPicture(Image(1), "NDD\\", "0" + IntToStr(kind_), 10, flow_.Right); });
   } else {
     ++flow_.Errors;
     Label(3).SetCaption(kWrongVerdict);

@@ -6,22 +6,9 @@
 #include <set>
 
 #include "platform/paths.h"
-#include "platform/testing.h"
-
+#include "testing/testing.h"
 
 namespace {
-
-// The prime factors of n by trial division, ascending.
-std::vector<int> PrimeFactors(int n) {
-  std::vector<int> factors;
-  for (int p = 2; p * p <= n; ++p)
-    while (n % p == 0) {
-      factors.push_back(p);
-      n /= p;
-    }
-  if (n > 1) factors.push_back(n);
-  return factors;
-}
 
 GcdTask Draw(int kind) {
   PrimeTable primes(15);
@@ -122,9 +109,11 @@ std::string AnswerOnScreen(TForm20& window) {
 }
 
 void LayNddPictures(const FixtureFolder& folder, const std::string& series) {
-  for (int k = 1; k <= 9; ++k) folder.Write("NDD/" + series + "(" + std::to_string(k) + ").bmp", FixtureBitmap());
+  for (int k = 1; k <= 9; ++k)
+    folder.Write("NDD/" + series + "(" + std::to_string(k) + ").bmp", FixtureBitmap());
   folder.Write("NDD/" + series + ".bmp", FixtureBitmap());
-  for (int g = 0; g <= 10; ++g) folder.Write("NDD/ocenka" + std::to_string(g) + ".bmp", FixtureBitmap());
+  for (int g = 0; g <= 10; ++g)
+    folder.Write("NDD/ocenka" + std::to_string(g) + ".bmp", FixtureBitmap());
 }
 
 using Lesson = CreatedWindow<TForm20>;
@@ -269,8 +258,9 @@ TEST(TForm20, WithoutItsPicturesTheLessonStillEndsAndKeepsItsLine) {
   EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
   EXPECT_EQ(w.Label(6).Caption(), "Час 86400 c");
   EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1"}));
-  EXPECT_NE(folder.Read("NDD/stat.txt").find(Utf8ToCp1251("помилок 0 час виконання 86400 c  рівень 1")),
-            std::string::npos);
+  EXPECT_NE(
+      folder.Read("NDD/stat.txt").find(Utf8ToCp1251("помилок 0 час виконання 86400 c  рівень 1")),
+      std::string::npos);
 }
 
 TEST(TForm20, WithoutItsFolderEveryRightAnswerReportsAndTheLessonEnds) {

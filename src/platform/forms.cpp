@@ -1,5 +1,7 @@
 #include "platform/forms.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,7 +20,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "platform/paths.h"
 #include "platform/seams.h"
@@ -97,61 +98,105 @@ TColor DefaultColor(ControlKind kind) {
 
 std::string KindStem(ControlKind kind) {
   switch (kind) {
-    case ControlKind::Button: return "button";
-    case ControlKind::CheckBox: return "checkbox";
-    case ControlKind::ComboBox: return "combobox";
-    case ControlKind::Edit: return "edit";
-    case ControlKind::Image: return "image";
-    case ControlKind::Label: return "label";
-    case ControlKind::StringGrid: return "stringgrid";
-    case ControlKind::Timer: return "timer";
+    case ControlKind::Button:
+      return "button";
+    case ControlKind::CheckBox:
+      return "checkbox";
+    case ControlKind::ComboBox:
+      return "combobox";
+    case ControlKind::Edit:
+      return "edit";
+    case ControlKind::Image:
+      return "image";
+    case ControlKind::Label:
+      return "label";
+    case ControlKind::StringGrid:
+      return "stringgrid";
+    case ControlKind::Timer:
+      return "timer";
   }
   return "control";
 }
 
 FontSpec Times(int height, bool bold) { return FontSpec{"Times New Roman", height, bold}; }
 FontSpec DefaultFont() { return FontSpec{"Liberation Sans", 11, false}; }
+FontSpec SansSerif(int height, bool bold) { return FontSpec{"Liberation Sans", height, bold}; }
 
 ControlSpec ButtonAt(int number, int left, int top, int width, int height, FontSpec font,
                      std::string caption) {
-  return ControlSpec{.Kind = ControlKind::Button, .Number = number, .Left = left, .Top = top,
-                     .Width = width, .Height = height, .Font = font,
+  return ControlSpec{.Kind = ControlKind::Button,
+                     .Number = number,
+                     .Left = left,
+                     .Top = top,
+                     .Width = width,
+                     .Height = height,
+                     .Font = font,
                      .Caption = std::move(caption)};
 }
 ControlSpec LabelAt(int number, int left, int top, FontSpec font, std::string caption) {
-  return ControlSpec{.Kind = ControlKind::Label, .Number = number, .Left = left, .Top = top,
-                     .Font = font, .Caption = std::move(caption)};
+  return ControlSpec{.Kind = ControlKind::Label,
+                     .Number = number,
+                     .Left = left,
+                     .Top = top,
+                     .Font = font,
+                     .Caption = std::move(caption)};
 }
 ControlSpec EditAt(int number, int left, int top, int width, int height, FontSpec font,
                    std::string text) {
-  return ControlSpec{.Kind = ControlKind::Edit, .Number = number, .Left = left, .Top = top,
-                     .Width = width, .Height = height, .Font = font,
+  return ControlSpec{.Kind = ControlKind::Edit,
+                     .Number = number,
+                     .Left = left,
+                     .Top = top,
+                     .Width = width,
+                     .Height = height,
+                     .Font = font,
                      .Caption = std::move(text)};
 }
 ControlSpec CheckBoxAt(int number, int left, int top, int width, int height, FontSpec font,
                        std::string caption) {
-  return ControlSpec{.Kind = ControlKind::CheckBox, .Number = number, .Left = left,
-                     .Top = top, .Width = width, .Height = height, .Font = font,
+  return ControlSpec{.Kind = ControlKind::CheckBox,
+                     .Number = number,
+                     .Left = left,
+                     .Top = top,
+                     .Width = width,
+                     .Height = height,
+                     .Font = font,
                      .Caption = std::move(caption)};
 }
 ControlSpec ComboBoxAt(int number, int left, int top, int width, FontSpec font,
                        std::vector<std::string> items) {
-  return ControlSpec{.Kind = ControlKind::ComboBox, .Number = number, .Left = left,
-                     .Top = top, .Width = width, .Height = 0, .Font = font,
+  return ControlSpec{.Kind = ControlKind::ComboBox,
+                     .Number = number,
+                     .Left = left,
+                     .Top = top,
+                     .Width = width,
+                     .Height = 0,
+                     .Font = font,
                      .Items = std::move(items)};
 }
 ControlSpec ImageAt(int number, int left, int top, int width, int height, PictureMode mode) {
-  return ControlSpec{.Kind = ControlKind::Image, .Number = number, .Left = left, .Top = top,
-                     .Width = width, .Height = height, .Picture = mode};
+  return ControlSpec{.Kind = ControlKind::Image,
+                     .Number = number,
+                     .Left = left,
+                     .Top = top,
+                     .Width = width,
+                     .Height = height,
+                     .Picture = mode};
 }
 ControlSpec TimerOf(int number, int interval) {
   return ControlSpec{.Kind = ControlKind::Timer, .Number = number, .Interval = interval};
 }
 ControlSpec StringGridAt(int number, int left, int top, int width, int height, int columns,
                          int rows, FontSpec font) {
-  return ControlSpec{.Kind = ControlKind::StringGrid, .Number = number, .Left = left,
-                     .Top = top, .Width = width, .Height = height, .Font = font,
-                     .Columns = columns, .Rows = rows};
+  return ControlSpec{.Kind = ControlKind::StringGrid,
+                     .Number = number,
+                     .Left = left,
+                     .Top = top,
+                     .Width = width,
+                     .Height = height,
+                     .Font = font,
+                     .Columns = columns,
+                     .Rows = rows};
 }
 
 // ---- controls --------------------------------------------------------------------------
@@ -390,8 +435,8 @@ std::string TComboBox::Text() const {
 void ImageBox::paintEvent(QPaintEvent*) {
   if (pixmap_.isNull()) return;
   QPainter painter(this);
-  if (mode_ == PictureMode::Natural || (pixmap_.width() <= width() &&
-                                        pixmap_.height() <= height())) {
+  if (mode_ == PictureMode::Natural ||
+      (pixmap_.width() <= width() && pixmap_.height() <= height())) {
     painter.drawPixmap(0, 0, pixmap_);
     return;
   }
@@ -400,8 +445,7 @@ void ImageBox::paintEvent(QPaintEvent*) {
   painter.drawPixmap(QRect(QPoint(0, 0), fitted), pixmap_);
 }
 
-TImage::TImage(TForm& owner, const ControlSpec& spec)
-    : TControl(owner, spec), mode_(spec.Picture) {
+TImage::TImage(TForm& owner, const ControlSpec& spec) : TControl(owner, spec), mode_(spec.Picture) {
   auto* box = new ImageBox(owner.Widgets().Page, mode_);
   widgets_->Widget = box;
   ApplyGeometry();
@@ -574,16 +618,30 @@ TForm::TForm(const FormSpec& spec)
   for (const auto& row : spec.Controls) {
     std::unique_ptr<TControl> control;
     switch (row.Kind) {
-      case ControlKind::Button: control = std::make_unique<TButton>(*this, row); break;
-      case ControlKind::CheckBox: control = std::make_unique<TCheckBox>(*this, row); break;
-      case ControlKind::ComboBox: control = std::make_unique<TComboBox>(*this, row); break;
-      case ControlKind::Edit: control = std::make_unique<TEdit>(*this, row); break;
-      case ControlKind::Image: control = std::make_unique<TImage>(*this, row); break;
-      case ControlKind::Label: control = std::make_unique<TLabel>(*this, row); break;
+      case ControlKind::Button:
+        control = std::make_unique<TButton>(*this, row);
+        break;
+      case ControlKind::CheckBox:
+        control = std::make_unique<TCheckBox>(*this, row);
+        break;
+      case ControlKind::ComboBox:
+        control = std::make_unique<TComboBox>(*this, row);
+        break;
+      case ControlKind::Edit:
+        control = std::make_unique<TEdit>(*this, row);
+        break;
+      case ControlKind::Image:
+        control = std::make_unique<TImage>(*this, row);
+        break;
+      case ControlKind::Label:
+        control = std::make_unique<TLabel>(*this, row);
+        break;
       case ControlKind::StringGrid:
         control = std::make_unique<TStringGrid>(*this, row);
         break;
-      case ControlKind::Timer: control = std::make_unique<TTimer>(*this, row); break;
+      case ControlKind::Timer:
+        control = std::make_unique<TTimer>(*this, row);
+        break;
     }
     auto key = std::make_pair(row.Kind, row.Number);
     if (controls_.count(key)) throw std::logic_error("duplicate control " + control->Name());
@@ -667,9 +725,7 @@ TControl& TForm::Control(ControlKind kind, int number) {
   return *it->second;
 }
 
-bool TForm::Has(ControlKind kind, int number) const {
-  return controls_.count({kind, number}) != 0;
-}
+bool TForm::Has(ControlKind kind, int number) const { return controls_.count({kind, number}) != 0; }
 
 TButton& TForm::Button(int n) { return static_cast<TButton&>(Control(ControlKind::Button, n)); }
 TLabel& TForm::Label(int n) { return static_cast<TLabel&>(Control(ControlKind::Label, n)); }

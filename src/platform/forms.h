@@ -35,7 +35,8 @@ struct FontSpec {
   bool Bold = false;
 };
 FontSpec Times(int height, bool bold = false);
-FontSpec DefaultFont();  // the window's default 8-point sans-serif
+FontSpec DefaultFont();                             // the window's default 8-point sans-serif
+FontSpec SansSerif(int height, bool bold = false);  // "MS Sans Serif", in Liberation Sans
 
 // One row of a window's layout table.
 struct ControlSpec {

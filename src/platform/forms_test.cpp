@@ -1,3 +1,5 @@
+#include "platform/forms.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -6,14 +8,15 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "platform/forms.h"
-#include "platform/testing.h"
 #include "platform/widgets.h"
+#include "testing/testing.h"
 
 namespace {
 
 FormSpec SmallWindow() {
-  return FormSpec{.Number = 90, .PageWidth = 400, .PageHeight = 300,
+  return FormSpec{.Number = 90,
+                  .PageWidth = 400,
+                  .PageHeight = 300,
                   .Controls = {
                       ButtonAt(1, 10, 10, 100, 30, Times(24), "Button1"),
                       EditAt(1, 10, 50, 100, 35, Times(24)),
@@ -48,7 +51,7 @@ TEST(ErrorBox, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
       {"File not found", "File not found."},
       {"I/O error 5", "I/O error 5."},
       {"Done.", "Done."},
-      {"(x)", "(x)"},          // ")" sorts before "."
+      {"(x)", "(x)"},           // ")" sorts before "."
       {"Помилка", "Помилка."},  // Cyrillic letters sort after "."
       {"", ""},
   };
@@ -244,7 +247,8 @@ TEST(Timers, TickFromCreationAlsoWhileAnotherWindowIsModal) {
     QElapsedTimer deadline;
     deadline.start();
     QEventLoop loop;
-    while (ticks < 3 && deadline.elapsed() < 5000) loop.processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (ticks < 3 && deadline.elapsed() < 5000)
+      loop.processEvents(QEventLoop::WaitForMoreEvents, 50);
   });
   modal.ShowModal();
   EXPECT_GE(ticks, 3);
@@ -253,7 +257,9 @@ TEST(Timers, TickFromCreationAlsoWhileAnotherWindowIsModal) {
 
 TEST(Windows, BoxesAndButtonsLieAbovePicturesAndLabels) {
   // An image listed after an edit it overlaps must not cover it.
-  FormSpec spec{.Number = 92, .PageWidth = 200, .PageHeight = 100,
+  FormSpec spec{.Number = 92,
+                .PageWidth = 200,
+                .PageHeight = 100,
                 .Controls = {EditAt(1, 10, 10, 60, 35, Times(24)), ImageAt(1, 10, 30, 60, 17),
                              LabelAt(1, 10, 20, Times(24), "xx")}};
   TForm form(spec);

@@ -93,9 +93,12 @@ std::size_t WellFormedUtf8(const char* text, std::size_t left) {
   const auto lead = static_cast<unsigned char>(text[0]);
   std::size_t length = 0;
   if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4;
   if (length == 0 || length > left) return 0;
   for (std::size_t k = 1; k < length; ++k) {
     if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) return 0;
@@ -151,8 +154,10 @@ std::string ResolveAssetPath(const std::string& relative) {
     std::string name = part;
     if (onDisk && !Exists(Join(path, part))) {
       std::string found;
-      if (FindIgnoringCase(path, part, found)) name = found;
-      else onDisk = false;
+      if (FindIgnoringCase(path, part, found))
+        name = found;
+      else
+        onDisk = false;
     }
     path = Join(path, name);
   }
@@ -161,4 +166,6 @@ std::string ResolveAssetPath(const std::string& relative) {
 
 std::string Utf8ToCp1251(const std::string& text) { return Convert("CP1251", "UTF-8", text, true); }
 
-std::string Cp1251ToUtf8(const std::string& bytes) { return Convert("UTF-8", "CP1251", bytes, false); }
+std::string Cp1251ToUtf8(const std::string& bytes) {
+  return Convert("UTF-8", "CP1251", bytes, false);
+}

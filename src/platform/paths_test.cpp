@@ -10,10 +10,9 @@
 #include <string>
 
 #include "platform/rtl.h"
-#include "platform/testing.h"
+#include "testing/testing.h"
 
 namespace {
-
 
 TEST(WorkingFolder, DefaultIsAbsoluteAndSettable) {
   const std::string before = WorkingFolder();
@@ -122,15 +121,21 @@ TEST(Cp1251, UnmappableBecomesQuestionMark) {
   EXPECT_EQ(Utf8ToCp1251("a中文b"), "a??b");
   EXPECT_EQ(Utf8ToCp1251("\xF0\x9F\x98\x80!"), "?!");  // an emoji
   EXPECT_EQ(Utf8ToCp1251("ї中ї"), "\xBF?\xBF");
-  EXPECT_EQ(Cp1251ToUtf8("a\x98" "b"), "a?b");  // the one byte Windows-1251 leaves undefined
+  EXPECT_EQ(Cp1251ToUtf8("a\x98"
+                         "b"),
+            "a?b");  // the one byte Windows-1251 leaves undefined
 }
 
 TEST(Cp1251, MalformedUtf8BecomesQuestionMark) {
-  EXPECT_EQ(Utf8ToCp1251("a\xFF" "b"), "a?b");
+  EXPECT_EQ(Utf8ToCp1251("a\xFF"
+                         "b"),
+            "a?b");
   EXPECT_EQ(Utf8ToCp1251("\x80\x80"), "??");
-  EXPECT_EQ(Utf8ToCp1251("x\xD0"), "x?");        // cut off at the end
-  EXPECT_EQ(Utf8ToCp1251("\xD0" "a"), "?a");      // lead byte without its continuation
-  EXPECT_EQ(Utf8ToCp1251("\xC0\xAF"), "??");      // an overlong form
+  EXPECT_EQ(Utf8ToCp1251("x\xD0"), "x?");  // cut off at the end
+  EXPECT_EQ(Utf8ToCp1251("\xD0"
+                         "a"),
+            "?a");                            // lead byte without its continuation
+  EXPECT_EQ(Utf8ToCp1251("\xC0\xAF"), "??");  // an overlong form
   const std::string longText(100000, 'a');
   EXPECT_EQ(Utf8ToCp1251(longText + "ї"), longText + "\xBF");
 }

@@ -48,8 +48,8 @@ class ScriptedRandom : public RandomSource {
 
 // Replaces the program's one generator; returns the previous one.
 std::unique_ptr<RandomSource> SetRandomSource(std::unique_ptr<RandomSource> source);
-int Random(int n);   // 0 .. n-1; Random(1) and Random(0) give 0
-void Randomize();    // seeds the generator from the clock
+int Random(int n);  // 0 .. n-1; Random(1) and Random(0) give 0
+void Randomize();   // seeds the generator from the clock
 
 // ---- numbers and text -----------------------------------------------------------------
 

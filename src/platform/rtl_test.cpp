@@ -8,18 +8,9 @@
 #include <set>
 #include <vector>
 
+#include "testing/testing.h"
+
 namespace {
-
-// Installs a generator for one test and puts the previous one back.
-class SourceSwap {
- public:
-  explicit SourceSwap(std::unique_ptr<RandomSource> source)
-      : previous_(SetRandomSource(std::move(source))) {}
-  ~SourceSwap() { SetRandomSource(std::move(previous_)); }
-
- private:
-  std::unique_ptr<RandomSource> previous_;
-};
 
 // ---- random numbers -------------------------------------------------------------------
 
@@ -96,7 +87,7 @@ TEST(ScriptedRandom, OutcomeOutOfRangeIsALogicError) {
 }
 
 TEST(Random, UsesTheInstalledSource) {
-  SourceSwap swap(std::make_unique<ScriptedRandom>(std::vector<int>{4, 0, 2}));
+  RandomScope swap(std::make_unique<ScriptedRandom>(std::vector<int>{4, 0, 2}));
   EXPECT_EQ(Random(5), 4);
   EXPECT_EQ(Random(1), 0);  // Random(1) asks the source too, so the script stays aligned
   EXPECT_EQ(Random(0), 0);  // Random(0) asks nothing
@@ -116,11 +107,11 @@ TEST(Random, SetRandomSourceReturnsThePreviousOne) {
 TEST(Random, SeededSourceReplays) {
   std::vector<int> first, second;
   {
-    SourceSwap swap(std::make_unique<SeededRandom>(99));
+    RandomScope swap(std::make_unique<SeededRandom>(99));
     for (int k = 0; k < 20; ++k) first.push_back(Random(50));
   }
   {
-    SourceSwap swap(std::make_unique<SeededRandom>(99));
+    RandomScope swap(std::make_unique<SeededRandom>(99));
     Randomize();  // leaves a source set by a test alone
     for (int k = 0; k < 20; ++k) second.push_back(Random(50));
   }
@@ -128,7 +119,7 @@ TEST(Random, SeededSourceReplays) {
 }
 
 TEST(Random, DefaultSourceWorksAndRandomizes) {
-  SourceSwap swap(nullptr);  // nullptr installs a fresh clock-seeded default generator
+  RandomScope swap(nullptr);  // nullptr installs a fresh clock-seeded default generator
   Randomize();
   for (int k = 0; k < 100; ++k) {
     const int v = Random(10);

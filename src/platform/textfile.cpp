@@ -122,8 +122,10 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
   while (start < bytes.size()) {
     std::size_t end = bytes.find('\n', start);
     const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
-    if (end == std::string::npos) end = bytes.size();
-    else if (end > start && bytes[end - 1] == '\r') --end;
+    if (end == std::string::npos)
+      end = bytes.size();
+    else if (end > start && bytes[end - 1] == '\r')
+      --end;
     lines.push_back(Cp1251ToUtf8(bytes.substr(start, end - start)));
     start = next;
   }

@@ -11,10 +11,9 @@
 
 #include "platform/paths.h"
 #include "platform/rtl.h"
-#include "platform/testing.h"
+#include "testing/testing.h"
 
 namespace {
-
 
 // The message of the EPlatformError that action throws, or "" when it throws none.
 template <typename Action>
@@ -79,8 +78,7 @@ TEST(TextFile, AppendAddsAtTheEnd) {
   Append(file);
   Writeln(file, "дата 14.12.2026");
   CloseFile(file);
-  EXPECT_EQ(folder.Read("Deli/stat.txt"),
-            "first\r\n\xE4\xE0\xF2\xE0 14.12.2026\r\n");
+  EXPECT_EQ(folder.Read("Deli/stat.txt"), "first\r\n\xE4\xE0\xF2\xE0 14.12.2026\r\n");
 }
 
 TEST(TextFile, AppendToAMissingFileFailsAndCreatesNothing) {

@@ -34,18 +34,18 @@ struct Icon {
   int Image, Left, Top, Width;
 };
 const Icon kIcons[] = {
-    {3, 44, 165, 129},  {4, 247, 37, 129},  {5, 253, 205, 129}, {6, 447, 88, 129},
-    {7, 491, 260, 129}, {8, 1, 448, 121},   {9, 126, 448, 121}, {10, 249, 448, 121},
+    {3, 44, 165, 129},   {4, 247, 37, 129},   {5, 253, 205, 129},  {6, 447, 88, 129},
+    {7, 491, 260, 129},  {8, 1, 448, 121},    {9, 126, 448, 121},  {10, 249, 448, 121},
     {11, 373, 448, 121}, {12, 496, 448, 121}, {13, 620, 448, 121}, {14, 744, 448, 121},
-    {15, 607, 42, 129}, {16, 868, 448, 121}, {17, 704, 256, 129},
+    {15, 607, 42, 129},  {16, 868, 448, 121}, {17, 704, 256, 129},
 };
 
 FormSpec Layout() {
   FormSpec spec{.Number = 18, .PageWidth = 1009, .PageHeight = 729, .Controls = {}};
   spec.Controls.push_back(ButtonAt(1, 32, 656, 209, 41, Times(32), "Stop"));
   for (const auto& b : kButtons) {
-    spec.Controls.push_back(ButtonAt(b.Number, b.Left, b.Top, b.Width, 35, Times(24),
-                                     b.Placeholder));
+    spec.Controls.push_back(
+        ButtonAt(b.Number, b.Left, b.Top, b.Width, 35, Times(24), b.Placeholder));
   }
   spec.Controls.push_back(ButtonAt(17, 56, 376, 25, 25, DefaultFont(), "Button17"));
   spec.Controls.push_back(ImageAt(1, 32, 16, 153, 137));

@@ -5,17 +5,18 @@
 namespace {
 // The form's own places; the creation handler moves Label1 and Image2.
 FormSpec Layout() {
-  return FormSpec{
-      .Number = 1, .PageWidth = 1018, .PageHeight = 705,
-      .Controls = {
-          ButtonAt(1, 40, 656, 209, 41, Times(32), "Stop"),
-          ButtonAt(2, 276, 304, 409, 73, Times(48), "Startkontrol"),
-          ButtonAt(3, 552, 32, 441, 73, Times(48), "StartSR"),
-          ButtonAt(4, 14, 512, 369, 73, Times(48), "Program"),
-          LabelAt(1, 328, 184, Times(32), "Label1"),
-          ImageAt(1, 32, 32, 193, 137),
-          ImageAt(2, 856, 552, 145, 145),
-      }};
+  return FormSpec{.Number = 1,
+                  .PageWidth = 1018,
+                  .PageHeight = 705,
+                  .Controls = {
+                      ButtonAt(1, 40, 656, 209, 41, Times(32), "Stop"),
+                      ButtonAt(2, 276, 304, 409, 73, Times(48), "Startkontrol"),
+                      ButtonAt(3, 552, 32, 441, 73, Times(48), "StartSR"),
+                      ButtonAt(4, 14, 512, 369, 73, Times(48), "Program"),
+                      LabelAt(1, 328, 184, Times(32), "Label1"),
+                      ImageAt(1, 32, 32, 193, 137),
+                      ImageAt(2, 856, 552, 145, 145),
+                  }};
 }
 }  // namespace
 

@@ -10,12 +10,12 @@ FormSpec Layout() {
   FormSpec spec{.Number = 2, .PageWidth = 1013, .PageHeight = 713, .Controls = {}};
   spec.Controls.push_back(ButtonAt(1, 48, 656, 185, 57, Times(32), "Button1"));
   for (int i = 0; i < 5; ++i) {
-    spec.Controls.push_back(ButtonAt(2 + i, 8, kLeftTops[i], 393, 57, Times(37),
-                                     "Button" + std::to_string(2 + i)));
+    spec.Controls.push_back(
+        ButtonAt(2 + i, 8, kLeftTops[i], 393, 57, Times(37), "Button" + std::to_string(2 + i)));
   }
   for (int i = 0; i < 5; ++i) {
-    spec.Controls.push_back(ButtonAt(7 + i, 615, kLeftTops[i], 393, 57, Times(37),
-                                     "Button" + std::to_string(7 + i)));
+    spec.Controls.push_back(
+        ButtonAt(7 + i, 615, kLeftTops[i], 393, 57, Times(37), "Button" + std::to_string(7 + i)));
   }
   spec.Controls.push_back(ButtonAt(12, 310, 560, 393, 57, Times(37), "Button12"));
   spec.Controls.push_back(ButtonAt(13, 312, 16, 25, 25, DefaultFont(), "Button13"));

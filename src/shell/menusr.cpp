@@ -5,7 +5,9 @@
 
 namespace {
 FormSpec Layout() {
-  return FormSpec{.Number = 14, .PageWidth = 1017, .PageHeight = 713,
+  return FormSpec{.Number = 14,
+                  .PageWidth = 1017,
+                  .PageHeight = 713,
                   .Controls = {
                       ButtonAt(1, 48, 648, 225, 57, Times(32), "Stop"),
                       ButtonAt(2, 504, 64, 492, 75, Times(48), "Sr1"),

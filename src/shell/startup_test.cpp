@@ -1,3 +1,5 @@
+#include "shell/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,8 +7,7 @@
 #include <memory>
 
 #include "platform/forms.h"
-#include "platform/testing.h"
-#include "shell/startup.h"
+#include "testing/testing.h"
 
 namespace {
 
@@ -60,10 +61,10 @@ TEST(StartUp, CreatesTheWindowsInNumberOrderWithTheMainMenuFirst) {
 
 TEST(StartUp, WithNoPicturesShowsFifteenBoxesInCreationOrderAndGoesOn) {
   StartedProgram program(false);
-  const char* expected[] = {"/sova4.bmp", "/sova4.bmp",    "/kr/chdr2.bmp", "/kr/chdr4.bmp",
-                            "/kr/chdr4.bmp", "/kr/chdr.bmp", "/kr/chdr2.bmp", "/kr/t",
-                            "/kr/chdr4.bmp", "/kr/umn.bmp", "/kr/chdr4.bmp", "/kr/umn.bmp",
-                            "/sova4.bmp",    "/sova4.bmp",  "/Vorl/first.bmp"};
+  const char* expected[] = {"/sova4.bmp",    "/sova4.bmp",   "/kr/chdr2.bmp",  "/kr/chdr4.bmp",
+                            "/kr/chdr4.bmp", "/kr/chdr.bmp", "/kr/chdr2.bmp",  "/kr/t",
+                            "/kr/chdr4.bmp", "/kr/umn.bmp",  "/kr/chdr4.bmp",  "/kr/umn.bmp",
+                            "/sova4.bmp",    "/sova4.bmp",   "/Vorl/first.bmp"};
   const auto& boxes = program.boxes.Messages();
   ASSERT_EQ(boxes.size(), 15u);
   for (size_t i = 0; i < 15; ++i) {
@@ -100,9 +101,8 @@ TEST(Menus, EveryButtonOpensItsWindowAndTheReturnComesBack) {
   struct Route {
     int menu, button, opens;
   };
-  std::vector<Route> routes = {{1, 2, 2}, {1, 3, 14}, {1, 4, 18}, {14, 2, 15}, {14, 3, 16},
-                               {14, 4, 17}, {18, 16, 33}, {33, 2, 34}, {33, 3, 35},
-                               {33, 4, 36}};
+  std::vector<Route> routes = {{1, 2, 2},   {1, 3, 14},   {1, 4, 18},  {14, 2, 15}, {14, 3, 16},
+                               {14, 4, 17}, {18, 16, 33}, {33, 2, 34}, {33, 3, 35}, {33, 4, 36}};
   for (int b = 2; b <= 11; ++b) routes.push_back({2, b, b + 1});
   routes.push_back({2, 12, 13});
   for (int b = 2; b <= 15; ++b) routes.push_back({18, b, b + 17});
@@ -121,7 +121,7 @@ TEST(Menus, AReturnButtonHidesItsWindowAndKeepsItsState) {
   ModalDriver driver([&](TForm& shown) {
     path.push_back(shown.Number());
     if (shown.Number() == 2) Press(shown.Button(2));  // into test No. 1
-    Press(shown.Button(1));                          // and back
+    Press(shown.Button(1));                           // and back
     EXPECT_FALSE(shown.Showing());
   });
   Press(program.Form(1).Button(2));
@@ -155,8 +155,8 @@ TEST(LayoutDump, MenusWriteEveryControlByKindThenNumber) {
     FindForm(c.form)->Button(c.dumpButton).OnClick();
     auto lines = ReadLines(program.folder.File("zzkf.txt"));
     EXPECT_EQ(lines.size(), 2 * c.entries) << "Form" << c.form;
-    EXPECT_EQ(lines.front(), "button1.Left:=" +
-                                 std::to_string(FindForm(c.form)->Button(1).Left()) + ";");
+    EXPECT_EQ(lines.front(),
+              "button1.Left:=" + std::to_string(FindForm(c.form)->Button(1).Left()) + ";");
   }
   auto lines = ReadLines(program.folder.File("zzkf.txt"));
   EXPECT_EQ(lines[16], "button9.Left:=249;");  // 9 before 10: numbers compare as numbers
@@ -177,9 +177,9 @@ TEST(LayoutDump, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) {
 
 TEST(StartUp, EveryWindowButTheMainMenuHidesItsDumpButton) {
   StartedProgram program(true);
-  std::map<int, int> dumpButtons = {{2, 13}, {14, 5}, {15, 20}, {16, 24}, {17, 21}, {18, 17},
-                                    {19, 9}, {20, 10}, {21, 9}, {22, 13}, {23, 12}, {33, 5},
-                                    {34, 6}, {35, 5},   {36, 7}};
+  std::map<int, int> dumpButtons = {{2, 13},  {14, 5}, {15, 20}, {16, 24}, {17, 21},
+                                    {18, 17}, {19, 9}, {20, 10}, {21, 9},  {22, 13},
+                                    {23, 12}, {33, 5}, {34, 6},  {35, 5},  {36, 7}};
   for (int form = 3; form <= 13; ++form) dumpButtons[form] = 3;
   for (int form = 24; form <= 32; ++form) dumpButtons[form] = 4;
   ASSERT_EQ(dumpButtons.size(), 35u);

@@ -5,7 +5,9 @@
 
 namespace {
 FormSpec Layout() {
-  return FormSpec{.Number = 33, .PageWidth = 1017, .PageHeight = 705,
+  return FormSpec{.Number = 33,
+                  .PageWidth = 1017,
+                  .PageHeight = 705,
                   .Controls = {
                       ButtonAt(1, 720, 142, 289, 57, Times(37), "Button1"),
                       ButtonAt(2, 720, 261, 289, 57, Times(37), "Button2"),

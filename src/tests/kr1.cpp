@@ -90,12 +90,11 @@ FormSpec TestOneLayout() {
 }
 
 // The mark labels and the result label hold placeholder captions in the layout.
-const std::vector<int> kMarkLabels = {19, 20, 22, 24, 26, 28, 38, 39, 40, 41,
-                                      42, 43, 44, 45, 46, 47};
+const std::vector<int> kMarkLabels = {19, 20, 22, 24, 26, 28, 38, 39,
+                                      40, 41, 42, 43, 44, 45, 46, 47};
 
 // The digits 0 to 9 spaced to stand under the digit boxes.
-const char* const kDigitRow =
-    "0      1      2      3       4      5      6       7      8      9";
+const char* const kDigitRow = "0      1      2      3       4      5      6       7      8      9";
 
 bool Contains(const std::array<int, 7>& set, int count, int value) {
   return std::find(set.begin() + 1, set.begin() + 1 + count, value) != set.begin() + 1 + count;
@@ -217,9 +216,12 @@ void MakeStarDigitTask2(TestOneNumbers& s) {
 
 bool StarDigitKey(int digitSum, int divisor, int digit) {
   switch (divisor) {
-    case 2: return digit % 2 == 0;
-    case 5: return digit == 0 || digit == 5;
-    default: return DivisibleTest(digitSum + digit, divisor);  // 3 and 9: the digit sum
+    case 2:
+      return digit % 2 == 0;
+    case 5:
+      return digit == 0 || digit == 5;
+    default:
+      return DivisibleTest(digitSum + digit, divisor);  // 3 and 9: the digit sum
   }
 }
 
@@ -403,7 +405,7 @@ void TForm3::Button2Click() {
 
   // The divisor counts the 12 boxes of task 1, one per factor, the six answers of tasks 3
   // to 5, the 20 digit boxes and task 7; surplus factor boxes come on top of it.
-  Frame.Finish(*this, s.FactorCount + 39,
-               {{ControlKind::CheckBox, 1, 32}, {ControlKind::Edit, 1, 15},
-                {ControlKind::ComboBox, 1, 1}});
+  Frame.Finish(
+      *this, s.FactorCount + 39,
+      {{ControlKind::CheckBox, 1, 32}, {ControlKind::Edit, 1, 15}, {ControlKind::ComboBox, 1, 1}});
 }

@@ -11,31 +11,11 @@
 #include <vector>
 
 #include "platform/paths.h"
-#include "platform/testing.h"
+#include "testing/testing.h"
 
 namespace {
 
 constexpr std::uint32_t kSeeds = 2000;
-
-const TDateTime kMorning{.Year = 2026, .Month = 12, .Day = 14, .Hour = 9, .Minute = 5, .Second = 7};
-
-std::vector<long long> Integers(const std::string& text) {
-  std::vector<long long> numbers;
-  static const std::regex digits("[0-9]+");
-  for (std::sregex_iterator it(text.begin(), text.end(), digits), end; it != end; ++it)
-    numbers.push_back(std::stoll(it->str()));
-  return numbers;
-}
-
-std::vector<int> PrimeFactors(long long n) {
-  std::vector<int> factors;
-  for (int p = 2; n > 1; ++p)
-    while (n % p == 0) {
-      factors.push_back(p);
-      n /= p;
-    }
-  return factors;
-}
 
 // A known product for task 2: the factors in drawing order.
 void SetProduct(TestOneNumbers& s, const std::vector<int>& factors) {
@@ -192,9 +172,9 @@ TEST(TestOneGenerators, ReplayedDrawsComeInTheirOrderWithTheirRedraws) {
     // p1 = 2; p2 = 2 again, so redrawn as 3. The place of the sure multiple is 1: 21 is
     // odd, so it becomes 2·(0 + 10) = 20; the second number draws 20 too and is drawn
     // again. The second set's place is 2, where 21 already divides by 3: no extra draw.
-    RandomScope scripted(std::vector<int>{0, 5, 10,                 // p1, p2, p2 again
-                                          0, 1, 0, 0, 80, 30, 31, 32, 33,   // first set
-                                          10, 80, 1, 30, 31, 32, 33});      // second set
+    RandomScope scripted(std::vector<int>{0, 5, 10,                        // p1, p2, p2 again
+                                          0, 1, 0, 0, 80, 30, 31, 32, 33,  // first set
+                                          10, 80, 1, 30, 31, 32, 33});     // second set
     TestOneNumbers s;
     MakeDivisibilitySet1(s);
     MakeDivisibilitySet2(s);
@@ -300,7 +280,7 @@ TEST(TestOneGenerators, TheNutsLieBetweenTheBoundsAsTheOnlyCommonMultiple) {
   struct Case {
     int count;
     const char* word;
-  } cases[] = {{4, " шухлядки"},  {6, " шухлядок"},  {9, " шухлядок"}, {10, " шухлядок"},
+  } cases[] = {{4, " шухлядки"},  {6, " шухлядок"},  {9, " шухлядок"},  {10, " шухлядок"},
                {14, " шухлядок"}, {15, " шухлядок"}, {21, " шухлядку"}, {22, " шухлядки"},
                {25, " шухлядок"}, {11, " шухлядок"}, {1, " шухлядку"},  {49, " шухлядок"}};
   for (const Case& c : cases) EXPECT_EQ(DrawerWordAfter(c.count), c.word) << c.count;
@@ -331,10 +311,20 @@ TEST(FactorBoxRight, ReadsTheBoxByTheStrictConversion) {
     const char* text;
     bool right;
   } cases[] = {
-      {"2", true},    {"02", true},   {" 2", true},   {"+2", true},  {"$2", true},
-      {"0x2", true},  {"2 ", false},  {"2,", false},  {"", false},   {"  ", false},
-      {"4294967298", false},  // beyond 32 bits, not wrapped round to 2
-      {"-2", false},  {"2.0", false},
+      {"2", true},
+      {"02", true},
+      {" 2", true},
+      {"+2", true},
+      {"$2", true},
+      {"0x2", true},
+      {"2 ", false},
+      {"2,", false},
+      {"", false},
+      {"  ", false},
+      {"4294967298", false},  // beyond 32 bits, not wrapped round to
+                              // 2
+      {"-2", false},
+      {"2.0", false},
   };
   for (const Case& c : cases) {
     TestOneNumbers s;

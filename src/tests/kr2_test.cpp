@@ -10,33 +10,17 @@
 
 #include "asset_tree.h"
 #include "platform/paths.h"
-#include "platform/testing.h"
+#include "testing/testing.h"
 
 namespace {
 
 constexpr std::uint32_t kSeeds = 2000;
 
-const TDateTime kMorning{.Year = 2026, .Month = 12, .Day = 14, .Hour = 9, .Minute = 5, .Second = 7};
-
 using Fraction = TestTwoNumbers::Fraction;
 using Mixed = TestTwoNumbers::Mixed;
 
-// Exact rational arithmetic, kept in lowest terms with a positive denominator.
-struct Q {
-  long long n = 0, d = 1;
-  Q(long long num = 0, long long den = 1) : n(num), d(den) {
-    if (d < 0) n = -n, d = -d;
-    const long long g = std::gcd(n, d);
-    if (g > 1) n /= g, d /= g;
-  }
-  Q(const Fraction& f) : Q(f.N, f.D) {}
-};
-Q operator+(Q a, Q b) { return {a.n * b.d + b.n * a.d, a.d * b.d}; }
-Q operator-(Q a, Q b) { return {a.n * b.d - b.n * a.d, a.d * b.d}; }
-bool operator==(Q a, Q b) { return a.n == b.n && a.d == b.d; }
-bool operator<(Q a, Q b) { return a.n * b.d < b.n * a.d; }
 Q Value(const Mixed& m) { return Q(m.W) + Q(m.F); }
-std::string Text(Q q) { return std::to_string(q.n) + "/" + std::to_string(q.d); }
+std::string Text(Q q) { return q.Text(); }
 
 // A result written as whole part and proper fraction; a fraction part of 0 stands over
 // the common denominator of the two fractions it came from.
@@ -49,14 +33,6 @@ std::string Text(Q q) { return std::to_string(q.n) + "/" + std::to_string(q.d); 
   if (m.F.N != 0 && std::gcd(m.F.N, m.F.D) != 1)
     return ::testing::AssertionFailure() << "not reduced";
   return ::testing::AssertionSuccess();
-}
-
-std::vector<long long> Integers(const std::string& text) {
-  std::vector<long long> numbers;
-  static const std::regex digits("[0-9]+");
-  for (std::sregex_iterator it(text.begin(), text.end(), digits), end; it != end; ++it)
-    numbers.push_back(std::stoll(it->str()));
-  return numbers;
 }
 
 // Test No. 2 created the way start-up creates it, with its bars and an empty log.
@@ -430,8 +406,8 @@ TEST(TestTwo, TheBarsLoadLastInImageOrder) {
   TestTwoPage page(9);
   EXPECT_TRUE(page.boxes.Messages().empty());
   for (int image = 1; image <= 45; ++image) {
-    const bool inText = image == 37 || image == 38 || image == 39 || image == 41 ||
-                        image == 42 || image == 44 || image == 45;
+    const bool inText = image == 37 || image == 38 || image == 39 || image == 41 || image == 42 ||
+                        image == 44 || image == 45;
     EXPECT_EQ(page.form.Image(image).PictureFile(), inText ? "kr/chdr4.bmp" : "kr/chdr2.bmp");
   }
   EXPECT_EQ(page.form.Image(2).Mode(), PictureMode::Natural);

@@ -24,11 +24,16 @@ struct Theme {
 // One colour family per lesson, so a pupil can tell the lessons' pictures apart.
 Theme ThemeOf(int series) {
   switch (series) {
-    case 1: return {QColor(230, 90, 70), QColor(250, 190, 170), QColor(205, 232, 255)};
-    case 2: return {QColor(60, 150, 230), QColor(180, 215, 250), QColor(220, 240, 255)};
-    case 3: return {QColor(70, 175, 90), QColor(190, 235, 190), QColor(215, 245, 235)};
-    case 4: return {QColor(155, 90, 200), QColor(220, 195, 240), QColor(235, 225, 255)};
-    default: return {QColor(240, 150, 30), QColor(255, 220, 160), QColor(255, 245, 215)};
+    case 1:
+      return {QColor(230, 90, 70), QColor(250, 190, 170), QColor(205, 232, 255)};
+    case 2:
+      return {QColor(60, 150, 230), QColor(180, 215, 250), QColor(220, 240, 255)};
+    case 3:
+      return {QColor(70, 175, 90), QColor(190, 235, 190), QColor(215, 245, 235)};
+    case 4:
+      return {QColor(155, 90, 200), QColor(220, 195, 240), QColor(235, 225, 255)};
+    default:
+      return {QColor(240, 150, 30), QColor(255, 220, 160), QColor(255, 245, 215)};
   }
 }
 
@@ -66,10 +71,10 @@ void DrawStar(QPainter& painter, QPointF centre, double outer, bool filled) {
 void DrawSmile(QPainter& painter, QPointF centre, double radius) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(kInk);
-  painter.drawEllipse(QPointF(centre.x() - radius * 0.35, centre.y() - radius * 0.2),
-                      radius * 0.12, radius * 0.12);
-  painter.drawEllipse(QPointF(centre.x() + radius * 0.35, centre.y() - radius * 0.2),
-                      radius * 0.12, radius * 0.12);
+  painter.drawEllipse(QPointF(centre.x() - radius * 0.35, centre.y() - radius * 0.2), radius * 0.12,
+                      radius * 0.12);
+  painter.drawEllipse(QPointF(centre.x() + radius * 0.35, centre.y() - radius * 0.2), radius * 0.12,
+                      radius * 0.12);
   painter.setPen(QPen(kInk, std::max(2.0, radius * 0.1), Qt::SolidLine, Qt::RoundCap));
   painter.setBrush(Qt::NoBrush);
   const QRectF mouth(centre.x() - radius * 0.5, centre.y() - radius * 0.35, radius, radius * 0.9);
@@ -129,9 +134,15 @@ void DrawGoal(QPainter& painter, int series, QPointF base, const Theme& theme, b
   painter.setPen(Qt::NoPen);
   const QPointF mark = base + QPointF(20, -92);
   switch (series) {
-    case 1: painter.drawEllipse(mark, 7, 7); break;
-    case 2: painter.drawPath(StarPath(mark, 9, 4)); break;
-    case 3: painter.drawRect(QRectF(mark.x() - 6, mark.y() - 6, 12, 12)); break;
+    case 1:
+      painter.drawEllipse(mark, 7, 7);
+      break;
+    case 2:
+      painter.drawPath(StarPath(mark, 9, 4));
+      break;
+    case 3:
+      painter.drawRect(QRectF(mark.x() - 6, mark.y() - 6, 12, 12));
+      break;
     case 4: {
       QPainterPath heart;
       heart.moveTo(mark + QPointF(0, 7));
@@ -163,7 +174,8 @@ QImage ClimbPicture(int series, int right) {
   painter.setBrush(QColor(255, 225, 90));
   painter.drawEllipse(QPointF(70, 60), 34, 34);
   painter.setBrush(QColor(255, 255, 255));
-  for (QPointF c : {QPointF(200, 55), QPointF(228, 45), QPointF(254, 58)}) painter.drawEllipse(c, 24, 18);
+  for (QPointF c : {QPointF(200, 55), QPointF(228, 45), QPointF(254, 58)})
+    painter.drawEllipse(c, 24, 18);
 
   // the hill
   QPainterPath hill;
@@ -198,8 +210,9 @@ QImage ClimbPicture(int series, int right) {
   DrawGoal(painter, series, top + QPointF(10, 0), theme, right == kSteps);
 
   const bool atTop = right == kSteps;
-  const QPointF feet = atTop ? top + QPointF(-22, 0)
-                             : QPointF(left0 + (right - 0.5) * stepWidth, ground - right * stepRise);
+  const QPointF feet = atTop
+                           ? top + QPointF(-22, 0)
+                           : QPointF(left0 + (right - 0.5) * stepWidth, ground - right * stepRise);
   DrawClimber(painter, feet, theme.Main.darker(120), atTop);
   if (atTop) {
     for (QPointF c : {QPointF(330, 60), QPointF(420, 40), QPointF(470, 110), QPointF(300, 130),
@@ -213,7 +226,8 @@ QImage ClimbPicture(int series, int right) {
 // ---- "Deli": the picture that fills in ---------------------------------------------
 
 void PieceStyle(QPainter& painter, bool filled, QColor colour) {
-  painter.setPen(QPen(filled ? colour.darker(140) : kOutline, 3, filled ? Qt::SolidLine : Qt::DashLine));
+  painter.setPen(
+      QPen(filled ? colour.darker(140) : kOutline, 3, filled ? Qt::SolidLine : Qt::DashLine));
   painter.setBrush(filled ? colour : QColor(255, 255, 255));
 }
 
@@ -328,7 +342,9 @@ QImage FillPicture(int series, int right) {
       DrawFlower(painter, QPointF(272, 230), right, theme);
       if (done) DrawSmile(painter, QPointF(272, 235), 40);
       break;
-    case 2: DrawCaterpillar(painter, QPointF(50, 300), right, theme); break;
+    case 2:
+      DrawCaterpillar(painter, QPointF(50, 300), right, theme);
+      break;
     case 3:
       DrawTower(painter, QPointF(272, 500), right, theme, done);
       break;

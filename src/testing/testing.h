@@ -9,6 +9,7 @@
 #include "platform/forms.h"
 #include "platform/paths.h"
 #include "platform/rtl.h"
+#include "testing/oracles.h"
 
 // While it lives, error boxes are recorded (as the box would show them) instead of shown.
 class ErrorBoxRecorder {
@@ -67,7 +68,7 @@ class FixtureFolder {
   ~FixtureFolder();
   const std::string& Path() const { return path_; }
   std::string File(const std::string& relative) const;  // absolute path of a file in it
-  std::string Read(const std::string& relative) const;   // raw bytes, "" if absent
+  std::string Read(const std::string& relative) const;  // raw bytes, "" if absent
   void Write(const std::string& relative, const std::string& bytes) const;
   bool Exists(const std::string& relative) const;
   void MakeFolder(const std::string& relative) const;
@@ -76,6 +77,30 @@ class FixtureFolder {
  private:
   std::string path_;
   std::string previous_;
+};
+
+// A window created as start-up creates it, in its own working folder: the clock set to
+// the moment, the draws from the seed (for the whole life of the fixture), the given
+// empty logs written first and every error box recorded.
+struct WindowSetup {
+  std::uint32_t Seed = 1;
+  TDateTime Moment = kMorning;
+  bool LayAssets = false;              // the whole laid-out asset tree
+  std::vector<std::string> Logs = {};  // e.g. "stat.txt", "NDD/stat.txt"
+};
+
+template <class Window>
+struct WindowFixture {
+  explicit WindowFixture(WindowSetup setup = {})
+      : folder(setup.LayAssets), clock(setup.Moment), random(setup.Seed) {
+    for (const std::string& log : setup.Logs) folder.Write(log, "");
+    Dispatch([this] { window.FormCreate(); });
+  }
+  FixtureFolder folder;
+  ClockScope clock;
+  RandomScope random;
+  ErrorBoxRecorder boxes;
+  Window window;
 };
 
 // A window built and created as start-up does it, with its error boxes recorded.

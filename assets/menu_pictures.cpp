@@ -17,112 +17,13 @@
 
 #include "asset_tree.h"
 #include "bitmaps.h"
+#include "paint.h"
 
 namespace {
 
-// The colour of the windows' page: corners outside a rounded card blend into it.
-const QColor kPage(0xF0, 0xF0, 0xF0);
+using namespace paint;
+
 const QColor kInk(0x26, 0x32, 0x38);
-const QString kMinus = QString::fromUtf8("\u2212");
-
-QFont Serif(int pixels, bool bold = false) {
-  QFont font("Liberation Serif");
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
-QFont Sans(int pixels, bool bold = false) {
-  QFont font("Liberation Sans");
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
-// A painter with smooth edges on a fresh canvas.
-struct Drawing {
-  QImage image;
-  QPainter painter;
-  Drawing(int width, int height, QColor background = kPage)
-      : image(Canvas(width, height, background)), painter(&image) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  }
-  void Save(const std::string& dir, const std::string& relative, int shrink = 1) {
-    painter.end();
-    if (shrink > 1) {
-      image = image.scaled(image.width() / shrink, image.height() / shrink,
-                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    SaveBitmap(image, dir, relative);
-  }
-};
-
-void Text(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
-          QColor colour, int flags = Qt::AlignCenter) {
-  p.save();
-  p.setFont(font);
-  p.setPen(colour);
-  p.drawText(box, flags, text);
-  p.restore();
-}
-
-void TextAt(QPainter& p, QPointF centre, const QString& text, const QFont& font, QColor colour) {
-  Text(p, QRectF(centre.x() - 150, centre.y() - 40, 300, 80), text, font, colour);
-}
-
-// A common fraction as the pupil writes it: numerator over a clean bar over denominator.
-void Fraction(QPainter& p, QPointF centre, const QString& numerator, const QString& denominator,
-              const QFont& font, QColor colour, QColor denominatorColour = QColor()) {
-  const QFontMetricsF metrics(font);
-  const double width =
-      std::max(metrics.horizontalAdvance(numerator), metrics.horizontalAdvance(denominator)) +
-      font.pixelSize() * 0.3;
-  const double gap = font.pixelSize() * 0.62;
-  p.save();
-  p.setPen(QPen(colour, std::max(2.0, font.pixelSize() / 12.0), Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(centre.x() - width / 2, centre.y()), QPointF(centre.x() + width / 2, centre.y()));
-  p.restore();
-  TextAt(p, QPointF(centre.x(), centre.y() - gap), numerator, font, colour);
-  TextAt(p, QPointF(centre.x(), centre.y() + gap), denominator, font,
-         denominatorColour.isValid() ? denominatorColour : colour);
-}
-
-// A rounded card with a soft vertical gradient and a darker rim.
-void Card(QPainter& p, const QRectF& box, QColor top, QColor bottom, double radius = 22) {
-  QLinearGradient gradient(box.topLeft(), box.bottomLeft());
-  gradient.setColorAt(0, top);
-  gradient.setColorAt(1, bottom);
-  p.save();
-  p.setPen(QPen(bottom.darker(125), 3));
-  p.setBrush(gradient);
-  p.drawRoundedRect(box, radius, radius);
-  p.restore();
-}
-
-void Star(QPainter& p, QPointF centre, double outer, QColor colour, double rotation = -90) {
-  QPolygonF star;
-  for (int i = 0; i < 10; ++i) {
-    const double radius = i % 2 == 0 ? outer : outer * 0.45;
-    const double angle = qDegreesToRadians(rotation + i * 36.0);
-    star << QPointF(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
-  }
-  p.save();
-  p.setPen(QPen(colour.darker(130), 1.5));
-  p.setBrush(colour);
-  p.drawPolygon(star);
-  p.restore();
-}
-
-void Disc(QPainter& p, QPointF centre, double radius, QColor fill, QColor rim = QColor(),
-          double rimWidth = 2) {
-  p.save();
-  p.setPen(rim.isValid() ? QPen(rim, rimWidth) : QPen(Qt::NoPen));
-  p.setBrush(fill);
-  p.drawEllipse(centre, radius, radius);
-  p.restore();
-}
 
 // ---- the menus' decorations -------------------------------------------------------------
 
@@ -246,9 +147,11 @@ void DrawSun(const std::string& dir) {
     const double length = i % 2 == 0 ? 112 : 94;
     const double spread = qDegreesToRadians(7.0);
     QPolygonF ray;
-    ray << QPointF(centre.x() + 60 * std::cos(angle - spread), centre.y() + 60 * std::sin(angle - spread))
+    ray << QPointF(centre.x() + 60 * std::cos(angle - spread),
+                   centre.y() + 60 * std::sin(angle - spread))
         << QPointF(centre.x() + length * std::cos(angle), centre.y() + length * std::sin(angle))
-        << QPointF(centre.x() + 60 * std::cos(angle + spread), centre.y() + 60 * std::sin(angle + spread));
+        << QPointF(centre.x() + 60 * std::cos(angle + spread),
+                   centre.y() + 60 * std::sin(angle + spread));
     p.setBrush(i % 2 == 0 ? QColor(0xFF, 0xA7, 0x26) : QColor(0xFF, 0xCA, 0x28));
     p.drawPolygon(ray);
   }
@@ -293,7 +196,8 @@ void DrawSun(const std::string& dir) {
   p.setBrush(QColor(0xFF, 0xE0, 0xB2));
   p.drawPolygon(wood);
   QPolygonF lead;
-  lead << QPointF(length / 2 + 22, -4.6) << QPointF(length / 2 + 34, 0) << QPointF(length / 2 + 22, 4.6);
+  lead << QPointF(length / 2 + 22, -4.6) << QPointF(length / 2 + 34, 0)
+       << QPointF(length / 2 + 22, 4.6);
   p.setBrush(QColor(0x37, 0x47, 0x4F));
   p.drawPolygon(lead);
   p.restore();
@@ -463,13 +367,14 @@ void ExerciseBookPage(QPainter& p, QRectF card, int number, QColor badge) {
   for (double y = page.top() + 26; y < page.bottom() - 6; y += 22)
     p.drawLine(QPointF(page.left() + 4, y), QPointF(page.right() - 4, y));
   p.setPen(QPen(QColor(0xEF, 0x9A, 0x9A), 2));
-  p.drawLine(QPointF(page.left() + 30, page.top() + 3), QPointF(page.left() + 30, page.bottom() - 3));
+  p.drawLine(QPointF(page.left() + 30, page.top() + 3),
+             QPointF(page.left() + 30, page.bottom() - 3));
   p.restore();
   const QPointF place(page.right() - 30, page.top() + 30);
   Disc(p, place, 25, badge, badge.darker(140), 3);
   TextAt(p, place, QString::number(number), Sans(32, true), Qt::white);
-  Text(p, QRectF(page.left() + 36, page.bottom() - 58, 40, 54), "?", Serif(48, true), badge.darker(120),
-       Qt::AlignLeft | Qt::AlignVCenter);
+  Text(p, QRectF(page.left() + 36, page.bottom() - 58, 40, 54), "?", Serif(48, true),
+       badge.darker(120), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void Apples(QPainter& p, QPointF c) {
@@ -580,7 +485,8 @@ void Train(QPainter& p, QPointF c) {
 
 void Bicycle(QPainter& p, QPointF c) {
   const QPointF back = c + QPointF(-38, 14), front = c + QPointF(38, 14);
-  const QPointF seat = c + QPointF(-14, -24), pedal = c + QPointF(0, 14), bar = c + QPointF(26, -28);
+  const QPointF seat = c + QPointF(-14, -24), pedal = c + QPointF(0, 14),
+                bar = c + QPointF(26, -28);
   for (QPointF wheel : {back, front}) {
     Disc(p, wheel, 24, Qt::white, kInk, 4);
     Disc(p, wheel, 3, kInk);
@@ -607,7 +513,8 @@ void CircleIcon(QPainter& p, QRectF card) {
   p.setPen(QPen(QColor(0x00, 0x83, 0x8F), 2, Qt::DashLine));
   p.drawLine(c - QPointF(r, 0), c + QPointF(r, 0));
   p.setPen(QPen(QColor(0xD8, 0x1B, 0x60), 4, Qt::SolidLine, Qt::RoundCap));
-  const QPointF rim = c + QPointF(r * std::cos(qDegreesToRadians(-50.0)), r * std::sin(qDegreesToRadians(-50.0)));
+  const QPointF rim =
+      c + QPointF(r * std::cos(qDegreesToRadians(-50.0)), r * std::sin(qDegreesToRadians(-50.0)));
   p.drawLine(c, rim);
   Disc(p, c, 5, kInk);
   Text(p, QRectF(c.x() - 34, c.y() + 2, 30, 30), "O", Serif(24, true), kInk);
@@ -669,7 +576,8 @@ void RationalNumbers(QPainter& p, QRectF card) {
   Disc(p, QPointF(zero + 0.5 * unit, y), 8, QColor(0xE5, 0x39, 0x35), Qt::white, 2);
   Text(p, QRectF(zero - 1.5 * unit - 40, y - 50, 80, 30), kMinus + QString::fromUtf8("1,5"),
        Serif(22, true), QColor(0x15, 0x65, 0xC0));
-  Fraction(p, QPointF(zero + 0.5 * unit, y - 36), "1", "2", Serif(20, true), QColor(0xC6, 0x28, 0x28));
+  Fraction(p, QPointF(zero + 0.5 * unit, y - 36), "1", "2", Serif(20, true),
+           QColor(0xC6, 0x28, 0x28));
   Disc(p, QPointF(card.left() + 44, 44), 26, QColor(0x1E, 0x88, 0xE5));
   TextAt(p, QPointF(card.left() + 44, 42), kMinus, Sans(40, true), Qt::white);
   Disc(p, QPointF(card.right() - 44, 44), 26, QColor(0xE5, 0x39, 0x35));
@@ -680,8 +588,10 @@ void RationalNumbers(QPainter& p, QRectF card) {
 void DrawTrainerIcons(const std::string& dir) {
   // Boxes are 129 × 119 above the lesson buttons and 121 × 119 above the problem sets.
   const int wide = 258, narrow = 242, high = 238;
-  DrawIcon(dir, "p01.bmp", wide, high, {QColor(0xE3, 0xF2, 0xFD), QColor(0xFF, 0xF3, 0xE0)}, GcdLcm);
-  DrawIcon(dir, "p02.bmp", wide, high, {QColor(0xF1, 0xF8, 0xE9), QColor(0xDC, 0xED, 0xC8)}, PrimeFactors);
+  DrawIcon(dir, "p01.bmp", wide, high, {QColor(0xE3, 0xF2, 0xFD), QColor(0xFF, 0xF3, 0xE0)},
+           GcdLcm);
+  DrawIcon(dir, "p02.bmp", wide, high, {QColor(0xF1, 0xF8, 0xE9), QColor(0xDC, 0xED, 0xC8)},
+           PrimeFactors);
   DrawIcon(dir, "p03.bmp", wide, high, {QColor(0xF3, 0xE5, 0xF5), QColor(0xE1, 0xBE, 0xE7)},
            FractionArithmetic);
   DrawIcon(dir, "p04.bmp", wide, high, {QColor(0xFF, 0xF8, 0xE1), QColor(0xFF, 0xE0, 0xB2)},
@@ -690,8 +600,9 @@ void DrawTrainerIcons(const std::string& dir) {
            CommonDenominator);
   using Scene = void (*)(QPainter&, QPointF);
   const Scene scenes[] = {Apples, Car, Clock, Coins, Boat, Train, Bicycle};
-  const QColor badges[] = {QColor(0xE5, 0x39, 0x35), QColor(0x1E, 0x88, 0xE5), QColor(0x43, 0xA0, 0x47),
-                           QColor(0xFB, 0x8C, 0x00), QColor(0x00, 0x89, 0x7B), QColor(0x8E, 0x24, 0xAA),
+  const QColor badges[] = {QColor(0xE5, 0x39, 0x35), QColor(0x1E, 0x88, 0xE5),
+                           QColor(0x43, 0xA0, 0x47), QColor(0xFB, 0x8C, 0x00),
+                           QColor(0x00, 0x89, 0x7B), QColor(0x8E, 0x24, 0xAA),
                            QColor(0x6D, 0x4C, 0x41)};
   for (int set = 1; set <= 7; ++set) {
     const QColor badge = badges[set - 1];
@@ -702,229 +613,15 @@ void DrawTrainerIcons(const std::string& dir) {
                scenes[set - 1](p, QPointF(card.center().x() - 4, card.center().y() + 6));
              });
   }
-  DrawIcon(dir, "p13.bmp", wide, high, {QColor(0xE0, 0xF7, 0xFA), QColor(0xB2, 0xEB, 0xF2)}, CircleIcon);
-  DrawIcon(dir, "p14.bmp", narrow, high, {QColor(0xEF, 0xEB, 0xE9), QColor(0xD7, 0xCC, 0xC8)}, Proportions);
+  DrawIcon(dir, "p13.bmp", wide, high, {QColor(0xE0, 0xF7, 0xFA), QColor(0xB2, 0xEB, 0xF2)},
+           CircleIcon);
+  DrawIcon(dir, "p14.bmp", narrow, high, {QColor(0xEF, 0xEB, 0xE9), QColor(0xD7, 0xCC, 0xC8)},
+           Proportions);
   DrawIcon(dir, "p15.bmp", wide, high, {QColor(0xE8, 0xEA, 0xF6), QColor(0xFF, 0xEB, 0xEE)},
            RationalNumbers);
 }
 
 // ---- the game's first picture -----------------------------------------------------------
-
-// A tall jungle tree with branches like steps, a liana, bananas at the top and the boy
-// waiting at its foot: what the game asks the pupil to climb. Drawn at its box's size.
-void DrawJungleTree(const std::string& dir) {
-  const int width = 393, height = 313;
-  Drawing d(width, height);
-  QPainter& p = d.painter;
-  QLinearGradient sky(0, 0, 0, height);
-  sky.setColorAt(0, QColor(0xB3, 0xE5, 0xFC));
-  sky.setColorAt(0.7, QColor(0xE8, 0xF5, 0xE9));
-  p.fillRect(QRectF(0, 0, width, height), sky);
-  Disc(p, QPointF(340, 44), 26, QColor(0xFF, 0xEE, 0x58), QColor(0xFF, 0xC1, 0x07), 3);
-  // Far jungle: soft green hills of bushes.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xA5, 0xD6, 0xA7));
-  for (int i = 0; i < 7; ++i) p.drawEllipse(QPointF(i * 64.0, 236), 56, 44);
-  p.setBrush(QColor(0x81, 0xC7, 0x84));
-  for (int i = 0; i < 6; ++i) p.drawEllipse(QPointF(30 + i * 70.0, 262), 50, 36);
-  // Ground.
-  p.setBrush(QColor(0x7C, 0xB3, 0x42));
-  p.drawRect(QRectF(0, 272, width, height - 272));
-  p.setPen(QPen(QColor(0x55, 0x8B, 0x2F), 2));
-  for (int x = 6; x < width; x += 14) p.drawLine(QPointF(x, 280), QPointF(x + 4, 270));
-
-  // The trunk, widening to its roots.
-  const double cx = 200;
-  QPainterPath trunk;
-  trunk.moveTo(cx - 18, 70);
-  trunk.cubicTo(cx - 20, 160, cx - 24, 232, cx - 44, 290);
-  trunk.lineTo(cx + 46, 290);
-  trunk.cubicTo(cx + 26, 232, cx + 20, 160, cx + 18, 70);
-  trunk.closeSubpath();
-  const QColor bark(0x79, 0x55, 0x48), barkDark(0x4E, 0x34, 0x2E);
-  p.setPen(QPen(barkDark, 3));
-  p.setBrush(bark);
-  p.drawPath(trunk);
-  // Bark: a few long grooves that follow the trunk.
-  p.setPen(QPen(barkDark, 2, Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  for (double offset : {-9.0, 1.0, 10.0}) {
-    QPainterPath groove;
-    groove.moveTo(cx + offset, 96 + std::abs(offset) * 2);
-    groove.cubicTo(cx + offset + 4, 150, cx + offset - 4, 200, cx + offset * 1.8, 280);
-    p.drawPath(groove);
-  }
-  // Branches as steps, left and right in turn, each with a tuft of leaves.
-  const QColor leaf(0x2E, 0x7D, 0x32), leafLight(0x43, 0xA0, 0x47);
-  for (int i = 0; i < 4; ++i) {
-    const int side = i % 2 == 0 ? 1 : -1;
-    const double y = 236 - i * 40;
-    const QPointF root(cx + side * 16, y), tip(cx + side * 92, y - 22);
-    p.setPen(QPen(barkDark, 11, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(root, tip);
-    p.setPen(QPen(bark, 7, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(root, tip);
-    p.setPen(Qt::NoPen);
-    p.setBrush(leafLight);
-    p.drawEllipse(tip, 20, 12);
-    p.setBrush(leaf);
-    p.drawEllipse(tip + QPointF(side * 12, -8), 14, 9);
-  }
-  // The crown: big leaves around the top, bananas hanging in the middle.
-  for (int i = 0; i < 9; ++i) {
-    const double angle = qDegreesToRadians(200.0 + i * 17.5);
-    const QPointF at(cx + 86 * std::cos(angle), 92 + 40 * std::sin(angle));
-    p.save();
-    p.translate(at);
-    p.rotate(qRadiansToDegrees(angle) + 90);
-    p.setBrush(i % 2 ? leaf : leafLight);
-    p.drawEllipse(QRectF(-18, -44, 36, 88));
-    p.setPen(QPen(QColor(0x1B, 0x5E, 0x20), 2));
-    p.drawLine(QPointF(0, -38), QPointF(0, 38));
-    p.setPen(Qt::NoPen);
-    p.restore();
-  }
-  p.setBrush(leafLight);
-  p.drawEllipse(QPointF(cx, 68), 70, 30);
-  p.setPen(QPen(QColor(0xF9, 0xA8, 0x25), 2));
-  p.setBrush(QColor(0xFF, 0xEB, 0x3B));
-  for (int i = 0; i < 4; ++i) {
-    p.save();
-    p.translate(cx - 12 + i * 9, 94);
-    p.rotate(-20 + i * 14);
-    p.drawEllipse(QRectF(-5, 0, 10, 30));
-    p.restore();
-  }
-  // The liana, swinging down from the crown.
-  QPainterPath liana;
-  liana.moveTo(cx + 64, 92);
-  liana.cubicTo(cx + 120, 140, cx + 80, 190, cx + 130, 246);
-  p.setPen(QPen(QColor(0x55, 0x8B, 0x2F), 4, Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(liana);
-  p.setPen(Qt::NoPen);
-  p.setBrush(leafLight);
-  for (double t : {0.25, 0.5, 0.75}) {
-    const QPointF at = liana.pointAtPercent(t);
-    p.drawEllipse(QRectF(at.x() + 2, at.y() - 5, 14, 8));
-  }
-
-  // The boy at the foot of the tree, looking up.
-  const QPointF boy(108, 250);
-  const QColor skin(0xD7, 0x9B, 0x6A), skinDark(0xA1, 0x6B, 0x3E);
-  p.setPen(QPen(skinDark, 6, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(boy + QPointF(-6, 14), boy + QPointF(-10, 34));  // legs
-  p.drawLine(boy + QPointF(6, 14), boy + QPointF(10, 34));
-  p.drawLine(boy + QPointF(8, -14), boy + QPointF(28, -34));  // an arm reaching up
-  p.drawLine(boy + QPointF(-8, -14), boy + QPointF(-20, 2));
-  p.setPen(Qt::NoPen);
-  p.setBrush(skin);
-  p.drawRoundedRect(QRectF(boy.x() - 11, boy.y() - 20, 22, 32), 8, 8);
-  p.setBrush(QColor(0xE5, 0x39, 0x35));
-  p.drawRect(QRectF(boy.x() - 12, boy.y() + 4, 24, 10));
-  Disc(p, boy + QPointF(0, -32), 13, skin);
-  p.setBrush(QColor(0x21, 0x21, 0x21));
-  p.drawChord(QRectF(boy.x() - 14, boy.y() - 48, 28, 24), 0, 180 * 16);
-  Disc(p, boy + QPointF(4, -34), 2.2, QColor(0x21, 0x21, 0x21));
-  p.setPen(QPen(QColor(0x6D, 0x4C, 0x41), 2, Qt::SolidLine, Qt::RoundCap));
-  p.drawArc(QRectF(boy.x() - 2, boy.y() - 30, 10, 7), 200 * 16, 140 * 16);
-  d.Save(dir, "Vorl/first.bmp");
-}
-
-// ---- test No. 7's number strips ---------------------------------------------------------
-
-// The kinds of number a strip shows, in the order the test's key lists them for each
-// strip: natural, zero, positive not whole, negative whole, negative not whole.
-enum class NumberKind { Natural, Zero, PositiveFraction, NegativeInteger, NegativeFraction };
-
-// The strips' kinds, left to right. The test knows only these; the numbers live in the
-// pictures alone, so they must keep exactly this order.
-constexpr NumberKind N = NumberKind::Natural, Z = NumberKind::Zero,
-                     P = NumberKind::PositiveFraction, I = NumberKind::NegativeInteger,
-                     F = NumberKind::NegativeFraction;
-const NumberKind kStrips[10][11] = {
-    {N, I, Z, P, F, P, P, P, N, I, F}, {I, N, P, P, P, I, F, F, Z, F, N},
-    {P, P, P, F, I, Z, N, P, N, F, P}, {P, P, N, P, F, N, Z, I, I, P, P},
-    {P, N, I, N, P, N, I, Z, N, F, N}, {N, P, I, N, P, P, P, F, N, Z, I},
-    {F, I, P, N, N, I, P, N, N, F, Z}, {I, F, N, I, P, N, P, P, Z, N, P},
-    {Z, P, F, N, F, N, I, P, P, P, N}, {N, Z, F, N, P, F, N, N, I, P, P},
-};
-
-// One number of a strip: a sign, a whole part or decimal text, or a common fraction.
-struct StripNumber {
-  bool negative = false;
-  QString text;                     // "7", "0", "2,5"
-  int numerator = 0, denominator = 0;  // a common fraction when denominator > 0
-  QString Key() const {
-    return (negative ? "-" : "") + text + "/" + QString::number(numerator) + "/" +
-           QString::number(denominator);
-  }
-};
-
-// A small fixed generator: the strips are the same on every layout.
-struct StripDraws {
-  std::uint32_t state;
-  int Next(int n) {
-    state = state * 1664525u + 1013904223u;
-    return static_cast<int>((state >> 16) % static_cast<std::uint32_t>(n));
-  }
-};
-
-StripNumber MakeStripNumber(NumberKind kind, StripDraws& draws) {
-  StripNumber number;
-  const bool fraction = kind == NumberKind::PositiveFraction || kind == NumberKind::NegativeFraction;
-  number.negative = kind == NumberKind::NegativeInteger || kind == NumberKind::NegativeFraction;
-  if (kind == NumberKind::Zero) {
-    number.text = "0";
-  } else if (!fraction) {
-    number.text = QString::number(draws.Next(kind == NumberKind::Natural ? 30 : 20) + 1);
-  } else if (draws.Next(2) == 0) {
-    // A decimal with a comma; its tenths never zero, so it is never whole.
-    number.text = QString::number(draws.Next(10)) + "," + QString::number(draws.Next(9) + 1);
-  } else {
-    number.denominator = draws.Next(8) + 2;
-    do number.numerator = draws.Next(number.denominator - 1) + 1;
-    while (std::gcd(number.numerator, number.denominator) != 1);
-  }
-  return number;
-}
-
-void DrawNumberStrip(const std::string& dir, int strip) {
-  // Eleven equal cells, one number centred in each, so the test's check boxes can stand
-  // under the numbers at equal steps.
-  const int cell = 88, width = 11 * cell, height = 72;
-  Drawing d(width, height, Qt::white);
-  QPainter& p = d.painter;
-  p.setPen(QPen(QColor(0xB0, 0xBE, 0xC5), 2));
-  p.drawRoundedRect(QRectF(1, 1, width - 2, height - 2), 8, 8);
-  StripDraws draws{static_cast<std::uint32_t>(strip * 7919 + 17)};
-  std::set<QString> used;
-  const QFont whole = Serif(28), part = Serif(24);
-  for (int i = 0; i < 11; ++i) {
-    StripNumber number;
-    do number = MakeStripNumber(kStrips[strip - 1][i], draws);
-    while (!used.insert(number.Key()).second);
-    const double cx = i * cell + cell / 2.0, cy = height / 2.0;
-    if (number.denominator > 0) {
-      const QFontMetricsF metrics(part);
-      const double barHalf = metrics.horizontalAdvance(QString::number(number.denominator)) / 2 + 5;
-      if (number.negative) TextAt(p, QPointF(cx - barHalf - 4, cy), kMinus, whole, Qt::black);
-      Fraction(p, QPointF(cx + (number.negative ? 8 : 0), cy), QString::number(number.numerator),
-               QString::number(number.denominator), part, Qt::black);
-    } else {
-      TextAt(p, QPointF(cx, cy), (number.negative ? kMinus : QString()) + number.text, whole, Qt::black);
-    }
-    if (i < 10) Text(p, QRectF((i + 1) * cell - 6, cy - 20, 12, 40), ";", whole, QColor(0x78, 0x90, 0x9C));
-  }
-  d.Save(dir, "kr/t" + std::to_string(strip) + ".bmp");
-}
-
-// The dot set between two factors, small and on the page's colour.
-void DrawMultiplicationDot(const std::string& dir) {
-  Drawing d(9, 9);
-  Disc(d.painter, QPointF(4.5, 4.5), 2.2, Qt::black);
-  d.Save(dir, "kr/umn.bmp");
-}
 
 }  // namespace
 
@@ -932,7 +629,4 @@ void LayMenuPictures(const std::string& dir) {
   DrawOwl(dir);
   DrawSun(dir);
   DrawTrainerIcons(dir);
-  DrawJungleTree(dir);
-  for (int strip = 1; strip <= 10; ++strip) DrawNumberStrip(dir, strip);
-  DrawMultiplicationDot(dir);
 }

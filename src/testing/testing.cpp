@@ -1,4 +1,4 @@
-#include "platform/testing.h"
+#include "testing/testing.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,8 +17,7 @@ void RequireUsable(const TControl& control) {
     throw std::logic_error(control.Owner().Caption() + "." + control.Name() + " is hidden");
   }
   if (!control.Enabled()) {
-    throw std::logic_error(control.Owner().Caption() + "." + control.Name() +
-                           " is disabled");
+    throw std::logic_error(control.Owner().Caption() + "." + control.Name() + " is disabled");
   }
 }
 }  // namespace
@@ -42,8 +41,7 @@ ModalDriver::~ModalDriver() { seams::ModalDriver = std::move(previous_); }
 
 RandomScope::RandomScope(std::unique_ptr<RandomSource> source)
     : previous_(SetRandomSource(std::move(source))) {}
-RandomScope::RandomScope(std::uint32_t seed)
-    : RandomScope(std::make_unique<SeededRandom>(seed)) {}
+RandomScope::RandomScope(std::uint32_t seed) : RandomScope(std::make_unique<SeededRandom>(seed)) {}
 RandomScope::RandomScope(std::vector<int> scripted)
     : RandomScope(std::make_unique<ScriptedRandom>(std::move(scripted))) {}
 RandomScope::~RandomScope() { SetRandomSource(std::move(previous_)); }
@@ -93,8 +91,7 @@ void ClockScope::AdvanceSeconds(int seconds) {
 }
 
 FixtureFolder::FixtureFolder(bool layAssets) : previous_(WorkingFolder()) {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "ostrel-fixture-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "ostrel-fixture-XXXXXX").string();
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot make a fixture folder");
@@ -190,8 +187,8 @@ std::vector<std::string> ReadLines(const std::string& absolutePath) {
 }
 
 TDateTime TestMoment(int hour, int minute, int second) {
-  return TDateTime{.Year = 2026, .Month = 12, .Day = 14, .Hour = hour, .Minute = minute,
-                   .Second = second};
+  return TDateTime{
+      .Year = 2026, .Month = 12, .Day = 14, .Hour = hour, .Minute = minute, .Second = second};
 }
 
 std::string FixtureBitmap() {

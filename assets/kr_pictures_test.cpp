@@ -1,8 +1,8 @@
 // The tests' fraction bars fill their 41 by 17 boxes exactly and show one clean dark line
 // across the middle, nothing above or below it.
-#include <QImage>
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cstdlib>
 #include <filesystem>
 #include <random>

@@ -1,0 +1,42 @@
+// Independent computations the window tests check generators and pages against. They are
+// written apart from the program's own arithmetic on purpose: a shared fault cannot hide.
+#pragma once
+
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "platform/rtl.h"
+
+// 14 December 2026, 9:05:07: the moment most window tests set the clock to.
+inline constexpr TDateTime kMorning{
+    .Year = 2026, .Month = 12, .Day = 14, .Hour = 9, .Minute = 5, .Second = 7};
+
+// The prime factors of n (n >= 1) by trial division, ascending.
+std::vector<int> PrimeFactors(long long n);
+
+// The runs of decimal digits in a text, as numbers, left to right ("7 і 12" -> 7, 12).
+std::vector<long long> Integers(const std::string& text);
+
+// Exact rational arithmetic with a plain long long pair, kept in lowest terms with a
+// positive denominator; small enough to trust at a glance.
+struct Q {
+  long long n = 0, d = 1;
+  Q(long long num = 0, long long den = 1) : n(num), d(den) {
+    if (d < 0) n = -n, d = -d;
+    const long long g = std::gcd(n, d);
+    if (g > 1) n /= g, d /= g;
+  }
+  // Any page's fraction with members N and D.
+  template <class F>
+  requires requires(const F& f) { f.N + f.D; }
+  Q(const F& f) : Q(f.N, f.D) {}
+  std::string Text() const { return std::to_string(n) + "/" + std::to_string(d); }
+};
+inline Q operator+(Q a, Q b) { return {a.n * b.d + b.n * a.d, a.d * b.d}; }
+inline Q operator-(Q a, Q b) { return {a.n * b.d - b.n * a.d, a.d * b.d}; }
+inline Q operator*(Q a, Q b) { return {a.n * b.n, a.d * b.d}; }
+inline Q operator/(Q a, Q b) { return {a.n * b.d, a.d * b.n}; }
+inline bool operator==(Q a, Q b) { return a.n == b.n && a.d == b.d; }
+inline bool operator<(Q a, Q b) { return a.n * b.d < b.n * a.d; }
