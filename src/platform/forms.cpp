@@ -298,6 +298,12 @@ void TControl::SettleGeometry() const {
   widget->setGeometry(left_, top_, size.width(), size.height());
 }
 
+void TControl::SetFont(const FontSpec& font) {
+  font_ = font;
+  ApplyLook();
+  ApplyGeometry();
+}
+
 void TControl::ApplyLook() {
   QWidget* widget = widgets_->Widget;
   if (!widget) return;

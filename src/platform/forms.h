@@ -106,6 +106,7 @@ class TControl {
   TColor Color() const { return color_; }
   void SetColor(TColor color);
   const FontSpec& Font() const { return font_; }
+  void SetFont(const FontSpec& font);  // a label sized to its text is sized again
   void SetFocus();
   bool Focused() const;
 
