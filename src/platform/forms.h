@@ -271,6 +271,7 @@ class TForm {
 
  private:
   friend class TControl;
+  void AddControls(const FormSpec& spec);
   int number_;
   int pageWidth_, pageHeight_;
   bool showing_ = false;
@@ -287,6 +288,8 @@ void Dispatch(const std::function<void()>& handler);
 // message with a full stop added when its last character sorts after ".", and OK.
 void ErrorBox(const std::string& message);
 std::string ErrorBoxText(const std::string& message);  // the message as the box shows it
+
+struct CachedPicture;  // the toolkit side, private to the platform
 
 class TApplication {
  public:
@@ -310,7 +313,9 @@ class TApplication {
 
  private:
   void Adopt(std::unique_ptr<TForm> form);
+  friend std::map<std::string, CachedPicture>* PictureCache();
   std::vector<std::unique_ptr<TForm>> forms_;
+  TApplication* previous_;  // a test may build one inside another
   struct Toolkit;
   std::unique_ptr<Toolkit> toolkit_;
 };
