@@ -1,5 +1,6 @@
 #include "platform/forms.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -319,4 +320,23 @@ TEST(Windows, ADuplicateControlIsAFaultOfTheTableAndLeavesNoWindow) {
   EXPECT_THROW(TForm form(spec), std::logic_error);
   EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
   EXPECT_EQ(FindForm(90), nullptr);
+}
+
+TEST(ErrorBox, EachBoxIsOneLineOnStandardError) {
+  FixtureFolder folder;
+  std::fflush(stderr);
+  const int saved = dup(2);
+  const std::string copy = folder.File("stderr.txt");
+  const int file = open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(file, 2);
+  {
+    ErrorBoxRecorder boxes;
+    ErrorBox("Disk full");
+    ErrorBox("File not found");
+  }
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  close(file);
+  EXPECT_EQ(folder.Read("stderr.txt"), "Ostrel: Disk full.\nOstrel: File not found.\n");
 }
