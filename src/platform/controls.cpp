@@ -203,15 +203,54 @@ std::string TControl::Name() const {
   return name + std::to_string(number_);
 }
 
+ControlWidgets& TControl::Widgets() {
+  owner_.Realize();
+  return *widgets_;
+}
+
+void TControl::Realize() {
+  if (widgets_->Widget || kind_ == ControlKind::Timer) return;
+  MakeWidget(owner_.widgets_->Page);
+  QWidget* widget = widgets_->Widget;
+  if (!widget) return;
+  ApplyLook();
+  ApplyGeometry();
+  widget->setVisible(visible_);
+  widget->setEnabled(enabled_);
+  // Every control with a widget passes its keys to OnKeyDown, whatever its kind.
+  WatchKeys(widget, *this);
+}
+
+void TControl::MeasureNatural(int& width, int& height) const {
+  if (QWidget* widget = widgets_->Widget) {
+    SettleGeometry();
+    width = widget->width();
+    height = widget->height();
+    return;
+  }
+  // A widget made only to be measured: the same text in the same font gives the same size
+  // the real one will take when the window is shown.
+  auto* self = const_cast<TControl*>(this);
+  self->MakeWidget(nullptr);
+  QWidget* probe = widgets_->Widget;
+  probe->setFont(ToQFont(font_));
+  const QSize size = probe->sizeHint();
+  delete probe;
+  width = size.width();
+  height = size.height();
+}
+
 int TControl::Width() const {
-  SettleGeometry();
-  if (widgets_->Widget && width_ == 0) return widgets_->Widget->width();
-  return width_;
+  if (width_ > 0 || kind_ == ControlKind::Timer) return width_;
+  int width = 0, height = 0;
+  MeasureNatural(width, height);
+  return width;
 }
 int TControl::Height() const {
-  SettleGeometry();
-  if (widgets_->Widget && height_ == 0) return widgets_->Widget->height();
-  return height_;
+  if (height_ > 0 || kind_ == ControlKind::Timer) return height_;
+  int width = 0, height = 0;
+  MeasureNatural(width, height);
+  return height;
 }
 
 void TControl::SetLeft(int left) {
@@ -247,7 +286,7 @@ void TControl::SetColor(TColor color) {
 }
 
 void TControl::SetFocus() {
-  owner_.Widgets().Focused = this;
+  owner_.widgets_->Focused = this;
   if (widgets_->Widget) widgets_->Widget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -301,27 +340,33 @@ void TControl::ApplyLook() {
   }
 }
 
-TLabel::TLabel(TForm& owner, const ControlSpec& spec) : TControl(owner, spec) {
-  auto* label = new QLabel(owner.Widgets().Page);
+TLabel::TLabel(TForm& owner, const ControlSpec& spec)
+    : TControl(owner, spec), caption_(spec.Caption) {}
+
+void TLabel::MakeWidget(QWidget* parent) {
+  auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(false);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setContentsMargins(0, 0, 0, 0);
   label->setMargin(0);
+  label->setText(ToQString(caption_));
   widgets_->Widget = label;
-  ApplyLook();
-  SetCaption(spec.Caption);
 }
 
 void TLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
-  auto* label = static_cast<QLabel*>(widgets_->Widget.data());
-  label->setText(ToQString(caption));
-  ApplyGeometry();
+  if (auto* label = static_cast<QLabel*>(widgets_->Widget.data())) {
+    label->setText(ToQString(caption));
+    ApplyGeometry();
+  }
 }
 
-TButton::TButton(TForm& owner, const ControlSpec& spec) : TControl(owner, spec) {
-  auto* button = new QPushButton(owner.Widgets().Page);
+TButton::TButton(TForm& owner, const ControlSpec& spec)
+    : TControl(owner, spec), caption_(spec.Caption) {}
+
+void TButton::MakeWidget(QWidget* parent) {
+  auto* button = new QPushButton(ToQString(caption_), parent);
   button->setAutoDefault(false);
   button->setDefault(false);
   widgets_->Widget = button;
@@ -330,83 +375,82 @@ TButton::TButton(TForm& owner, const ControlSpec& spec) : TControl(owner, spec) 
       if (OnClick) OnClick();
     });
   });
-  ApplyLook();
-  SetCaption(spec.Caption);
 }
 
 void TButton::SetCaption(const std::string& caption) {
   caption_ = caption;
-  static_cast<QPushButton*>(widgets_->Widget.data())->setText(ToQString(caption));
-  ApplyGeometry();
+  if (auto* button = static_cast<QPushButton*>(widgets_->Widget.data())) {
+    button->setText(ToQString(caption));
+    ApplyGeometry();
+  }
 }
 
-TEdit::TEdit(TForm& owner, const ControlSpec& spec) : TControl(owner, spec) {
-  auto* edit = new QLineEdit(owner.Widgets().Page);
+TEdit::TEdit(TForm& owner, const ControlSpec& spec) : TControl(owner, spec), text_(spec.Caption) {}
+
+void TEdit::MakeWidget(QWidget* parent) {
+  auto* edit = new QLineEdit(ToQString(text_), parent);
   edit->setTextMargins(1, 0, 1, 0);
   widgets_->Widget = edit;
-  ApplyLook();
-  ApplyGeometry();
-  SetText(spec.Caption);
-}
-
-std::string TEdit::Text() const {
-  return static_cast<QLineEdit*>(widgets_->Widget.data())->text().toStdString();
+  QObject::connect(edit, &QLineEdit::textChanged,
+                   [this](const QString& text) { text_ = text.toStdString(); });
 }
 
 void TEdit::SetText(const std::string& text) {
-  static_cast<QLineEdit*>(widgets_->Widget.data())->setText(ToQString(text));
+  text_ = text;
+  if (auto* edit = static_cast<QLineEdit*>(widgets_->Widget.data())) edit->setText(ToQString(text));
 }
 
-TCheckBox::TCheckBox(TForm& owner, const ControlSpec& spec) : TControl(owner, spec) {
-  auto* box = new QCheckBox(owner.Widgets().Page);
+TCheckBox::TCheckBox(TForm& owner, const ControlSpec& spec)
+    : TControl(owner, spec), caption_(spec.Caption) {}
+
+void TCheckBox::MakeWidget(QWidget* parent) {
+  auto* box = new QCheckBox(ToQString(caption_), parent);
+  box->setChecked(checked_);
   widgets_->Widget = box;
+  QObject::connect(box, &QCheckBox::toggled, [this](bool checked) { checked_ = checked; });
   // Only a pupil's click runs the handler; setting the state from code does not.
   QObject::connect(box, &QCheckBox::clicked, [this] {
     Dispatch([this] {
       if (OnClick) OnClick();
     });
   });
-  ApplyLook();
-  SetCaption(spec.Caption);
 }
 
 void TCheckBox::SetCaption(const std::string& caption) {
   caption_ = caption;
-  static_cast<QCheckBox*>(widgets_->Widget.data())->setText(ToQString(caption));
-  ApplyGeometry();
-}
-
-bool TCheckBox::Checked() const {
-  return static_cast<QCheckBox*>(widgets_->Widget.data())->isChecked();
+  if (auto* box = static_cast<QCheckBox*>(widgets_->Widget.data())) {
+    box->setText(ToQString(caption));
+    ApplyGeometry();
+  }
 }
 
 void TCheckBox::SetChecked(bool checked) {
-  static_cast<QCheckBox*>(widgets_->Widget.data())->setChecked(checked);
+  checked_ = checked;
+  if (auto* box = static_cast<QCheckBox*>(widgets_->Widget.data())) box->setChecked(checked);
 }
 
 TComboBox::TComboBox(TForm& owner, const ControlSpec& spec)
-    : TControl(owner, spec), items_(spec.Items) {
-  auto* list = new QComboBox(owner.Widgets().Page);
+    : TControl(owner, spec), items_(spec.Items) {}
+
+void TComboBox::MakeWidget(QWidget* parent) {
+  auto* list = new QComboBox(parent);
   list->setEditable(false);
   for (const auto& item : items_) list->addItem(ToQString(item));
-  list->setCurrentIndex(-1);
+  list->setCurrentIndex(itemIndex_);
   widgets_->Widget = list;
+  QObject::connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                   [this](int index) { itemIndex_ = index; });
   QObject::connect(list, QOverload<int>::of(&QComboBox::activated), [this](int) {
     Dispatch([this] {
       if (OnClick) OnClick();
     });
   });
-  ApplyLook();
-  ApplyGeometry();
-}
-
-int TComboBox::ItemIndex() const {
-  return static_cast<QComboBox*>(widgets_->Widget.data())->currentIndex();
 }
 
 void TComboBox::SetItemIndex(int index) {
   if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
-  static_cast<QComboBox*>(widgets_->Widget.data())->setCurrentIndex(index);
+  itemIndex_ = index;
+  if (auto* list = static_cast<QComboBox*>(widgets_->Widget.data())) list->setCurrentIndex(index);
 }
 
 std::string TComboBox::Text() const {

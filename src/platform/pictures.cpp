@@ -50,10 +50,17 @@ void ImageBox::paintEvent(QPaintEvent*) {
   painter.drawPixmap(QRect(QPoint(0, 0), fitted), pixmap_);
 }
 
-TImage::TImage(TForm& owner, const ControlSpec& spec) : TControl(owner, spec), mode_(spec.Picture) {
-  auto* box = new ImageBox(owner.Widgets().Page, mode_);
+TImage::TImage(TForm& owner, const ControlSpec& spec)
+    : TControl(owner, spec), mode_(spec.Picture) {}
+
+void TImage::MakeWidget(QWidget* parent) {
+  auto* box = new ImageBox(parent, mode_);
+  box->SetPixmap(widgets_->Pixmap);
   widgets_->Widget = box;
-  ApplyGeometry();
+}
+
+void TImage::ShowPixmap() {
+  if (auto* box = static_cast<ImageBox*>(widgets_->Widget.data())) box->SetPixmap(widgets_->Pixmap);
 }
 
 void TImage::LoadFromFile(const std::string& path) {
@@ -73,7 +80,8 @@ void TImage::LoadFromFile(const std::string& path) {
         cached->second.Modified.tv_sec == info.st_mtim.tv_sec &&
         cached->second.Modified.tv_nsec == info.st_mtim.tv_nsec) {
       picture_ = path;
-      static_cast<ImageBox*>(widgets_->Widget.data())->SetPixmap(cached->second.Pixmap);
+      widgets_->Pixmap = cached->second.Pixmap;
+      ShowPixmap();
       return;
     }
   }
@@ -85,5 +93,6 @@ void TImage::LoadFromFile(const std::string& path) {
   }
   if (cache) (*cache)[full] = CachedPicture{info.st_size, info.st_mtim, pixmap};
   picture_ = path;
-  static_cast<ImageBox*>(widgets_->Widget.data())->SetPixmap(pixmap);
+  widgets_->Pixmap = pixmap;
+  ShowPixmap();
 }

@@ -55,24 +55,30 @@ void TTimer::Tick() {
 }
 
 TStringGrid::TStringGrid(TForm& owner, const ControlSpec& spec)
-    : TControl(owner, spec), columns_(spec.Columns), rows_(spec.Rows) {
-  auto* grid = new QTableWidget(rows_, columns_, owner.Widgets().Page);
+    : TControl(owner, spec), columns_(spec.Columns), rows_(spec.Rows) {}
+
+void TStringGrid::MakeWidget(QWidget* parent) {
+  auto* grid = new QTableWidget(rows_, columns_, parent);
   grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  for (const auto& [place, text] : cells_) {
+    const auto [column, row] = place;
+    if (column < columns_ && row < rows_ && column >= 0 && row >= 0)
+      grid->setItem(row, column, new QTableWidgetItem(ToQString(text)));
+  }
   widgets_->Widget = grid;
-  ApplyLook();
-  ApplyGeometry();
 }
 
 void TStringGrid::SetColCount(int columns) {
   columns_ = std::max(0, columns);
-  static_cast<QTableWidget*>(widgets_->Widget.data())->setColumnCount(columns_);
+  if (auto* grid = static_cast<QTableWidget*>(widgets_->Widget.data()))
+    grid->setColumnCount(columns_);
 }
 
 void TStringGrid::SetRowCount(int rows) {
   rows_ = std::max(0, rows);
-  static_cast<QTableWidget*>(widgets_->Widget.data())->setRowCount(rows_);
+  if (auto* grid = static_cast<QTableWidget*>(widgets_->Widget.data())) grid->setRowCount(rows_);
 }
 
 std::string TStringGrid::Cell(int column, int row) const {
@@ -83,7 +89,7 @@ std::string TStringGrid::Cell(int column, int row) const {
 void TStringGrid::SetCell(int column, int row, const std::string& text) {
   cells_[{column, row}] = text;
   auto* grid = static_cast<QTableWidget*>(widgets_->Widget.data());
-  if (column < columns_ && row < rows_ && column >= 0 && row >= 0) {
+  if (grid && column < columns_ && row < rows_ && column >= 0 && row >= 0) {
     grid->setItem(row, column, new QTableWidgetItem(ToQString(text)));
   }
 }

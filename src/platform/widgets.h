@@ -39,8 +39,9 @@ struct CachedPicture {
 std::map<std::string, CachedPicture>* PictureCache();
 
 struct ControlWidgets {
-  QPointer<QWidget> Widget;  // null for a timer
+  QPointer<QWidget> Widget;  // null for a timer, and until the window's widgets are made
   QTimer* Timer = nullptr;
+  QPixmap Pixmap;  // a picture box's picture, kept while it has no widget
 };
 
 class FormWindow;

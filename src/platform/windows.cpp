@@ -41,6 +41,19 @@ TForm::TForm(const FormSpec& spec)
     if (pageWidth_ <= 0) pageWidth_ = right + 8;
     if (pageHeight_ <= 0) pageHeight_ = bottom + 8;
   }
+  AddControls(spec);
+  RegisterForm(this);
+}
+
+bool TForm::Realized() const { return widgets_->Window != nullptr; }
+
+FormWidgets& TForm::Widgets() {
+  Realize();
+  return *widgets_;
+}
+
+void TForm::Realize() {
+  if (widgets_->Window) return;
   auto* window = new FormWindow(*this);
   window->setWindowTitle(ToQString(Caption()));
   window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -64,17 +77,22 @@ TForm::TForm(const FormSpec& spec)
   widgets_->Scroll = scroll;
   widgets_->Page = page;
 
-  // A faulty table must not leave a top-level window behind: the controls go first, then
-  // the widgets they point at.
-  try {
-    AddControls(spec);
-  } catch (...) {
-    controls_.clear();
-    order_.clear();
-    delete widgets_->Window;
-    throw;
+  for (TControl* control : order_) control->Realize();
+  // Labels and pictures are painted on the page itself, so every box, button and list lies
+  // above them, whatever their order in the table: a fraction bar never covers an edit.
+  for (TControl* control : order_) {
+    switch (control->Kind()) {
+      case ControlKind::Button:
+      case ControlKind::CheckBox:
+      case ControlKind::ComboBox:
+      case ControlKind::Edit:
+      case ControlKind::StringGrid:
+        control->Widgets().Widget->raise();
+        break;
+      default:
+        break;
+    }
   }
-  RegisterForm(this);
 }
 
 void TForm::AddControls(const FormSpec& spec) {
@@ -108,25 +126,8 @@ void TForm::AddControls(const FormSpec& spec) {
     }
     auto key = std::make_pair(row.Kind, row.Number);
     if (controls_.count(key)) throw std::logic_error("duplicate control " + control->Name());
-    // Every control with a widget passes its keys to OnKeyDown, whatever its kind.
-    if (QWidget* widget = control->Widgets().Widget) WatchKeys(widget, *control);
     order_.push_back(control.get());
     controls_[key] = std::move(control);
-  }
-  // Labels and pictures are painted on the page itself, so every box, button and list lies
-  // above them, whatever their order in the table: a fraction bar never covers an edit.
-  for (TControl* control : order_) {
-    switch (control->Kind()) {
-      case ControlKind::Button:
-      case ControlKind::CheckBox:
-      case ControlKind::ComboBox:
-      case ControlKind::Edit:
-      case ControlKind::StringGrid:
-        control->Widgets().Widget->raise();
-        break;
-      default:
-        break;
-    }
   }
 }
 
@@ -149,6 +150,7 @@ void TForm::ShowModal() {
     showing_ = false;
     return;
   }
+  Realize();
   for (TControl* control : order_) control->SettleGeometry();
   FormWindow* window = widgets_->Window;
   window->setWindowModality(Qt::ApplicationModal);
@@ -168,12 +170,13 @@ void TForm::ShowModal() {
 void TForm::Close() {
   if (!showing_) return;
   showing_ = false;
-  widgets_->Window->hide();
+  if (widgets_->Window) widgets_->Window->hide();
   if (widgets_->Loop) widgets_->Loop->quit();
   if (IsMainForm()) QCoreApplication::quit();
 }
 
 void TForm::ShowAsMain() {
+  Realize();
   for (TControl* control : order_) control->SettleGeometry();
   showing_ = true;
   widgets_->Window->showMaximized();
