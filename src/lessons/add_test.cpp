@@ -311,3 +311,34 @@ TEST(TForm22, LayoutDumpWritesThirtyFiveEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TForm22, EveryLessonPlaysThroughOnTheLaidOutTree) {
+  // The real pictures: a series or grade the generator names differently fails here.
+  FixtureFolder folder(true);
+  for (int O = 1; O <= 4; ++O)
+    for (int L = 1; L <= (O == 2 ? 5 : 4); ++L) {
+      RandomScope random(static_cast<std::uint32_t>(O * 10 + L));
+      CreatedWindow<TForm22> trainer;
+      TForm22& w = trainer.window;
+      Press(w.Button(O + 1));
+      Press(w.Button(L + 5));
+      for (int task = 1; task <= 10; ++task) {
+        MixedBoxes answer = AnswerOnScreen(w);
+        if (task == 6) answer.Numerator += "0";
+        Answer(w, answer);
+        Press(w.Button(11));
+        if (task < 10) Press(w.Button(12));
+      }
+      const std::string where = std::to_string(O) + "/" + std::to_string(L);
+      EXPECT_TRUE(trainer.boxes.Messages().empty())
+          << where << ": " << trainer.boxes.Messages().front();
+      EXPECT_EQ(w.Flow().Errors, 1) << where;
+      EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!") << where;
+      EXPECT_EQ(w.Image(5).PictureFile(), "Add\\" + ArithmeticSeries(O, L) + "(1).bmp") << where;
+      EXPECT_EQ(w.Image(6).PictureFile(), "ADD\\ocenka9.bmp") << where;
+    }
+}
+
+}  // namespace

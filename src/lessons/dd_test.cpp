@@ -305,3 +305,35 @@ TEST(TForm23, LayoutDumpWritesFortyEightEntriesLabelsBeforeImages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TForm23, EveryLessonPlaysThroughOnTheLaidOutTree) {
+  // The real pictures: a series or grade the generator names differently fails here.
+  FixtureFolder folder(true);
+  const int buttons[] = {2, 5, 6, 7, 8, 9, 10, 11};
+  for (int b = 0; b < 8; ++b) {
+    const int kind = b % 4 + 1, length = b < 4 ? 10 : 5;
+    RandomScope random(static_cast<std::uint32_t>(b + 30));
+    CreatedWindow<TForm23> trainer;
+    TForm23& w = trainer.window;
+    Press(w.Button(buttons[b]));
+    for (int task = 1; task <= length; ++task) {
+      auto answer = AnswerOnScreen(w, kind);
+      if (task == 2) answer[1].second += "0";
+      Answer(w, answer);
+      Press(w.Button(3));
+      if (task < length) Press(w.Button(4));
+    }
+    const std::string where = w.Button(buttons[b]).Caption();
+    EXPECT_TRUE(trainer.boxes.Messages().empty())
+        << where << ": " << trainer.boxes.Messages().front();
+    EXPECT_EQ(w.Flow().Errors, 1) << where;
+    EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!") << where;
+    EXPECT_TRUE(w.Image(7).PictureFile().ends_with("(1).bmp")) << where;
+    EXPECT_EQ(w.Image(8).PictureFile(), length == 10 ? "DD\\ocenka9.bmp" : "DD\\ocenka4s.bmp")
+        << where;
+  }
+}
+
+}  // namespace

@@ -216,3 +216,33 @@ TEST(TForm21, LayoutDumpWritesThirtyTwoEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TForm21, EveryLessonPlaysThroughOnTheLaidOutTree) {
+  // The real pictures: a series or grade the generator names differently fails here.
+  FixtureFolder folder(true);
+  const std::pair<int, int> lessons[] = {{2, 4}, {2, 5}, {3, 4}, {3, 5}, {3, 6}};
+  for (const auto& [mode, lessonButton] : lessons) {
+    RandomScope random(static_cast<std::uint32_t>(mode * 10 + lessonButton));
+    CreatedWindow<TForm21> trainer;
+    TForm21& w = trainer.window;
+    Press(w.Button(mode));
+    Press(w.Button(lessonButton));
+    for (int task = 1; task <= 10; ++task) {
+      std::vector<std::string> answer = AnswerOnScreen(w);
+      if (task == 6) answer[0] += "0";
+      Answer(w, answer);
+      Press(w.Button(7));
+      if (task < 10) Press(w.Button(8));
+    }
+    EXPECT_TRUE(trainer.boxes.Messages().empty())
+        << mode << "/" << lessonButton << ": " << trainer.boxes.Messages().front();
+    EXPECT_EQ(w.Flow().Errors, 1);
+    EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
+    EXPECT_EQ(w.Image(3).PictureFile(), "OZ\\0" + std::to_string(w.Kind()) + "(1).bmp");
+    EXPECT_EQ(w.Image(4).PictureFile(), "NDD\\ocenka9.bmp");
+  }
+}
+
+}  // namespace
