@@ -200,6 +200,11 @@ TEST(TForm23, FaultlessLessonsClimbTheirSeriesAndLogTheirLength) {
     EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1", "Button3"})) << c.caption;
     for (int task = 1; task <= c.length; ++task) {
       EXPECT_EQ(w.Label(2).Caption(), c.caption);
+      if (c.kind == 4) {
+        const ExpressionTask& t = w.Task();
+        EXPECT_EQ(w.Label(21).Caption(), "При: a=" + t.A + "  b=" + t.B + "  c=" + t.C);
+        EXPECT_EQ(w.Label(9).Caption(), "+              c =");
+      }
       Answer(w, AnswerOnScreen(w, c.kind));
       if (task == c.length) lesson.clock.AdvanceSeconds(95);
       Press(w.Button(3));
