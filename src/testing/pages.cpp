@@ -1,5 +1,7 @@
 #include "testing/pages.h"
 
+#include <regex>
+
 #include "testing/testing.h"
 
 long long NumberIn(TForm& form, int label) { return Integers(form.Label(label).Caption()).at(0); }
@@ -36,4 +38,17 @@ std::string CommaText(long long v, int digits, bool dropZeros) {
 
 void TypeInto(TForm& form, int first, const std::vector<std::string>& texts) {
   for (size_t i = 0; i < texts.size(); ++i) Type(form.Edit(first + static_cast<int>(i)), texts[i]);
+}
+
+std::vector<long long> DecimalsIn(const std::string& text, int digits) {
+  std::vector<long long> numbers;
+  static const std::regex number("([0-9]+)(,([0-9]+))?");
+  for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
+    long long value = std::stoll((*it)[1]);
+    std::string fraction = (*it)[3].matched ? (*it)[3].str() : "";
+    fraction.resize(digits, '0');
+    for (char c : fraction) value = value * 10 + (c - '0');
+    numbers.push_back(value);
+  }
+  return numbers;
 }

@@ -28,5 +28,9 @@ MixedWriting WriteMixed(Q value, bool zeroWholeWritten);
 // whose fraction digits are all zero is its whole part alone (20, 1 -> "2").
 std::string CommaText(long long v, int digits, bool dropZeros = false);
 
+// The numbers of a text, each with its decimal comma and up to `digits` digits after it,
+// in units of 10^-digits: with 1 digit "1" is 10 and "14,3" is 143.
+std::vector<long long> DecimalsIn(const std::string& text, int digits);
+
 // Types the texts into the edits first, first + 1, ...
 void TypeInto(TForm& form, int first, const std::vector<std::string>& texts);

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <numeric>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,15 +19,6 @@ constexpr std::uint32_t kSeeds = 2000;
 
 std::vector<std::string> Texts(const MixedTexts& t) {
   return {t.Whole, t.Numerator, t.Denominator};
-}
-
-// The numbers of a text in tenths: "1" is 10, "14,3" is 143.
-std::vector<long long> TenthsIn(const std::string& text) {
-  std::vector<long long> numbers;
-  static const std::regex number("([0-9]+)(,([0-9]))?");
-  for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
-    numbers.push_back(std::stoll((*it)[1]) * 10 + ((*it)[3].matched ? std::stoll((*it)[3]) : 0));
-  return numbers;
 }
 
 // Test No. 5 created the way start-up creates it, with its pictures and an empty log.
@@ -55,8 +45,8 @@ struct Answers {
 const int kItemEdits[] = {1, 2, 3, 4, 7};
 
 Answers RightAnswers(TForm7& f) {
-  const auto sunflower = TenthsIn(f.Label(3).Caption());  // "1.", b, a
-  const long long seeds = TenthsIn(f.Label(4).Caption())[0];
+  const auto sunflower = DecimalsIn(f.Label(3).Caption(), 1);  // "1.", b, a
+  const long long seeds = DecimalsIn(f.Label(4).Caption(), 1)[0];
   const Q sunflowerNeeded = Q(sunflower[1] * seeds, sunflower[2]);
   const auto flats = Integers(f.Label(6).Caption());  // "2.", A, B
   const Q allFlats = Q(flats[1] * 100, flats[2]);
@@ -64,7 +54,7 @@ Answers RightAnswers(TForm7& f) {
   const Q rise = Q((price[2] - price[1]) * 100, price[1]);
   const auto left = Integers(f.Label(13).Caption());  // a, b of "aX-b"
   const Q x = (FractionIn(f, 15, 16) * Q(NumberIn(f, 14)) + Q(left[1])) / Q(left[0]);
-  const auto ores = TenthsIn(f.Label(20).Caption());  // "5.", 10a, a·b, 10c, c·d
+  const auto ores = DecimalsIn(f.Label(20).Caption(), 1);  // "5.", 10a, a·b, 10c, c·d
   const Q first = Q(ores[2], ores[1]), second = Q(ores[4], ores[3]);
   const Q percent = Q(10000, Integers(f.Label(23).Caption())[1]);
   EXPECT_TRUE(sunflowerNeeded.d == 1 && allFlats.d == 1 && rise.d == 1 && percent.d == 1);
@@ -108,7 +98,7 @@ TEST(TForm7Generators, TheSunflowerSeedsScaleWithTheirMass) {
   } cases[] = {
       {{0, 20, 10, 20, 30}, "100,1", "7"},   // a = 10, b = 143, c = 7
       {{0, 0, 20, 20, 30}, "118,3", "2,8"},  // a = 4, b = 169, c = 7
-      {{0, 20, 0, 0, 0}, "9,8", "2"},       // a = 10, b = 49, c = 2
+      {{0, 20, 0, 0, 0}, "9,8", "2"},        // a = 10, b = 49, c = 2
   };
   for (const auto& c : cases) {
     RandomScope scripted(c.draws);
