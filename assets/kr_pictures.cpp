@@ -135,7 +135,7 @@ void DrawMultiplicationDot(const std::string& dir) {
 // The sign π over the "п" of "(число п": one clear serif glyph filling its 25 by 25 box.
 void DrawPiGlyph(const std::string& dir) {
   Drawing d(25, 25);
-  Text(d.painter, QRectF(0, -2, 25, 27), QString::fromUtf8("\u03C0"), Serif(28), kInk);
+  Text(d.painter, QRectF(0, -5, 25, 27), QString::fromUtf8("\u03C0"), Serif(28), kInk);
   d.Save(dir, "kr/pi.bmp");
 }
 

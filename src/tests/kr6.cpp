@@ -47,8 +47,6 @@ FormSpec TestSixLayout() {
 
   c.push_back(ImageAt(1, 663, 460, 41, 17));
   c.push_back(ImageAt(2, 931, 460, 41, 17));
-  c.push_back(ImageAt(3, 711, 158, 25, 25));
-  c.push_back(ImageAt(4, 669, 237, 25, 25));
 
   struct LabelPlace {
     int Number, Left, Top;
@@ -95,6 +93,9 @@ FormSpec TestSixLayout() {
                         l.Number == 1 ? Times(37) : (small ? DefaultFont() : text),
                         l.Caption.empty() ? "Label" + IntToStr(l.Number) : l.Caption));
   }
+  // The π signs come after the labels, so each lies over the "п" of "(число п" and hides it.
+  c.push_back(ImageAt(3, 711, 158, 25, 25));
+  c.push_back(ImageAt(4, 669, 237, 25, 25));
   return spec;
 }
 
