@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/fraction.h"
 #include "common/layout_dump.h"
 #include "platform/rtl.h"
 
@@ -234,17 +235,27 @@ const std::vector<int> kMarkLabels = {6,  7,  10, 11, 15, 16,  36,  37,  43,  44
 
 // ---- fraction arithmetic as the page does it --------------------------------------------
 
-// The least common denominator b·d / gcd(b, d).
-int CommonDenominator(int b, int d) {
-  return static_cast<int>(Trunc(static_cast<double>(b) * d / SubtractiveGcd(b, d)));
+using Exact = ::Fraction;
+
+Exact ExactOf(const Fraction& f) { return Exact(f.N, f.D); }
+Exact ExactOf(int whole, const Fraction& f) { return Exact(whole) + ExactOf(f); }
+
+// An exact value below one, as the page writes it.
+Fraction Written(const Exact& f) {
+  return {static_cast<int>(f.Numerator()), static_cast<int>(f.Denominator())};
 }
 
-// The numerator a of a/b over the common denominator L.
-int Scaled(int L, int b, int a) { return static_cast<int>(Trunc(static_cast<double>(L) / b)) * a; }
+// A positive value as whole part and proper fraction in lowest terms; a fraction part of 0
+// stands over the common denominator of the two fractions it came from.
+Mixed WrittenMixed(const Exact& value, int zeroDenominator) {
+  const Exact part = value.ProperPartOfMagnitude();
+  const int whole = static_cast<int>(value.WholeOfMagnitude());
+  if (part == Exact(0)) return {whole, {0, zeroDenominator}};
+  return {whole, Written(part)};
+}
 
-Fraction Reduced(int n, int d) {
-  ReduceFraction(n, d);
-  return {n, d};
+int CommonDenominator(const Fraction& a, const Fraction& b) {
+  return static_cast<int>(CommonDenominatorOf(a.D, b.D));
 }
 
 // a from 5 to 9 over b = a + gap .. a + gap + 4, twice, the two fractions not the same.
@@ -257,16 +268,10 @@ void DrawMixedPair(MixedPair& t, int gap) {
   } while (t.Second.N == t.First.N && t.Second.D == t.First.D);
 }
 
-// W1 a/b - W2 c/d, borrowing a whole when the fractions go below zero.
+// W1 a/b - W2 c/d, always positive here.
 Mixed MixedDifferenceOf(const MixedPair& t) {
-  const int L = CommonDenominator(t.First.D, t.Second.D);
-  int W = t.W1 - t.W2;
-  int N = Scaled(L, t.First.D, t.First.N) - Scaled(L, t.Second.D, t.Second.N);
-  if (N < 0) {
-    W = W - 1;
-    N = N + L;
-  }
-  return {W, Reduced(N, L)};
+  return WrittenMixed(ExactOf(t.W1, t.First) - ExactOf(t.W2, t.Second),
+                      CommonDenominator(t.First, t.Second));
 }
 
 // A fraction in lowest terms, numerator below the denominator, from the pair's ranges.
@@ -308,11 +313,10 @@ void MakeDifferenceTask(FractionPair& t) {
     } while (d == b);
     a = NumeratorDraw(b, 2);
     c = NumeratorDraw(d, 2);
-  } while (!(static_cast<double>(a) / b > static_cast<double>(c) / d));
+  } while (!(Exact(a, b) > Exact(c, d)));
   t.First = {a, b};
   t.Second = {c, d};
-  const int L = CommonDenominator(b, d);
-  t.Result = Reduced(Scaled(L, b, a) - Scaled(L, d, c), L);
+  t.Result = Written(Exact(a, b) - Exact(c, d));
 }
 
 }  // namespace
@@ -368,8 +372,7 @@ void MakeSumTask(TestTwoNumbers& s) {
   const int c = Random(d / 2 - 1) + 1;
   s.Sum.First = {a, b};
   s.Sum.Second = {c, d};
-  const int L = CommonDenominator(b, d);
-  s.Sum.Result = Reduced(Scaled(L, b, a) + Scaled(L, d, c), L);
+  s.Sum.Result = Written(Exact(a, b) + Exact(c, d));
 }
 
 void MakeDifferenceTaskA(TestTwoNumbers& s) { MakeDifferenceTask(s.DifferenceA); }
@@ -388,14 +391,8 @@ void MakeMixedSumTask(TestTwoNumbers& s) {
   t.W1 = Random(5) + 5;
   t.W2 = Random(4) + 1;
   DrawMixedPair(t, 1);
-  const int L = CommonDenominator(t.First.D, t.Second.D);
-  int W = t.W1 + t.W2;
-  int N = Scaled(L, t.First.D, t.First.N) + Scaled(L, t.Second.D, t.Second.N);
-  if (N > L) {
-    W = W + 1;
-    N = N - L;
-  }
-  t.Result = {W, Reduced(N, L)};
+  t.Result = WrittenMixed(ExactOf(t.W1, t.First) + ExactOf(t.W2, t.Second),
+                          CommonDenominator(t.First, t.Second));
 }
 
 void MakeWholeMinusMixedTask(TestTwoNumbers& s) {
@@ -404,7 +401,7 @@ void MakeWholeMinusMixedTask(TestTwoNumbers& s) {
   const int b = Random(30) + 30;
   const int a = Random(15) + 10;
   s.WholePart = {a, b};
-  s.WholeResult = {s.WholeW1 - s.WholeW2 - 1, Reduced(b - a, b)};
+  s.WholeResult = WrittenMixed(Exact(s.WholeW1) - ExactOf(s.WholeW2, s.WholePart), b);
 }
 
 void MakeApplesProblem(TestTwoNumbers& s) {
@@ -413,20 +410,11 @@ void MakeApplesProblem(TestTwoNumbers& s) {
     t.W1 = Random(5) + 5;
     t.W2 = Random(4) + 1;
     DrawMixedPair(t, 1);
-    const int a = t.First.N, b = t.First.D;
-    // The second day: W1 a/b - W2 c/d.
-    const Mixed second = MixedDifferenceOf(t);
-    int N1 = second.F.N, L1 = second.F.D;
-    // Both days together.
-    int W = t.W1 + second.W;
-    const int L = CommonDenominator(b, L1);
-    int N = Scaled(L, b, a) + Scaled(L, L1, N1);
-    if (N == L) continue;  // a whole number of centners: drawn anew
-    if (N > L) {
-      W = W + 1;
-      N = N - L;
-    }
-    t.Result = {W, Reduced(N, L)};
+    // The second day W1 a/b - W2 c/d, then both days together.
+    const Exact firstDay = ExactOf(t.W1, t.First);
+    const Exact bothDays = firstDay + (firstDay - ExactOf(t.W2, t.Second));
+    if (bothDays.IsWhole()) continue;  // a whole number of centners: drawn anew
+    t.Result = WrittenMixed(bothDays, 0);
     return;
   }
 }
@@ -448,20 +436,12 @@ void MakeBracketEquation(TestTwoNumbers& s) {
     const int t = Random(10) + 10;
     const int u = Random(3) + t + 1;
     // X = r/s + t/u - p/q.
-    const int L1 = CommonDenominator(sd, u);
-    const Fraction right = Reduced(Scaled(L1, sd, r) + Scaled(L1, u, t), L1);
-    const int L = CommonDenominator(q, right.D);
-    Fraction x = Reduced(Scaled(L, right.D, right.N) - Scaled(L, q, p), L);
-    int whole = 0;
-    if (x.N > x.D) {
-      whole = 1;
-      x.N = x.N - x.D;
-    }
-    if (x.N == x.D) continue;  // X exactly 1: drawn anew
+    const Exact x = Exact(r, sd) + Exact(t, u) - Exact(p, q);
+    if (x == Exact(1)) continue;  // X exactly 1: drawn anew
     s.BracketP = {p, q};
     s.BracketR = {r, sd};
     s.BracketT = {t, u};
-    s.BracketX = {whole, x};
+    s.BracketX = WrittenMixed(x, 0);
     return;
   }
 }
@@ -476,8 +456,7 @@ void MakeTouristProblem(TestTwoNumbers& s) {
   } while (c == a && d == b);
   s.Tourist.First = {a, b};
   s.Tourist.Second = {c, d};
-  const int L = CommonDenominator(b, d);
-  s.Tourist.Result = Reduced(L - (Scaled(L, b, a) + Scaled(L, d, c)), L);
+  s.Tourist.Result = Written(Exact(1) - Exact(a, b) - Exact(c, d));
 }
 
 void MakeInequalityTask(TestTwoNumbers& s) {
@@ -548,7 +527,7 @@ void TForm4::FormCreate() {
 
 void TForm4::WritePage() {
   const TestTwoNumbers& s = Numbers;
-  auto fraction = [this](int upper, int lower, const Fraction& f) {
+  auto fraction = [this](int upper, int lower, const TestTwoNumbers::Fraction& f) {
     Label(upper).SetCaption(IntToStr(f.N));
     Label(lower).SetCaption(IntToStr(f.D));
   };
@@ -637,7 +616,8 @@ void TForm4::Button3Click() {
 
 void TForm4::Button2Click() {
   const TestTwoNumbers& s = Numbers;
-  auto fractionAnswer = [this](int upperEdit, int upperMark, int lowerMark, const Fraction& f) {
+  auto fractionAnswer = [this](int upperEdit, int upperMark, int lowerMark,
+                               const TestTwoNumbers::Fraction& f) {
     Frame.JudgeEdits({{&Edit(upperEdit), &Label(upperMark), IntToStr(f.N)},
                       {&Edit(upperEdit + 1), &Label(lowerMark), IntToStr(f.D)}});
   };
