@@ -8,10 +8,10 @@
 
 namespace {
 
-using Fraction = TestTwoNumbers::Fraction;
-using Mixed = TestTwoNumbers::Mixed;
-using MixedPair = TestTwoNumbers::MixedPair;
-using FractionPair = TestTwoNumbers::FractionPair;
+using Fraction = Kr2Numbers::Fraction;
+using Mixed = Kr2Numbers::Mixed;
+using MixedPair = Kr2Numbers::MixedPair;
+using FractionPair = Kr2Numbers::FractionPair;
 
 std::string Blanks(int count) { return std::string(count, ' '); }
 
@@ -32,7 +32,7 @@ bool BarInText(int image) {
   return false;
 }
 
-FormSpec TestTwoLayout() {
+FormSpec Kr2Layout() {
   const FontSpec text = Times(24);
   const FontSpec small = DefaultFont();
   const FontSpec button = Times(27);
@@ -289,9 +289,9 @@ Fraction ProperDraw(int pair) {
   return f;
 }
 
-void MakeCompareLeft(TestTwoNumbers& s, int pair) { s.CompareLeft[pair] = ProperDraw(pair); }
+void MakeCompareLeft(Kr2Numbers& s, int pair) { s.CompareLeft[pair] = ProperDraw(pair); }
 
-void MakeCompareRight(TestTwoNumbers& s, int pair) {
+void MakeCompareRight(Kr2Numbers& s, int pair) {
   const Fraction& left = s.CompareLeft[pair];
   Fraction right;
   do {
@@ -323,7 +323,7 @@ void MakeDifferenceTask(FractionPair& t) {
 
 // ---- generators -----------------------------------------------------------------------
 
-void MakeReduceTask(TestTwoNumbers& s) {
+void MakeReduceTask(Kr2Numbers& s) {
   const PrimeTable& P = s.Primes;
   auto keep = [&](int k, int c, int i, int j) {
     s.ReduceShown[k] = {c * P[i], c * P[j]};
@@ -354,14 +354,14 @@ void MakeReduceTask(TestTwoNumbers& s) {
   keep(2, c, i, j);
 }
 
-void MakeCompareLeft1(TestTwoNumbers& s) { MakeCompareLeft(s, 0); }
-void MakeCompareRight1(TestTwoNumbers& s) { MakeCompareRight(s, 0); }
-void MakeCompareLeft2(TestTwoNumbers& s) { MakeCompareLeft(s, 1); }
-void MakeCompareRight2(TestTwoNumbers& s) { MakeCompareRight(s, 1); }
-void MakeCompareLeft3(TestTwoNumbers& s) { MakeCompareLeft(s, 2); }
-void MakeCompareRight3(TestTwoNumbers& s) { MakeCompareRight(s, 2); }
+void MakeCompareLeft1(Kr2Numbers& s) { MakeCompareLeft(s, 0); }
+void MakeCompareRight1(Kr2Numbers& s) { MakeCompareRight(s, 0); }
+void MakeCompareLeft2(Kr2Numbers& s) { MakeCompareLeft(s, 1); }
+void MakeCompareRight2(Kr2Numbers& s) { MakeCompareRight(s, 1); }
+void MakeCompareLeft3(Kr2Numbers& s) { MakeCompareLeft(s, 2); }
+void MakeCompareRight3(Kr2Numbers& s) { MakeCompareRight(s, 2); }
 
-void MakeSumTask(TestTwoNumbers& s) {
+void MakeSumTask(Kr2Numbers& s) {
   const int b = Random(5) + 5;
   int d = 0;
   do {
@@ -375,10 +375,10 @@ void MakeSumTask(TestTwoNumbers& s) {
   s.Sum.Result = Written(Exact(a, b) + Exact(c, d));
 }
 
-void MakeDifferenceTaskA(TestTwoNumbers& s) { MakeDifferenceTask(s.DifferenceA); }
-void MakeDifferenceTaskB(TestTwoNumbers& s) { MakeDifferenceTask(s.DifferenceB); }
+void MakeDifferenceTaskA(Kr2Numbers& s) { MakeDifferenceTask(s.DifferenceA); }
+void MakeDifferenceTaskB(Kr2Numbers& s) { MakeDifferenceTask(s.DifferenceB); }
 
-void MakeMixedDifferenceTask(TestTwoNumbers& s) {
+void MakeMixedDifferenceTask(Kr2Numbers& s) {
   MixedPair& t = s.MixedDifference;
   t.W1 = Random(5) + 5;
   t.W2 = Random(4) + 1;
@@ -386,7 +386,7 @@ void MakeMixedDifferenceTask(TestTwoNumbers& s) {
   t.Result = MixedDifferenceOf(t);
 }
 
-void MakeMixedSumTask(TestTwoNumbers& s) {
+void MakeMixedSumTask(Kr2Numbers& s) {
   MixedPair& t = s.MixedSum;
   t.W1 = Random(5) + 5;
   t.W2 = Random(4) + 1;
@@ -395,7 +395,7 @@ void MakeMixedSumTask(TestTwoNumbers& s) {
                           CommonDenominator(t.First, t.Second));
 }
 
-void MakeWholeMinusMixedTask(TestTwoNumbers& s) {
+void MakeWholeMinusMixedTask(Kr2Numbers& s) {
   s.WholeW1 = Random(5) + 5;
   s.WholeW2 = Random(3) + 1;
   const int b = Random(30) + 30;
@@ -404,7 +404,7 @@ void MakeWholeMinusMixedTask(TestTwoNumbers& s) {
   s.WholeResult = WrittenMixed(Exact(s.WholeW1) - ExactOf(s.WholeW2, s.WholePart), b);
 }
 
-void MakeApplesProblem(TestTwoNumbers& s) {
+void MakeApplesProblem(Kr2Numbers& s) {
   MixedPair& t = s.Apples;
   for (;;) {
     t.W1 = Random(5) + 5;
@@ -419,7 +419,7 @@ void MakeApplesProblem(TestTwoNumbers& s) {
   }
 }
 
-void MakeSubtractionEquation(TestTwoNumbers& s) {
+void MakeSubtractionEquation(Kr2Numbers& s) {
   MixedPair& t = s.Equation;
   t.W1 = Random(10) + 10;
   t.W2 = Random(4) + 5;
@@ -427,7 +427,7 @@ void MakeSubtractionEquation(TestTwoNumbers& s) {
   t.Result = MixedDifferenceOf(t);
 }
 
-void MakeBracketEquation(TestTwoNumbers& s) {
+void MakeBracketEquation(Kr2Numbers& s) {
   for (;;) {
     const int p = Random(3) + 2;
     const int q = Random(10) + 10;
@@ -446,7 +446,7 @@ void MakeBracketEquation(TestTwoNumbers& s) {
   }
 }
 
-void MakeTouristProblem(TestTwoNumbers& s) {
+void MakeTouristProblem(Kr2Numbers& s) {
   const int a = Random(3) + 2;
   const int b = Random(10) + 15;
   int c = 0, d = 0;
@@ -459,7 +459,7 @@ void MakeTouristProblem(TestTwoNumbers& s) {
   s.Tourist.Result = Written(Exact(1) - Exact(a, b) - Exact(c, d));
 }
 
-void MakeInequalityTask(TestTwoNumbers& s) {
+void MakeInequalityTask(Kr2Numbers& s) {
   const int n = Random(6) + 4;
   const int p = s.Primes[RangeDraw(29, 30)];
   const int D = n * p;
@@ -485,7 +485,7 @@ int SignIndex(const std::string& sign) {
 // ---- the window -----------------------------------------------------------------------
 
 TForm4::TForm4()
-    : TForm(TestTwoLayout()),
+    : TForm(Kr2Layout()),
       Frame({.Title = "Контрольна робота № 2",
              .ResultLabel = 5,
              .DumpButton = 3,
@@ -526,8 +526,8 @@ void TForm4::FormCreate() {
 }
 
 void TForm4::WritePage() {
-  const TestTwoNumbers& s = Numbers;
-  auto fraction = [this](int upper, int lower, const TestTwoNumbers::Fraction& f) {
+  const Kr2Numbers& s = Numbers;
+  auto fraction = [this](int upper, int lower, const Kr2Numbers::Fraction& f) {
     Label(upper).SetCaption(IntToStr(f.N));
     Label(lower).SetCaption(IntToStr(f.D));
   };
@@ -615,9 +615,9 @@ void TForm4::Button3Click() {
 }
 
 void TForm4::Button2Click() {
-  const TestTwoNumbers& s = Numbers;
+  const Kr2Numbers& s = Numbers;
   auto fractionAnswer = [this](int upperEdit, int upperMark, int lowerMark,
-                               const TestTwoNumbers::Fraction& f) {
+                               const Kr2Numbers::Fraction& f) {
     Frame.JudgeEdits({{&Edit(upperEdit), &Label(upperMark), IntToStr(f.N)},
                       {&Edit(upperEdit + 1), &Label(lowerMark), IntToStr(f.D)}});
   };

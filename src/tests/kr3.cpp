@@ -45,7 +45,7 @@ const ImagePlace kImages[] = {
 const std::vector<int> kMarkLabels = {8,  9,  17, 18, 19, 23, 24, 25, 31,
                                       41, 42, 43, 54, 74, 75, 76, 83, 84};
 
-FormSpec TestThreeLayout() {
+FormSpec Kr3Layout() {
   const FontSpec text = Times(24);
   const FontSpec button = Times(29);
   FormSpec spec{.Number = 5, .PageWidth = 1003, .PageHeight = 699, .Controls = {}};
@@ -354,7 +354,7 @@ void MakeSchoolsProblem(Kr3Numbers& s) {
 // ---- the window -----------------------------------------------------------------------
 
 TForm5::TForm5()
-    : TForm(TestThreeLayout()),
+    : TForm(Kr3Layout()),
       Frame({.Title = "Контрольна робота № 3",
              .ResultLabel = 2,
              .DumpButton = 3,

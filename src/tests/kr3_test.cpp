@@ -29,8 +29,8 @@ std::vector<std::string> Texts(const MixedTexts& t) {
 bool SplitStrictly(const Shown& m) { return m.N >= 1 && m.N <= m.D; }
 
 // Test No. 3 created the way start-up creates it, with its pictures and an empty log.
-struct TestThreePage {
-  explicit TestThreePage(std::uint32_t seed, const std::string& missing = "", bool withLog = true)
+struct Kr3Page {
+  explicit Kr3Page(std::uint32_t seed, const std::string& missing = "", bool withLog = true)
       : clock(kMorning) {
     LayTestPictures(folder.Path());
     if (!missing.empty()) folder.Remove(missing);
@@ -252,7 +252,7 @@ TEST(TForm5Generators, TheLargestShareStandsOverTheWholeSum) {
 
 TEST(TForm5, APupilWhoWorksFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-    TestThreePage page(seed);
+    Kr3Page page(seed);
     AnswerAll(page.form, RightAnswers(page.form));
     Press(page.form.Button(2));
     EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 0%") << seed;
@@ -262,7 +262,7 @@ TEST(TForm5, APupilWhoWorksFromThePageGetsNoErrors) {
 }
 
 TEST(TForm5, AnUntouchedPageHasEveryItemWrongAndLogsTheLine) {
-  TestThreePage page(3);
+  Kr3Page page(3);
   const Kr3Numbers& s = page.form.Numbers;
   page.clock.AdvanceSeconds(3600 + 75);  // checked an hour after start-up
   Press(page.form.Button(2));
@@ -300,7 +300,7 @@ TEST(TForm5, AGroupIsOneItemJudgedByItsExactTexts) {
       {"a blank before the volume", 5, {" 60"}, true},
   };
   for (const Case& c : cases) {
-    TestThreePage page(5);
+    Kr3Page page(5);
     Kr3Numbers& s = page.form.Numbers;
     s.MixedResult = {"12", "", ""};
     s.SchoolsLargest = 12;
@@ -323,7 +323,7 @@ TEST(TForm5, AGroupIsOneItemJudgedByItsExactTexts) {
 }
 
 TEST(TForm5, TheCheckedPageStaysAsItIsAfterReopening) {
-  TestThreePage page(6);
+  Kr3Page page(6);
   Type(page.form.Edit(9), "7");
   Press(page.form.Button(2));
   const std::string result = page.form.Label(2).Caption();
@@ -339,7 +339,7 @@ TEST(TForm5, TheCheckedPageStaysAsItIsAfterReopening) {
 }
 
 TEST(TForm5, WithoutTheLogThePageIsJudgedThenTheBoxReportsIt) {
-  TestThreePage page(7, "", /*withLog=*/false);
+  Kr3Page page(7, "", /*withLog=*/false);
   Press(page.form.Button(2));
   EXPECT_EQ(page.boxes.Messages(), std::vector<std::string>{"File not found."});
   EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 100%");
@@ -349,7 +349,7 @@ TEST(TForm5, WithoutTheLogThePageIsJudgedThenTheBoxReportsIt) {
 }
 
 TEST(TForm5, ThePageIsBuiltAtCreationAndItsPicturesLoadLast) {
-  TestThreePage page(8);
+  Kr3Page page(8);
   TForm5& f = page.form;
   EXPECT_TRUE(page.boxes.Messages().empty());
   EXPECT_FALSE(f.Button(3).Visible());
@@ -367,7 +367,7 @@ TEST(TForm5, ThePageIsBuiltAtCreationAndItsPicturesLoadLast) {
   EXPECT_EQ(f.PageHeight(), 699);
 
   // Without the first picture: one box, no picture, every text in place.
-  TestThreePage without(8, "kr/chdr4.bmp");
+  Kr3Page without(8, "kr/chdr4.bmp");
   ASSERT_EQ(without.boxes.Messages().size(), 1u);
   EXPECT_NE(without.boxes.Messages()[0].find("/kr/chdr4.bmp"), std::string::npos);
   for (int image = 1; image <= 33; ++image) EXPECT_FALSE(without.form.Image(image).HasPicture());
@@ -375,7 +375,7 @@ TEST(TForm5, ThePageIsBuiltAtCreationAndItsPicturesLoadLast) {
 }
 
 TEST(TForm5, TheLayoutDumpWritesEveryControlButItsOwnButton) {
-  TestThreePage page(2);
+  Kr3Page page(2);
   Dispatch([&] { page.form.Button3Click(); });
   const auto lines = ReadLines(page.folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 2u * 137);

@@ -18,7 +18,7 @@ std::string Blanks(int count) { return std::string(count, ' '); }
 const std::vector<int> kMarkLabels = {8,  9,  16, 17, 18, 22, 23, 29, 33,
                                       37, 38, 42, 49, 59, 60, 61, 66};
 
-FormSpec TestFourLayout() {
+FormSpec Kr4Layout() {
   const FontSpec text = Times(24);
   const FontSpec button = Times(29);
   FormSpec spec{.Number = 6, .PageWidth = 1003, .PageHeight = 882, .Controls = {}};
@@ -381,7 +381,7 @@ void MakeTreesProblem(Kr4Numbers& s) {
 // ---- the window -----------------------------------------------------------------------
 
 TForm6::TForm6()
-    : TForm(TestFourLayout()),
+    : TForm(Kr4Layout()),
       Frame({.Title = "Контрольна робота №4",
              .ResultLabel = 2,
              .DumpButton = 3,

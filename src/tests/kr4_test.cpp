@@ -38,8 +38,8 @@ std::string TruePeriod(long long n, long long d) {
 }
 
 // Test No. 4 created the way start-up creates it, with its pictures and an empty log.
-struct TestFourPage {
-  explicit TestFourPage(std::uint32_t seed, const std::string& missing = "", bool withLog = true)
+struct Kr4Page {
+  explicit Kr4Page(std::uint32_t seed, const std::string& missing = "", bool withLog = true)
       : clock(kMorning) {
     LayTestPictures(folder.Path());
     if (!missing.empty()) folder.Remove(missing);
@@ -238,7 +238,7 @@ TEST(TForm6Generators, TheChainIsTheValueOfItsShownNumbers) {
 
 TEST(TForm6, APupilWhoWorksFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-    TestFourPage page(seed);
+    Kr4Page page(seed);
     AnswerAll(page.form, RightAnswers(page.form));
     Press(page.form.Button(2));
     EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 0%") << seed;
@@ -248,7 +248,7 @@ TEST(TForm6, APupilWhoWorksFromThePageGetsNoErrors) {
 }
 
 TEST(TForm6, AnUntouchedPageHasEveryGroupWrongAndLogsTheLine) {
-  TestFourPage page(3);
+  Kr4Page page(3);
   const Kr4Numbers& s = page.form.Numbers;
   page.clock.AdvanceSeconds(1234);
   Press(page.form.Button(2));
@@ -290,7 +290,7 @@ TEST(TForm6, AGroupIsOneItemJudgedByItsTextsOrItsOtherForm) {
       {"the chain's denominator alone wrong", 8, {"0", "5", "7"}, true},
   };
   for (const Case& c : cases) {
-    TestFourPage page(5);
+    Kr4Page page(5);
     Kr4Numbers& s = page.form.Numbers;
     s.EquationXTenths = 39;
     s.Period = "037";
@@ -312,7 +312,7 @@ TEST(TForm6, AGroupIsOneItemJudgedByItsTextsOrItsOtherForm) {
     EXPECT_EQ(page.form.Label(2).Caption(), c.wrong ? "Помилок 10%" : "Помилок 0%") << c.what;
   }
   // A wrong root shows the comma form, however it was typed.
-  TestFourPage page(5);
+  Kr4Page page(5);
   page.form.Numbers.EquationXTenths = 39;
   Type(page.form.Edit(9), "3.8");
   Press(page.form.Button(2));
@@ -320,7 +320,7 @@ TEST(TForm6, AGroupIsOneItemJudgedByItsTextsOrItsOtherForm) {
 }
 
 TEST(TForm6, TheCheckedPageStaysAsItIsAfterReopening) {
-  TestFourPage page(6);
+  Kr4Page page(6);
   Type(page.form.Edit(8), "7");
   Press(page.form.Button(2));
   const std::string result = page.form.Label(2).Caption();
@@ -336,7 +336,7 @@ TEST(TForm6, TheCheckedPageStaysAsItIsAfterReopening) {
 }
 
 TEST(TForm6, WithoutTheLogThePageIsJudgedThenTheBoxReportsIt) {
-  TestFourPage page(7, "", /*withLog=*/false);
+  Kr4Page page(7, "", /*withLog=*/false);
   Press(page.form.Button(2));
   EXPECT_EQ(page.boxes.Messages(), std::vector<std::string>{"File not found."});
   EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 100%");
@@ -345,7 +345,7 @@ TEST(TForm6, WithoutTheLogThePageIsJudgedThenTheBoxReportsIt) {
 }
 
 TEST(TForm6, ThePageIsBuiltAtCreationAndItsBarsLoadLast) {
-  TestFourPage page(8);
+  Kr4Page page(8);
   TForm6& f = page.form;
   EXPECT_TRUE(page.boxes.Messages().empty());
   EXPECT_FALSE(f.Button(3).Visible());
@@ -359,7 +359,7 @@ TEST(TForm6, ThePageIsBuiltAtCreationAndItsBarsLoadLast) {
 
   // The first failing picture ends the loading; the page is complete all the same.
   for (auto [missing, firstEmpty] : {std::pair{"kr/chdr4.bmp", 1}, std::pair{"kr/chdr2.bmp", 13}}) {
-    TestFourPage without(8, missing);
+    Kr4Page without(8, missing);
     ASSERT_EQ(without.boxes.Messages().size(), 1u) << missing;
     EXPECT_NE(without.boxes.Messages()[0].find(missing), std::string::npos);
     for (int image = 1; image <= 20; ++image)
@@ -369,7 +369,7 @@ TEST(TForm6, ThePageIsBuiltAtCreationAndItsBarsLoadLast) {
 }
 
 TEST(TForm6, TheLayoutDumpWritesEveryControlButItsOwnButton) {
-  TestFourPage page(2);
+  Kr4Page page(2);
   Dispatch([&] { page.form.Button3Click(); });
   const auto lines = ReadLines(page.folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 2u * 105);

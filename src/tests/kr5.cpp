@@ -15,7 +15,7 @@ std::string Blanks(int count) { return std::string(count, ' '); }
 
 const std::vector<int> kMarkLabels = {5, 8, 11, 17, 18, 19, 22, 25};
 
-FormSpec TestFiveLayout() {
+FormSpec Kr5Layout() {
   const FontSpec text = Times(24);
   const FontSpec button = Times(32);
   FormSpec spec{.Number = 7, .PageWidth = 1011, .PageHeight = 705, .Controls = {}};
@@ -192,7 +192,7 @@ void MakePercentInverseTask(Kr5Numbers& s) {
 // ---- the window -----------------------------------------------------------------------
 
 TForm7::TForm7()
-    : TForm(TestFiveLayout()),
+    : TForm(Kr5Layout()),
       Frame({.Title = "Контрольна робота №5",
              .ResultLabel = 2,
              .DumpButton = 3,

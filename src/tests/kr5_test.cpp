@@ -22,8 +22,8 @@ std::vector<std::string> Texts(const MixedTexts& t) {
 }
 
 // Test No. 5 created the way start-up creates it, with its pictures and an empty log.
-struct TestFivePage {
-  explicit TestFivePage(std::uint32_t seed, const std::string& missing = "", bool withLog = true)
+struct Kr5Page {
+  explicit Kr5Page(std::uint32_t seed, const std::string& missing = "", bool withLog = true)
       : clock(kMorning) {
     LayTestPictures(folder.Path());
     if (!missing.empty()) folder.Remove(missing);
@@ -203,7 +203,7 @@ TEST(TForm7Generators, AnOreWhoseDrawsAllFailTakesItsFallback) {
 
 TEST(TForm7, APupilWhoWorksFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-    TestFivePage page(seed);
+    Kr5Page page(seed);
     AnswerAll(page.form, RightAnswers(page.form));
     Press(page.form.Button(2));
     EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 0%") << seed;
@@ -213,7 +213,7 @@ TEST(TForm7, APupilWhoWorksFromThePageGetsNoErrors) {
 }
 
 TEST(TForm7, AnUntouchedPageHasEveryItemWrongAndLogsTheLine) {
-  TestFivePage page(3);
+  Kr5Page page(3);
   Kr5Numbers& s = page.form.Numbers;
   s.EquationResult = {"", "3", "4"};
   page.clock.AdvanceSeconds(59);
@@ -253,7 +253,7 @@ TEST(TForm7, EachItemIsJudgedByItsExactTextOrChoice) {
       {"the other ore", 5, {}, 1, true},
   };
   for (const Case& c : cases) {
-    TestFivePage page(5);
+    Kr5Page page(5);
     Kr5Numbers& s = page.form.Numbers;
     s.SunflowerAnswer = "100,1";
     s.EquationResult = {"", "3", "4"};
@@ -279,7 +279,7 @@ TEST(TForm7, EachItemIsJudgedByItsExactTextOrChoice) {
 }
 
 TEST(TForm7, TheCheckedPageStaysAsItIsAfterReopening) {
-  TestFivePage page(6);
+  Kr5Page page(6);
   Type(page.form.Edit(2), "7");
   Press(page.form.Button(2));
   const std::string result = page.form.Label(2).Caption();
@@ -295,7 +295,7 @@ TEST(TForm7, TheCheckedPageStaysAsItIsAfterReopening) {
 }
 
 TEST(TForm7, WithoutTheLogThePageIsJudgedThenTheBoxReportsIt) {
-  TestFivePage page(7, "", /*withLog=*/false);
+  Kr5Page page(7, "", /*withLog=*/false);
   Press(page.form.Button(2));
   EXPECT_EQ(page.boxes.Messages(), std::vector<std::string>{"File not found."});
   EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 100%");
@@ -304,7 +304,7 @@ TEST(TForm7, WithoutTheLogThePageIsJudgedThenTheBoxReportsIt) {
 }
 
 TEST(TForm7, ThePageIsBuiltAtCreationAndItsBarsLoadLast) {
-  TestFivePage page(8);
+  Kr5Page page(8);
   TForm7& f = page.form;
   EXPECT_TRUE(page.boxes.Messages().empty());
   EXPECT_FALSE(f.Button(3).Visible());
@@ -316,7 +316,7 @@ TEST(TForm7, ThePageIsBuiltAtCreationAndItsBarsLoadLast) {
   EXPECT_EQ(f.Image(1).Width(), 57);
   EXPECT_EQ(f.Image(3).PictureFile(), "kr\\chdr2.bmp");
 
-  TestFivePage without(8, "kr/chdr.bmp");
+  Kr5Page without(8, "kr/chdr.bmp");
   ASSERT_EQ(without.boxes.Messages().size(), 1u);
   EXPECT_NE(without.boxes.Messages()[0].find("/kr/chdr.bmp"), std::string::npos);
   for (int image = 1; image <= 3; ++image) EXPECT_FALSE(without.form.Image(image).HasPicture());
@@ -324,7 +324,7 @@ TEST(TForm7, ThePageIsBuiltAtCreationAndItsBarsLoadLast) {
 }
 
 TEST(TForm7, TheLayoutDumpWritesTheListLast) {
-  TestFivePage page(2);
+  Kr5Page page(2);
   Dispatch([&] { page.form.Button3Click(); });
   const auto lines = ReadLines(page.folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 2u * 38);

@@ -21,7 +21,7 @@ const std::vector<int> kSmallLabels = {5,  8,  11, 14, 15, 16, 20, 21,
 // The cells of task 6's table that the page fills, and the three the pupil fills.
 const int kGivenCells[] = {11, 12, 13, 15, 16, 18, 19};
 
-FormSpec TestSixLayout() {
+FormSpec Kr6Layout() {
   const FontSpec text = Times(24);
   const FontSpec button = Times(32);
   FormSpec spec{.Number = 8, .PageWidth = 1017, .PageHeight = 705, .Controls = {}};
@@ -230,7 +230,7 @@ void MakeThreePartsTask(Kr6Numbers& s) {
 // ---- the window -----------------------------------------------------------------------
 
 TForm8::TForm8()
-    : TForm(TestSixLayout()),
+    : TForm(Kr6Layout()),
       Frame({.Title = "Контрольна робота №6",
              .ResultLabel = 2,
              .DumpButton = 3,

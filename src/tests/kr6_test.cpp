@@ -18,8 +18,8 @@ namespace {
 constexpr std::uint32_t kSeeds = 2000;
 
 // Test No. 6 created the way start-up creates it, with its pictures and an empty log.
-struct TestSixPage {
-  explicit TestSixPage(std::uint32_t seed, const std::string& missing = "", bool withLog = true)
+struct Kr6Page {
+  explicit Kr6Page(std::uint32_t seed, const std::string& missing = "", bool withLog = true)
       : clock(kMorning) {
     LayTestPictures(folder.Path());
     if (!missing.empty()) folder.Remove(missing);
@@ -216,7 +216,7 @@ TEST(TForm8Generators, TheTableIsDirectlyProportional) {
 
 TEST(TForm8, APupilWhoWorksFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-    TestSixPage page(seed);
+    Kr6Page page(seed);
     AnswerAll(page.form, RightAnswers(page.form));
     Press(page.form.Button(2));
     EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 0%") << seed;
@@ -226,7 +226,7 @@ TEST(TForm8, APupilWhoWorksFromThePageGetsNoErrors) {
 }
 
 TEST(TForm8, AnUntouchedPageHasEveryGroupWrongAndLogsTheLine) {
-  TestSixPage page(3);
+  Kr6Page page(3);
   const Kr6Numbers& s = page.form.Numbers;
   page.clock.AdvanceSeconds(86399);  // checked just before the same time next day
   Press(page.form.Button(2));
@@ -265,7 +265,7 @@ TEST(TForm8, AGroupIsOneItemJudgedByItsExactTexts) {
       {"one part wrong", 9, {"10", "15", "21"}, true},
   };
   for (const Case& c : cases) {
-    TestSixPage page(5);
+    Kr6Page page(5);
     Kr6Numbers& s = page.form.Numbers;
     s.TravelAnswer = "1,80";
     s.N[0] = 21;
@@ -289,7 +289,7 @@ TEST(TForm8, AGroupIsOneItemJudgedByItsExactTexts) {
 }
 
 TEST(TForm8, TheCheckedPageStaysAsItIsAfterReopening) {
-  TestSixPage page(6);
+  Kr6Page page(6);
   Type(page.form.Edit(3), "7");
   Press(page.form.Button(2));
   const std::string result = page.form.Label(2).Caption();
@@ -305,7 +305,7 @@ TEST(TForm8, TheCheckedPageStaysAsItIsAfterReopening) {
 }
 
 TEST(TForm8, WithoutTheLogThePageIsJudgedThenTheBoxReportsIt) {
-  TestSixPage page(7, "", /*withLog=*/false);
+  Kr6Page page(7, "", /*withLog=*/false);
   Press(page.form.Button(2));
   EXPECT_EQ(page.boxes.Messages(), std::vector<std::string>{"File not found."});
   EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 100%");
@@ -314,7 +314,7 @@ TEST(TForm8, WithoutTheLogThePageIsJudgedThenTheBoxReportsIt) {
 }
 
 TEST(TForm8, ThePageIsBuiltAtCreationAndItsPicturesLoadLast) {
-  TestSixPage page(8);
+  Kr6Page page(8);
   TForm8& f = page.form;
   const Kr6Numbers& s = f.Numbers;
   EXPECT_TRUE(page.boxes.Messages().empty());
@@ -329,7 +329,7 @@ TEST(TForm8, ThePageIsBuiltAtCreationAndItsPicturesLoadLast) {
   EXPECT_EQ(f.PageWidth(), 1017);
 
   for (auto [missing, firstEmpty] : {std::pair{"kr/chdr2.bmp", 1}, std::pair{"kr/pi.bmp", 3}}) {
-    TestSixPage without(8, missing);
+    Kr6Page without(8, missing);
     ASSERT_EQ(without.boxes.Messages().size(), 1u) << missing;
     EXPECT_NE(without.boxes.Messages()[0].find(missing), std::string::npos);
     for (int image = 1; image <= 4; ++image)
@@ -339,7 +339,7 @@ TEST(TForm8, ThePageIsBuiltAtCreationAndItsPicturesLoadLast) {
 }
 
 TEST(TForm8, TheLayoutDumpWritesEveryControlButItsOwnButton) {
-  TestSixPage page(2);
+  Kr6Page page(2);
   Dispatch([&] { page.form.Button3Click(); });
   const auto lines = ReadLines(page.folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 2u * 60);
