@@ -32,5 +32,5 @@ void LayOutAssetTree(const std::string& dir) {
   LayLessonPictures(dir);
   LayTestPictures(dir);
   LayGamePictures(dir);
-  LayLadderPictures(dir);
+  LayProblemPictures(dir);
 }

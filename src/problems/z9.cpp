@@ -28,8 +28,8 @@ FormSpec Layout() {
   for (ControlSpec control : {
            LabelAt(9, 24, 296, f27, "Label9"),
            LabelAt(10, 24, 340, f27, "Label10"),
-           ImageAt(1, 584, 200, 416, 416),
-           ImageAt(2, 24, 390, 400, 200),
+           ImageAt(1, 680, 190, 257, 337),
+           ImageAt(2, 24, 400, 361, 65),
            ButtonAt(2, 24, 620, 241, 57, Times(32), "Start"),
            ButtonAt(3, 280, 620, 241, 57, Times(32), "Proverka"),
            ButtonAt(1, 760, 660, 241, 57, Times(32), "Stop"),
