@@ -70,7 +70,7 @@ CircleProblem RadiusProblem(int partR, int partK, int base, const std::string& u
     carry = 1;
   }
   CircleProblem problem;
-  problem.Expected = IntToStr(2 * whole + carry);
+  problem.ExpectedWhole = IntToStr(2 * whole + carry);
   problem.ExpectedPart = IntToStr(twice);
   problem.Lines[0] = "Знайдіть діаметр кола, радіус якого дорівнює " + IntToStr(whole) + units +
                      IntToStr(part) + (base == 10 ? " мм" : " cм");
@@ -82,7 +82,7 @@ CircleProblem TouchingCirclesProblem(bool outside) {
   const int r1 = RangeDraw(149, 220);
   const int r2 = RangeDraw(69, 40);
   CircleProblem problem;
-  problem.Expected = IntToStr(outside ? r1 + r2 : r1 - r2);
+  problem.ExpectedText = IntToStr(outside ? r1 + r2 : r1 - r2);
   problem.Lines = {"Радіус кола з центром А дорівнює " + IntToStr(r1) + " cм,",
                    "а радіус кола з центром В дорівнює " + IntToStr(r2) + " cм,",
                    "Знайдіть відстань між центрами цих кіл."};
@@ -99,7 +99,7 @@ CircleProblem MakeQuadPerimeterProblem() {
   const int r1 = RangeDraw(149, 120);
   const int r2 = RangeDraw(69, 40);
   CircleProblem problem;
-  problem.Expected = IntToStr(2 * (r1 + r2));
+  problem.ExpectedText = IntToStr(2 * (r1 + r2));
   // The blanks after the two letters О carry the subscripts 1 and 2 of their own labels.
   problem.Lines = {"Знайдіть периметр чотирикутника О АО В, якщо радіуси ",
                    "кіл дорівнюють " + IntToStr(r1) + " cм i " + IntToStr(r2) + " cм.", ""};
@@ -114,7 +114,7 @@ CircleProblem MakeSegmentProblem() {
   const int bd = RangeDraw(49, 20);
   const int oc = RangeDraw(109, 200);
   CircleProblem problem;
-  problem.Expected = IntToStr(oc - 2 * bd);
+  problem.ExpectedText = IntToStr(oc - 2 * bd);
   problem.Lines[0] = "OC=" + IntToStr(oc) + " cм," + " BD=" + IntToStr(bd) + " cм. " +
                      "Знайдіть довжину відрізка OK.";
   return problem;
@@ -123,7 +123,7 @@ CircleProblem MakeSegmentProblem() {
 CircleProblem MakeCircumferenceProblem() {
   const int d = NotMultipleOfFiveDraw(799, 200);
   CircleProblem problem;
-  problem.Expected = DecimalCommaText(314LL * d, 3, false);
+  problem.ExpectedText = DecimalCommaText(314LL * d, 3, false);
   problem.Lines[0] =
       "Обчисліть довжину кола, діаметр якого дорівнює " + TwoDigitCommaText(d) + " cм.";
   return problem;
@@ -132,7 +132,7 @@ CircleProblem MakeCircumferenceProblem() {
 CircleProblem MakeDiskAreaProblem() {
   const int r = NotMultipleOfFiveDraw(799, 200);
   CircleProblem problem;
-  problem.Expected = DecimalCommaText(314LL * r * r, 4, false);
+  problem.ExpectedText = DecimalCommaText(314LL * r * r, 4, false);
   problem.Lines[0] =
       "Обчисліть площу круга, радіус якого дорівнює " + TwoDigitCommaText(r) + " cм.";
   return problem;
@@ -141,7 +141,7 @@ CircleProblem MakeDiskAreaProblem() {
 CircleProblem MakeDiameterFromCircumferenceProblem() {
   const int d = NotMultipleOfFiveDraw(799, 200);
   CircleProblem problem;
-  problem.Expected = TwoDigitCommaText(d);
+  problem.ExpectedText = TwoDigitCommaText(d);
   problem.Lines[0] = "Обчисліть діаметр кола, довжина якого дорівнює " +
                      DecimalCommaText(314LL * d, 3, false) + " cм.";
   return problem;
@@ -154,7 +154,7 @@ CircleProblem MakeWheelRadiusProblem() {
   // after the comma.
   const std::string v = IntToStr(static_cast<long long>(turns) * 628 * r);
   CircleProblem problem;
-  problem.Expected = IntToStr(r);
+  problem.ExpectedText = IntToStr(r);
   problem.Lines[0] = "Щоб проїхати " + Copy(v, 1, 3) + "," + Copy(v, 4, 2) + " м, колесо зробило " +
                      IntToStr(turns) + " обертів. Знайдіть " + "радіус колеса.";
   return problem;
@@ -164,7 +164,7 @@ CircleProblem MakeRedLineProblem() {
   const int a = NotMultipleOfFiveDraw(69, 30);
   CircleProblem problem;
   // 628 × a for the four small circles and 3 × 628 × a more: 2π times the side 4a.
-  problem.Expected = DecimalCommaText(2512LL * a, 2, false);
+  problem.ExpectedText = DecimalCommaText(2512LL * a, 2, false);
   problem.Lines[0] = "Обчисліть довжину червоної лінії при а=" + IntToStr(4 * a) + " cм";
   return problem;
 }
@@ -173,7 +173,7 @@ CircleProblem MakeYellowAreaProblem() {
   const int a = NotMultipleOfFiveDraw(109, 20);
   CircleProblem problem;
   // (4a)² × 100 for the square, 314 × a² for the disc and 3 × 628 × a² for the half-discs.
-  problem.Expected = DecimalCommaText(3798LL * a * a, 2, false);
+  problem.ExpectedText = DecimalCommaText(3798LL * a * a, 2, false);
   problem.Lines = {"Обчисліть площу зафарбовану жовтим кольoром ",
                    "при а=" + IntToStr(4 * a) + " cм", ""};
   return problem;
@@ -337,26 +337,27 @@ void TForm31::Button3Click() {
   ladder_.Check(LadderParts());
   const std::string answer = Edit(1).Text();
   if (ladder_.Level >= 1) {
-    if (ExactTextCheck(answer, problem_.Expected)) {
+    if (ExactTextCheck(answer, problem_.ExpectedText)) {
       Edit(1).SetEnabled(false);
       Label(8).SetCaption(kRightVerdict);
       ladder_.Climb(LadderParts(), [this] { animation_.Start(); });
     } else {
-      RedMark(Edit(1), Label(10), problem_.Expected + " cм");
+      RedMark(Edit(1), Label(10), problem_.ExpectedText + " cм");
       Edit(1).SetEnabled(false);
       Label(8).SetCaption(kWrongVerdict);
       Label(9).SetCaption(kRightAnswerHeading);
     }
   } else {
     const std::string part = Edit(2).Text();
-    if (ExactTextCheck(answer, problem_.Expected) && ExactTextCheck(part, problem_.ExpectedPart)) {
+    if (ExactTextCheck(answer, problem_.ExpectedWhole) &&
+        ExactTextCheck(part, problem_.ExpectedPart)) {
       Edit(1).SetEnabled(false);
       Label(8).SetCaption(kRightVerdict);
       ladder_.Climb(LadderParts(), [this] { animation_.Start(); });
     } else {
       const std::string correction =
-          unitKind_ == 1 ? problem_.Expected + " см " + problem_.ExpectedPart + " мм"
-                         : problem_.Expected + " м " + problem_.ExpectedPart + " cм";
+          unitKind_ == 1 ? problem_.ExpectedWhole + " см " + problem_.ExpectedPart + " мм"
+                         : problem_.ExpectedWhole + " м " + problem_.ExpectedPart + " cм";
       RedMark(Edit(1), Label(10), correction);
       Edit(1).SetEnabled(false);
       Label(8).SetCaption(kWrongVerdict);

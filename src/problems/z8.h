@@ -11,7 +11,8 @@
 
 // One posed problem: what the edits must hold and the lines that pose it.
 struct CircleProblem {
-  std::string Expected;              // Edit1; at level 0 the larger unit
+  std::string ExpectedText;          // Edit1 at levels 1 to 7
+  std::string ExpectedWhole;         // Edit1 at level 0, the larger unit
   std::string ExpectedPart;          // Edit2 at level 0, the smaller unit
   std::array<std::string, 3> Lines;  // Label2 .. Label4; "" where the problem has fewer
 };

@@ -110,12 +110,14 @@ TEST(CircleGenerators, EveryExpectedTextIsTheGeometryOfItsLines) {
     for (const Generator& g : kGenerators) {
       const CircleProblem p = g.make();
       const Solution solved = Solve(p.Lines, g.inside);
-      ASSERT_EQ(p.Expected, solved.first) << g.name << ": " << p.Lines[0] << " / " << p.Lines[1];
+      const std::string& expected = p.ExpectedPart.empty() ? p.ExpectedText : p.ExpectedWhole;
+      ASSERT_EQ(p.ExpectedPart.empty() ? p.ExpectedWhole : p.ExpectedText, "") << g.name;
+      ASSERT_EQ(expected, solved.first) << g.name << ": " << p.Lines[0] << " / " << p.Lines[1];
       ASSERT_EQ(p.ExpectedPart, solved.second) << g.name << ": " << p.Lines[0];
-      if (p.Expected.find(',') != std::string::npos) {
-        ASSERT_NE(p.Expected.back(), '0') << g.name;
+      if (expected.find(',') != std::string::npos) {
+        ASSERT_NE(expected.back(), '0') << g.name;
       }
-      ASSERT_NE(p.Expected.front(), '0') << g.name;
+      ASSERT_NE(expected.front(), '0') << g.name;
       if (g.make == MakeRadiusCentimetresProblem || g.make == MakeRadiusMetresProblem) {
         // Never 0, never a whole larger unit: 1 to 9 mm, 1 to 99 cm.
         const long long part = std::stoll(p.ExpectedPart);
@@ -253,7 +255,7 @@ TEST(CircleGenerators, WorkedExamplesReplayTheirDraws) {
     RandomScope scope(std::move(source));
     const CircleProblem p = c.make();
     EXPECT_EQ(p.Lines, c.lines);
-    EXPECT_EQ(p.Expected, c.expected) << c.lines[0];
+    EXPECT_EQ(c.part.empty() ? p.ExpectedText : p.ExpectedWhole, c.expected) << c.lines[0];
     EXPECT_EQ(p.ExpectedPart, c.part) << c.lines[0];
     EXPECT_EQ(script->Left(), 0u) << c.lines[0];
   }
@@ -452,7 +454,7 @@ TEST(TForm31, ALevelOneProblemLeavesNoLineOfTheOneBefore) {
     LayCircleFiles(f.folder);
     TForm31& w = f.window;
     Press(w.Button(2));
-    Type(w.Edit(1), w.Problem().Expected);
+    Type(w.Edit(1), w.Problem().ExpectedWhole);
     Type(w.Edit(2), w.Problem().ExpectedPart);
     Press(w.Button(3));
     bool threeLines = false;
@@ -471,7 +473,7 @@ TEST(TForm31, ALevelOneProblemLeavesNoLineOfTheOneBefore) {
       threeLines = three;
       Type(w.Edit(1), "x");
       Press(w.Button(3));
-      EXPECT_EQ(w.Label(10).Caption(), w.Problem().Expected + " cм");
+      EXPECT_EQ(w.Label(10).Caption(), w.Problem().ExpectedText + " cм");
     }
     EXPECT_TRUE(f.boxes.Messages().empty());
   }

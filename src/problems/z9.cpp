@@ -42,11 +42,11 @@ FormSpec Layout() {
 }
 
 // Each share is k times its ratio term; the number to divide is k times their sum.
-ShareProblem Shares(std::vector<long long> terms, int k, long long& number) {
+ShareProblem DividedInRatio(std::vector<long long> terms, int k, long long& number) {
   ShareProblem problem;
   number = 0;
   for (long long term : terms) {
-    problem.Shares.push_back(IntToStr(k * term));
+    problem.ExpectedShares.push_back(IntToStr(k * term));
     number += term;
   }
   number *= k;
@@ -60,7 +60,7 @@ ShareProblem MakeTwoPartsProblem() {
   const int b = RangeDraw(69, 30);
   const int k = RangeDraw(59, 30);
   long long n = 0;
-  ShareProblem problem = Shares({a, b}, k, n);
+  ShareProblem problem = DividedInRatio({a, b}, k, n);
   problem.Line1 = "Поділіть число " + IntToStr(n) + " на дві частини у відношенні " + IntToStr(a) +
                   ":" + IntToStr(b);
   return problem;
@@ -72,7 +72,7 @@ ShareProblem MakeThreePartsProblem() {
   const int c = RangeDraw(99, 100);
   const int k = RangeDraw(59, 30);
   long long n = 0;
-  ShareProblem problem = Shares({a, b, c}, k, n);
+  ShareProblem problem = DividedInRatio({a, b, c}, k, n);
   problem.Line1 = "Поділіть число " + IntToStr(n) + " на три частини у відношенні " + IntToStr(a) +
                   ":" + IntToStr(b) + ":" + IntToStr(c);
   return problem;
@@ -84,7 +84,7 @@ ShareProblem MakeTriangleSidesProblem() {
   const int c = RangeDraw(99, 210);
   const int k = RangeDraw(59, 30);
   long long p = 0;
-  ShareProblem problem = Shares({a, b, c}, k, p);
+  ShareProblem problem = DividedInRatio({a, b, c}, k, p);
   problem.Line1 = "Периметр трикутника дорівнює " + IntToStr(p) + " см, а довжини його сторін " +
                   "відносяться ";
   problem.Line2 =
@@ -101,7 +101,7 @@ ShareProblem MakeFourPartsProblem() {
   while (d == c || d == b || d == a) d = RangeDraw(199, 60);
   const int k = RangeDraw(59, 30);
   long long n = 0;
-  ShareProblem problem = Shares({a, b, c, d}, k, n);
+  ShareProblem problem = DividedInRatio({a, b, c, d}, k, n);
   problem.Line1 = "Поділіть число " + IntToStr(n) + " на чотири частини у відношенні " +
                   IntToStr(a) + ":" + IntToStr(b) + ":" + IntToStr(c) + ":" + IntToStr(d);
   return problem;
@@ -118,7 +118,7 @@ ShareProblem MakeChainedRatioProblem() {
   const int k = RangeDraw(59, 30);
   // X:Y = a:b and Y:Z = c:d give X:Y:Z = ac:bc:bd.
   long long n = 0;
-  ShareProblem problem = Shares(
+  ShareProblem problem = DividedInRatio(
       {static_cast<long long>(a) * c, static_cast<long long>(b) * c, static_cast<long long>(b) * d},
       k, n);
   problem.Line1 = "Поділіть число " + IntToStr(n) +
@@ -213,10 +213,10 @@ void TForm32::Button2Click() {
 
 void TForm32::Button3Click() {
   ladder_.Check(LadderParts());
-  const int edits = static_cast<int>(problem_.Shares.size());
+  const int edits = static_cast<int>(problem_.ExpectedShares.size());
   bool right = true;
   for (int e = 1; e <= edits; ++e)
-    if (!ExactTextCheck(Edit(e).Text(), problem_.Shares[e - 1])) right = false;
+    if (!ExactTextCheck(Edit(e).Text(), problem_.ExpectedShares[e - 1])) right = false;
   if (right) {
     Label(9).SetCaption(kRightVerdict);
     for (int e = 1; e <= edits; ++e) Edit(e).SetEnabled(false);
@@ -224,7 +224,7 @@ void TForm32::Button3Click() {
   } else {
     Label(9).SetCaption(kWrongVerdict);
     for (int e = 1; e <= edits; ++e) {
-      RedMark(Edit(e), Label(4 + e), problem_.Shares[e - 1]);
+      RedMark(Edit(e), Label(4 + e), problem_.ExpectedShares[e - 1]);
       Edit(e).SetEnabled(false);
     }
   }

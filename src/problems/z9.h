@@ -11,8 +11,8 @@
 
 // One posed problem: the expected parts, one per edit, and the two lines that pose it.
 struct ShareProblem {
-  std::vector<std::string> Shares;  // Edit1, Edit2, ...
-  std::string Line1, Line2;         // Label2, Label3
+  std::vector<std::string> ExpectedShares;  // Edit1, Edit2, ...
+  std::string Line1, Line2;                 // Label2, Label3
 };
 
 ShareProblem MakeTwoPartsProblem();       // level 0

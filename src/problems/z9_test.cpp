@@ -53,10 +53,10 @@ TEST(ShareGenerators, EveryPartIsTheNumberShownInTheRatioShown) {
     RandomScope random(seed);
     for (const Generator& g : kGenerators) {
       const ShareProblem p = g.make();
-      ASSERT_EQ(p.Shares.size(), g.parts) << p.Line1;
-      ASSERT_EQ(p.Shares, Solve(p.Line1, p.Line2)) << p.Line1 << " / " << p.Line2;
+      ASSERT_EQ(p.ExpectedShares.size(), g.parts) << p.Line1;
+      ASSERT_EQ(p.ExpectedShares, Solve(p.Line1, p.Line2)) << p.Line1 << " / " << p.Line2;
       long long sum = 0;
-      for (const std::string& share : p.Shares) sum += std::stoll(share);
+      for (const std::string& share : p.ExpectedShares) sum += std::stoll(share);
       ASSERT_EQ(sum, Integers(p.Line1).at(0)) << p.Line1;
     }
   }
@@ -78,8 +78,9 @@ TEST(ShareGenerators, TermsAreDistinctWhereTheyMustBe) {
     for (long long p : {a, d}) ASSERT_EQ(PrimeFactors(p), std::vector<int>{int(p)}) << p;
     ASSERT_LE(std::max(a, d), 13);
     // X:Y = a:b and Y:Z = c:d hold of the expected parts themselves.
-    const long long x = std::stoll(chained.Shares[0]), y = std::stoll(chained.Shares[1]),
-                    z = std::stoll(chained.Shares[2]);
+    const long long x = std::stoll(chained.ExpectedShares[0]),
+                    y = std::stoll(chained.ExpectedShares[1]),
+                    z = std::stoll(chained.ExpectedShares[2]);
     ASSERT_EQ(x * b, y * a);
     ASSERT_EQ(y * d, z * c);
     factors.insert(x / (a * c));
@@ -132,15 +133,15 @@ TEST(ShareGenerators, WorkedExamplesReplayTheirDraws) {
     const ShareProblem p = c.make();
     EXPECT_EQ(p.Line1, c.line1);
     EXPECT_EQ(p.Line2, c.line2);
-    EXPECT_EQ(p.Shares, c.shares) << c.line1;
+    EXPECT_EQ(p.ExpectedShares, c.shares) << c.line1;
     EXPECT_EQ(script->Left(), 0u) << c.line1;
   }
 }
 
 // ---- the window, driven as a pupil would ------------------------------------------------
 
-struct Shares : WindowFixture<TForm32> {
-  Shares() : WindowFixture<TForm32>({.Seed = 11, .LayAssets = true}) {}
+struct Proportions : WindowFixture<TForm32> {
+  Proportions() : WindowFixture<TForm32>({.Seed = 11, .LayAssets = true}) {}
   TForm32& w = window;
 
   std::vector<std::string> OnScreen() { return Solve(w.Label(2).Caption(), w.Label(3).Caption()); }
@@ -173,7 +174,7 @@ struct Shares : WindowFixture<TForm32> {
 };
 
 TEST(TForm32, FiveRightAnswersClimbToTheTopAndLoopTheFrames) {
-  Shares s;
+  Proportions s;
   EXPECT_EQ(VisibleButtons(s.w), (std::vector<std::string>{"Button2", "Button1"}));
   EXPECT_TRUE(s.VisibleEdits().empty());
   for (int l = 1; l <= 10; ++l) EXPECT_EQ(s.w.Label(l).Caption(), "") << l;
@@ -209,7 +210,7 @@ TEST(TForm32, FiveRightAnswersClimbToTheTopAndLoopTheFrames) {
 }
 
 TEST(TForm32, AWrongFirstAnswerCostsTheTopGrade) {
-  Shares s;
+  Proportions s;
   s.Wrong();
   EXPECT_EQ(s.w.Label(9).Caption(), "Неправильно");
   EXPECT_EQ(s.w.Ladder().Level, 0);
@@ -226,7 +227,7 @@ TEST(TForm32, AWrongFirstAnswerCostsTheTopGrade) {
 }
 
 TEST(TForm32, AWrongFourPartAnswerMarksAllFourEditsAndShowsEveryPart) {
-  Shares s;
+  Proportions s;
   for (int n = 1; n <= 3; ++n) s.Right();
   Press(s.w.Button(2));
   const std::vector<std::string> parts = s.OnScreen();
@@ -250,7 +251,7 @@ TEST(TForm32, AWrongFourPartAnswerMarksAllFourEditsAndShowsEveryPart) {
 }
 
 TEST(TForm32, AFinishedWindowOpenedAgainStaysFinished) {
-  Shares s;
+  Proportions s;
   for (int n = 1; n <= 5; ++n) s.Wrong();
   EXPECT_EQ(s.w.Image(2).PictureFile(), "z8\\ocenka0s.bmp");
   EXPECT_FALSE(s.w.Image(1).HasPicture());
