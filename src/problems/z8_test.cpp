@@ -69,7 +69,7 @@ Solution Solve(const Lines& lines, bool inside) {
     return {std::to_string(rolled / perCentimetre), ""};
   }
   if (StartsWith(first, "Обчисліть довжину червоної лінії")) {
-    // Four circles of diameter a/2 and three quarters of... all of it is 2π a.
+    // Four circles of diameter a/2 in the square of side a: 4 · π a/2 = 2π a.
     return {CommaText(628 * units(0), 2), ""};
   }
   if (StartsWith(first, "Обчисліть площу зафарбовану")) {
