@@ -21,6 +21,24 @@ std::vector<long long> Integers(const std::string& text) {
   return numbers;
 }
 
+std::vector<CommaNumber> CommaNumbers(const std::string& text) {
+  std::vector<CommaNumber> numbers;
+  static const std::regex number("([0-9]+)(,([0-9]+))?");
+  for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
+    const std::string fraction = (*it)[3].str();
+    numbers.push_back({std::stoll((*it)[1].str() + fraction), static_cast<int>(fraction.size())});
+  }
+  return numbers;
+}
+
+std::string CommaText(long long units, int places) {
+  std::string digits = std::to_string(units);
+  if (places == 0) return digits;
+  while (static_cast<int>(digits.size()) <= places) digits.insert(digits.begin(), '0');
+  digits.insert(digits.end() - places, ',');
+  return digits;
+}
+
 MixedBoxes MixedBoxesOf(Q value) {
   const bool negative = value.n < 0;
   const long long magnitude = negative ? -value.n : value.n;
