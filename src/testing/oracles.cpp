@@ -31,12 +31,15 @@ std::vector<CommaNumber> CommaNumbers(const std::string& text) {
   return numbers;
 }
 
-std::string CommaText(long long units, int places) {
-  std::string digits = std::to_string(units);
-  if (places == 0) return digits;
-  while (static_cast<int>(digits.size()) <= places) digits.insert(digits.begin(), '0');
-  digits.insert(digits.end() - places, ',');
-  return digits;
+std::string CommaText(long long units, int places, bool dropZeros) {
+  std::string text = std::to_string(units < 0 ? -units : units);
+  const std::string sign = units < 0 ? "-" : "";
+  if (places == 0) return sign + text;
+  while (static_cast<int>(text.size()) <= places) text = "0" + text;
+  const std::string whole = text.substr(0, text.size() - places);
+  const std::string fraction = text.substr(text.size() - places);
+  if (dropZeros && fraction == std::string(places, '0')) return sign + whole;
+  return sign + whole + "," + fraction;
 }
 
 MixedBoxes MixedBoxesOf(Q value) {

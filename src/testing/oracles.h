@@ -28,8 +28,9 @@ struct CommaNumber {
 // The numbers of a text, left to right, a comma between two digits read as the decimal
 // comma ("3,7 cм." -> 37 tenths; "11:3," -> 11, 3).
 std::vector<CommaNumber> CommaNumbers(const std::string& text);
-// The text of `units` of the place 10^-places with a decimal comma, written digit by digit.
-std::string CommaText(long long units, int places);
+// The text of `units` of the place 10^-places with a decimal comma, written digit by digit
+// ("-" for a negative value); with dropZeros a value with no fraction digits is whole.
+std::string CommaText(long long units, int places, bool dropZeros = false);
 
 // Exact rational arithmetic with a plain long long pair, kept in lowest terms with a
 // positive denominator; small enough to trust at a glance.

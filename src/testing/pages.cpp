@@ -26,16 +26,6 @@ MixedWriting WriteMixed(Q value, bool zeroWholeWritten) {
   return w;
 }
 
-std::string CommaText(long long v, int digits, bool dropZeros) {
-  std::string text = std::to_string(v < 0 ? -v : v);
-  while (static_cast<int>(text.size()) <= digits) text = "0" + text;
-  std::string whole = text.substr(0, text.size() - digits);
-  std::string fraction = text.substr(text.size() - digits);
-  std::string sign = v < 0 ? "-" : "";
-  if (dropZeros && fraction == std::string(digits, '0')) return sign + whole;
-  return sign + whole + "," + fraction;
-}
-
 void TypeInto(TForm& form, int first, const std::vector<std::string>& texts) {
   for (size_t i = 0; i < texts.size(); ++i) Type(form.Edit(first + static_cast<int>(i)), texts[i]);
 }

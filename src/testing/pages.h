@@ -24,10 +24,6 @@ struct MixedWriting {
 };
 MixedWriting WriteMixed(Q value, bool zeroWholeWritten);
 
-// v units of 10^-digits with a decimal comma: 180, 2 -> "1,80"; with dropZeros a value
-// whose fraction digits are all zero is its whole part alone (20, 1 -> "2").
-std::string CommaText(long long v, int digits, bool dropZeros = false);
-
 // The numbers of a text, each with its decimal comma and up to `digits` digits after it,
 // in units of 10^-digits: with 1 digit "1" is 10 and "14,3" is 143.
 std::vector<long long> DecimalsIn(const std::string& text, int digits);
