@@ -29,3 +29,7 @@ void LayProblemSetPictures(const std::string& dir, const ProblemSetPictures& set
 std::vector<std::string> ProgressNames(const std::string& stem, bool countsDown);
 // "stem1.bmp" .. "stem" + count + ".bmp".
 std::vector<std::string> FrameNames(const std::string& stem, int count);
+
+// "zcircle": the six figures of the circle problems, the pie that fills one slice per
+// level, its two reward frames and the grades out of eight.
+void LayCirclePictures(const std::string& dir);
