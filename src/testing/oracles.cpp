@@ -20,3 +20,23 @@ std::vector<long long> Integers(const std::string& text) {
     numbers.push_back(std::stoll(it->str()));
   return numbers;
 }
+
+MixedAnswerTexts MixedAnswerOf(Q value) {
+  const bool negative = value.n < 0;
+  const long long magnitude = negative ? -value.n : value.n;
+  const long long whole = magnitude / value.d, rest = magnitude % value.d;
+  MixedAnswerTexts texts;
+  texts.Whole = std::string(negative ? "-" : "") + (whole > 0 ? std::to_string(whole) : "");
+  if (rest > 0) {
+    texts.Numerator = std::to_string(rest);
+    texts.Denominator = std::to_string(value.d);
+  }
+  return texts;
+}
+
+std::string TenthsAnswerOf(long long tenths) {
+  if (tenths % 10 == 0) return std::to_string(tenths / 10);
+  const long long magnitude = tenths < 0 ? -tenths : tenths;
+  return std::string(tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "," +
+         std::to_string(magnitude % 10);
+}

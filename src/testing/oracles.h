@@ -40,3 +40,14 @@ inline Q operator*(Q a, Q b) { return {a.n * b.n, a.d * b.d}; }
 inline Q operator/(Q a, Q b) { return {a.n * b.d, a.d * b.n}; }
 inline bool operator==(Q a, Q b) { return a.n == b.n && a.d == b.d; }
 inline bool operator<(Q a, Q b) { return a.n * b.d < b.n * a.d; }
+
+// How a pupil writes a signed value in three boxes: "-" and the whole units of its
+// magnitude ("-" alone below one, nothing for a positive value below one), then the rest
+// of the magnitude in lowest terms, both boxes empty when there is no rest.
+struct MixedAnswerTexts {
+  std::string Whole, Numerator, Denominator;
+  bool operator==(const MixedAnswerTexts&) const = default;
+};
+MixedAnswerTexts MixedAnswerOf(Q value);
+// A value in tenths as the pupil writes it with a decimal comma: "-0,7", "12,3", "4".
+std::string TenthsAnswerOf(long long tenths);
