@@ -398,9 +398,9 @@ QImage GradePicture(int width, int height, int grade) {
 }
 
 void LayFolder(const std::string& dir, const std::string& folder, QImage (*progress)(int, int),
-               int gradeWidth, int gradeHeight) {
+               int gradeWidth, int gradeHeight, int seriesCount = 5) {
   EnsureFolder(dir, folder);
-  for (int series = 1; series <= 5; ++series)
+  for (int series = 1; series <= seriesCount; ++series)
     for (int right = 1; right <= kSteps; ++right)
       SaveBitmap(progress(series, right), dir, folder + "/" + SeriesName(series, right));
   for (int grade = 0; grade <= kSteps; ++grade)
@@ -408,9 +408,22 @@ void LayFolder(const std::string& dir, const std::string& folder, QImage (*progr
                folder + "/ocenka" + std::to_string(grade) + ".bmp");
 }
 
+// "vch": the bar between the numerator and denominator boxes of the signed mixed-number
+// trainer, a clean dark line across its 41 by 17 frame.
+void LayRationalBar(const std::string& dir) {
+  QImage bar = Canvas(41, 17, QColor(0xF0, 0xF0, 0xF0));
+  QPainter painter(&bar);
+  painter.fillRect(3, 7, 35, 2, QColor(0x1A, 0x1A, 0x2E));
+  painter.end();
+  SaveBitmap(bar, dir, "vch/chdr2.bmp");
+}
+
 }  // namespace
 
 void LayLessonPictures(const std::string& dir) {
   LayFolder(dir, "NDD", ClimbPicture, 433, 65);
   LayFolder(dir, "Deli", FillPicture, 401, 57);
+  // The two signed-number lessons climb as the first two GCD lessons do.
+  LayFolder(dir, "vch", ClimbPicture, 433, 65, 2);
+  LayRationalBar(dir);
 }
