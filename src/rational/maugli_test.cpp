@@ -137,8 +137,8 @@ void LayGamePictures(const FixtureFolder& folder) {
 
 // The game created as start-up creates it, with its pictures (or none) laid out first.
 struct Game {
-  explicit Game(std::uint32_t seed = 1, bool pictures = true)
-      : clock(TestMoment(9, 5, 7)), random(seed) {
+  explicit Game(std::uint32_t seed = 1, bool pictures = true, bool realTree = false)
+      : folder(realTree), clock(TestMoment(9, 5, 7)), random(seed) {
     folder.Write("Vorl/stat.txt", "");
     if (pictures) LayGamePictures(folder);
     Dispatch([this] { window.FormCreate(); });
@@ -247,6 +247,44 @@ TEST(TForm36, EachGardenWinsWithARewardOfItsOwnSix) {
               std::string::npos);
     EXPECT_TRUE(g.boxes.Messages().empty());
   }
+}
+
+TEST(TForm36, OneHalfAndOneHalfIsOneInTheWholeBox) {
+  Game g;
+  TForm36& w = g.window;
+  {
+    RandomScope script(std::vector<int>{0, 0});
+    Press(w.Button(2));
+  }
+  EXPECT_EQ(w.Label(3).Caption() + "/" + w.Label(4).Caption() + " " + w.Label(5).Caption() + "/" +
+                w.Label(6).Caption(),
+            "1/2 1/2");
+  g.Answer({"1", "0", "0"});
+  Press(w.Button(3));
+  EXPECT_EQ(w.Label(2).Caption(), "Неправильно");
+  g.Tick(5);
+  g.Answer({"1", "", ""});
+  Press(w.Button(3));
+  EXPECT_EQ(w.Label(2).Caption(), "Правильно");
+  EXPECT_EQ(w.SolvedCount(), 1);
+}
+
+TEST(TForm36, OnTheLaidOutTreeEveryPictureOfAGameIsThere) {
+  Game g(77, false, true);
+  TForm36& w = g.window;
+  Press(w.Button(6));
+  g.Tick(6);
+  g.Answer({"9", "9", "9"});
+  Press(w.Button(3));
+  for (int solved = 1; solved <= 12; ++solved) {
+    g.Tick(3);
+    g.Answer(g.OnScreen());
+    Press(w.Button(3));
+  }
+  g.Tick(3);
+  EXPECT_EQ(w.GameOver(), 1);
+  EXPECT_EQ(g.Picture(1), "Vorl\\face.bmp");
+  EXPECT_TRUE(g.boxes.Messages().empty()) << g.boxes.Messages()[0];
 }
 
 TEST(TForm36, LaterGardensOpenWithTheSlip) {
