@@ -14,7 +14,7 @@ Q Term(const SignedMixedSum& s, int t) {
   return Q(s.TermWhole[t]) + Q(s.TermNumerator[t], s.TermDenominator[t]);
 }
 
-MixedAnswerTexts Expected(const SignedMixedSum& s) {
+MixedBoxes Expected(const SignedMixedSum& s) {
   return {s.Expected.Whole, s.Expected.Numerator, s.Expected.Denominator};
 }
 
@@ -41,7 +41,7 @@ TEST(SignedMixedSum, ManySeedsAgainstExactArithmetic) {
     Q value = Term(s, 0);
     value = s.FirstSign == "+" ? value + Term(s, 1) : value - Term(s, 1);
     value = s.SecondSign == "+" ? value + Term(s, 2) : value - Term(s, 2);
-    ASSERT_EQ(Expected(s), MixedAnswerOf(value)) << value.Text();
+    ASSERT_EQ(Expected(s), MixedBoxesOf(value)) << value.Text();
     negativeAboveMinusOne += value.n < 0 && -value.n < value.d;
     negativeBelow += value.n < 0 && -value.n > value.d && value.d > 1;
     positiveBelowOne += value.n > 0 && value.n < value.d;
@@ -63,7 +63,7 @@ TEST(SignedMixedSum, ANegativeSumIsInLowestTerms) {
   const SignedMixedSum s = MakeSignedMixedSum();
   EXPECT_EQ(s.FirstSign, "-");
   EXPECT_EQ(s.SecondSign, "-");
-  EXPECT_EQ(Expected(s), (MixedAnswerTexts{"-3", "7", "60"}));
+  EXPECT_EQ(Expected(s), (MixedBoxes{"-3", "7", "60"}));
 }
 
 // ---- the window, driven as a pupil would ------------------------------------------------
@@ -77,7 +77,7 @@ WindowSetup LessonSetup(std::uint32_t seed = 1) {
 void LayBars(const FixtureFolder& folder) { folder.Write("vch/chdr2.bmp", FixtureBitmap()); }
 
 // The task as the page shows it, worked out from its labels alone.
-MixedAnswerTexts AnswerOnScreen(TForm35& w) {
+MixedBoxes AnswerOnScreen(TForm35& w) {
   auto mixed = [&](int whole, int n, int d) {
     return Q(std::stoll(w.Label(n).Caption()), std::stoll(w.Label(d).Caption())) + Q(whole);
   };
@@ -87,10 +87,10 @@ MixedAnswerTexts AnswerOnScreen(TForm35& w) {
   const Q b = mixed(w2, 6, 7), c = mixed(w3, 9, 10);
   value = second.rfind("+(-", 0) == 0 ? value - b : value + b;
   value = third.find("+(-") != std::string::npos ? value - c : value + c;
-  return MixedAnswerOf(value);
+  return MixedBoxesOf(value);
 }
 
-void Answer(TForm35& w, const MixedAnswerTexts& texts) {
+void Answer(TForm35& w, const MixedBoxes& texts) {
   Type(w.Edit(1), texts.Whole);
   Type(w.Edit(2), texts.Numerator);
   Type(w.Edit(3), texts.Denominator);
@@ -122,8 +122,8 @@ TEST(TForm35, ALessonWithOneWrongAnswerMarksAllThreeBoxes) {
   EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button3", "Button1"}));
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(w.Image(i).PictureFile(), "vch\\chdr2.bmp");
   for (int task = 1; task <= 10; ++task) {
-    const MixedAnswerTexts right = AnswerOnScreen(w);
-    MixedAnswerTexts typed = right;
+    const MixedBoxes right = AnswerOnScreen(w);
+    MixedBoxes typed = right;
     if (task == 3) typed.Numerator += " ";
     Answer(w, typed);
     if (task == 10) t.clock.AdvanceSeconds(61);

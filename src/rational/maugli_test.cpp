@@ -48,8 +48,8 @@ TEST(MowgliExercise, EveryGardenAndBandOverManySeedsAgainstExactArithmetic) {
         const auto shown = ReadExercise(line, x.FirstNumeratorText, x.FirstDenominatorText,
                                         x.SecondNumeratorText, x.SecondDenominatorText);
         ASSERT_TRUE(shown) << garden << "/" << band << ": [" << line << "]";
-        const MixedAnswerTexts answer{x.AnswerWhole, x.AnswerNumerator, x.AnswerDenominator};
-        ASSERT_EQ(answer, MixedAnswerOf(shown->value))
+        const MixedBoxes answer{x.AnswerWhole, x.AnswerNumerator, x.AnswerDenominator};
+        ASSERT_EQ(answer, MixedBoxesOf(shown->value))
             << garden << "/" << band << ": " << shown->value.Text() << " [" << line << "]";
         const std::string where = std::to_string(garden) + "/" + std::to_string(band);
         if (band <= 3) {
@@ -94,16 +94,16 @@ TEST(MowgliExercise, WorkedExamplesReplayedWithScriptedDraws) {
     EXPECT_EQ(x.FirstNumeratorText + " " + x.FirstDenominatorText + " " + x.SecondNumeratorText +
                   " " + x.SecondDenominatorText,
               "1 6 3 10");
-    EXPECT_EQ((MixedAnswerTexts{x.AnswerWhole, x.AnswerNumerator, x.AnswerDenominator}),
-              (MixedAnswerTexts{"", "7", "15"}));
+    EXPECT_EQ((MixedBoxes{x.AnswerWhole, x.AnswerNumerator, x.AnswerDenominator}),
+              (MixedBoxes{"", "7", "15"}));
     EXPECT_EQ(ExerciseTemplate(1, 2, x), std::string(14, ' ') + "+" + std::string(13, ' ') + "=");
   }
   {
     // 1/2 + 1/2: one whole, nothing over the bar; garden 2 reads it as 1/2 - (-1/2).
     RandomScope random(std::vector<int>{0, 0});
     const MowgliExercise x = MakeUnitFractionSum(primes, used);
-    EXPECT_EQ((MixedAnswerTexts{x.AnswerWhole, x.AnswerNumerator, x.AnswerDenominator}),
-              (MixedAnswerTexts{"1", "", ""}));
+    EXPECT_EQ((MixedBoxes{x.AnswerWhole, x.AnswerNumerator, x.AnswerDenominator}),
+              (MixedBoxes{"1", "", ""}));
     EXPECT_EQ(ExerciseTemplate(2, 1, x),
               std::string(14, ' ') + "-(-" + std::string(11, ' ') + ")=");
   }
@@ -113,8 +113,8 @@ TEST(MowgliExercise, WorkedExamplesReplayedWithScriptedDraws) {
     const MowgliExercise x = MakeSignedSimpleProduct(primes, used);
     EXPECT_EQ(x.SignText, "-");
     EXPECT_EQ(x.FirstNumeratorText + "/" + x.FirstDenominatorText, "2/3");
-    EXPECT_EQ((MixedAnswerTexts{x.AnswerWhole, x.AnswerNumerator, x.AnswerDenominator}),
-              (MixedAnswerTexts{"-", "1", "6"}));
+    EXPECT_EQ((MixedBoxes{x.AnswerWhole, x.AnswerNumerator, x.AnswerDenominator}),
+              (MixedBoxes{"-", "1", "6"}));
     EXPECT_EQ(ExerciseTemplate(4, 0, x),
               std::string(14, ' ') + "X(-" + std::string(11, ' ') + ")=");
   }
@@ -152,15 +152,15 @@ struct Game {
   void Tick(int ticks = 1) {
     for (int i = 0; i < ticks; ++i) window.Timer(1).Tick();
   }
-  MixedAnswerTexts OnScreen() {
+  MixedBoxes OnScreen() {
     TForm36& w = window;
     const auto shown =
         ReadExercise(w.Label(1).Caption(), w.Label(3).Caption(), w.Label(4).Caption(),
                      w.Label(5).Caption(), w.Label(6).Caption());
     EXPECT_TRUE(shown) << w.Label(1).Caption();
-    return shown ? MixedAnswerOf(shown->value) : MixedAnswerTexts{};
+    return shown ? MixedBoxesOf(shown->value) : MixedBoxes{};
   }
-  void Answer(const MixedAnswerTexts& texts) {
+  void Answer(const MixedBoxes& texts) {
     Type(window.Edit(1), texts.Whole);
     Type(window.Edit(2), texts.Numerator);
     Type(window.Edit(3), texts.Denominator);
@@ -313,7 +313,7 @@ TEST(TForm36, IdleTicksWarnThreeTimesAndLoseOnTheNinetieth) {
       Press(w.Button(3));
       g.Tick(3);  // m1, m2, m3: the climb rests at 4 and the count starts again
     }
-    const MixedAnswerTexts expected = g.OnScreen();
+    const MixedBoxes expected = g.OnScreen();
     g.Answer(expected);  // typed, never checked
     const char* const warnings[2][3] = {{"Vorl\\g!1.bmp", "Vorl\\g!2.bmp", "Vorl\\g!2.bmp"},
                                         {"Vorl\\gg1.bmp", "Vorl\\gg2.bmp", "Vorl\\gg3.bmp"}};
@@ -355,7 +355,7 @@ TEST(TForm36, AWrongAnswerKeepsTheExerciseAndTheNextRightOneClearsTheTypedTexts)
   TForm36& w = g.window;
   Press(w.Button(2));
   const std::string line = w.Label(1).Caption() + w.Label(3).Caption() + w.Label(4).Caption();
-  const MixedAnswerTexts right = g.OnScreen();
+  const MixedBoxes right = g.OnScreen();
   g.Answer({"7", "8", "9"});
   g.Tick(5);
   Press(w.Button(3));

@@ -21,17 +21,23 @@ std::vector<long long> Integers(const std::string& text) {
   return numbers;
 }
 
-MixedAnswerTexts MixedAnswerOf(Q value) {
+MixedBoxes MixedBoxesOf(Q value) {
   const bool negative = value.n < 0;
   const long long magnitude = negative ? -value.n : value.n;
   const long long whole = magnitude / value.d, rest = magnitude % value.d;
-  MixedAnswerTexts texts;
-  texts.Whole = std::string(negative ? "-" : "") + (whole > 0 ? std::to_string(whole) : "");
-  if (rest > 0) {
-    texts.Numerator = std::to_string(rest);
-    texts.Denominator = std::to_string(value.d);
+  MixedBoxes boxes;
+  if (whole > 0) boxes.Whole = (negative ? "-" : "") + std::to_string(whole);
+  if (whole == 0 && negative) boxes.Whole = "-";
+  if (rest != 0) {
+    boxes.Numerator = std::to_string(rest);
+    boxes.Denominator = std::to_string(value.d);
   }
-  return texts;
+  return boxes;
+}
+
+Q MixedValue(const std::string& whole, long long numerator, long long denominator) {
+  const long long w = whole.empty() ? 0 : std::stoll(whole);
+  return Q(w) + Q(numerator, denominator);
 }
 
 std::string TenthsAnswerOf(long long tenths) {
