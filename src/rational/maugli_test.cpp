@@ -287,6 +287,24 @@ TEST(TForm36, OnTheLaidOutTreeEveryPictureOfAGameIsThere) {
   EXPECT_TRUE(g.boxes.Messages().empty()) << g.boxes.Messages()[0];
 }
 
+TEST(TForm36, WithoutItsLogTheGameIsStillWonButShowsNoTime) {
+  Game g(31);
+  TForm36& w = g.window;
+  g.folder.Remove("Vorl/stat.txt");
+  Press(w.Button(2));
+  for (int solved = 1; solved <= 12; ++solved) {
+    g.Answer(g.OnScreen());
+    Press(w.Button(3));
+    g.Tick();
+  }
+  EXPECT_EQ(g.boxes.Messages(), (std::vector<std::string>{"File not found."}));
+  EXPECT_EQ(w.Label(7).Caption(), "Поздоровляю!");
+  EXPECT_EQ(w.Label(8).Caption(), "");
+  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1"}));
+  EXPECT_EQ(g.Picture(1), "Vorl\\face.bmp");
+  EXPECT_FALSE(g.folder.Exists("Vorl/stat.txt"));
+}
+
 TEST(TForm36, LaterGardensOpenWithTheSlip) {
   Game g(3);
   TForm36& w = g.window;
