@@ -24,7 +24,7 @@ std::vector<long long> TermsOnScreen(const std::string& text) {
 std::string AnswerOnScreen(const std::string& text) {
   long long sum = 0;
   for (long long term : TermsOnScreen(text)) sum += term;
-  return TenthsAnswerOf(sum);
+  return CommaText(sum, 1, true);
 }
 
 TEST(SignedTenthsText, WritesTheTrainersSignedDecimals) {
@@ -90,7 +90,7 @@ TEST(SignedSum, EveryGeneratorOverManySeeds) {
         ASSERT_EQ(decimals, band.count == 5 ? 2 : band.count / 2) << display;
         wholeFirst += shown[0] % 10 == 0;
       }
-      ASSERT_EQ(sum.ExpectedText, TenthsAnswerOf(total)) << display;
+      ASSERT_EQ(sum.ExpectedText, CommaText(total, 1, true)) << display;
       if (band.make == MakeIntegerSumA) {
         minusOne += std::count(shown.begin(), shown.end(), -10);
         five += std::count(shown.begin(), shown.end(), 50);
