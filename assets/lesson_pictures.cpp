@@ -467,6 +467,16 @@ void LayFolder(const std::string& dir, const FolderPictures& pictures) {
                  folder + "/" + GradePictureName(grade, grades.Suffix));
 }
 
+// "vch": the bar between the numerator and denominator boxes of the signed mixed-number
+// trainer, a clean dark line across its 41 by 17 frame.
+void LayRationalBar(const std::string& dir) {
+  QImage bar = Canvas(41, 17, QColor(0xF0, 0xF0, 0xF0));
+  QPainter painter(&bar);
+  painter.fillRect(3, 7, 35, 2, QColor(0x1A, 0x1A, 0x2E));
+  painter.end();
+  SaveBitmap(bar, dir, "vch/chdr2.bmp");
+}
+
 }  // namespace
 
 void LayLessonPictures(const std::string& dir) {
@@ -480,4 +490,7 @@ void LayLessonPictures(const std::string& dir) {
   expressions.push_back({"s01", {6, 5, 5}});
   expressions.push_back({"s02", {7, 2, 5}});
   LayFolder(dir, {"dd", FillPicture, 409, 401, expressions, 497, 73, {{}, {5, "s"}}});
+  // The two signed-number lessons climb, each in its own colours.
+  LayFolder(dir, {"vch", ClimbPicture, 512, 489, NumberedSeries(2, 5), 433, 65, {{}}});
+  LayRationalBar(dir);
 }

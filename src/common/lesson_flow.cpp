@@ -38,6 +38,15 @@ void GradePicture(TImage& image, const std::string& folder, int errors, int task
 
 void ReportAndGoOn(const std::function<void()>& step) { Dispatch(step); }
 
+void ReportedFailures::ReportOnceAndGoOn(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const EPlatformError& error) {
+    // The message names the file, so one box per failing file.
+    if (shown_.insert(error.what()).second) ErrorBox(error.what());
+  }
+}
+
 std::string LevelTail(const std::string& level) { return " c  рівень " + level; }
 
 std::string LessonResultCompletion(int errors, int seconds, const std::string& tail) {
