@@ -13,3 +13,4 @@ void LayMenuPictures(const std::string& dir);    // working folder: owl, sun, tr
 void LayLessonPictures(const std::string& dir);  // Deli, NDD: progress series and grades
 void LayTestPictures(const std::string& dir);    // kr: the tests' bars, strips and signs
 void LayGamePictures(const std::string& dir);    // Vorl: the Mowgli game
+void LayTaskSheets(const std::string& dir);      // n5, n8, n9: the independent works' sheets

@@ -30,8 +30,9 @@ enum class ResultText { Percent, SpacedPercent };
 
 // The two-value forms of the check boxes' answer flags.
 enum class TickForm {
-  ZeroOne,    // 0 unticked, 1 ticked: a click sets 1 when the flag is 0, else 0
-  MinusPlus,  // -1 unticked, 1 ticked: a click sets 1 when the flag is -1, else -1
+  ZeroOne,     // 0 unticked, 1 ticked: a click sets 1 when the flag is 0, else 0
+  MinusPlus,   // -1 unticked, 1 ticked: a click sets 1 when the flag is -1, else -1
+  TaskNumber,  // 0 unticked, the box's own number k ticked: a click sets k when 0, else 0
 };
 
 // One integer flag per answer check box, numbered like the boxes (1-based). The boxes'
@@ -51,7 +52,7 @@ class TickFlags {
   void Bind(TForm& form);
 
  private:
-  int Unticked() const { return form_ == TickForm::ZeroOne ? 0 : -1; }
+  int Unticked() const { return form_ == TickForm::MinusPlus ? -1 : 0; }
   TickForm form_;
   std::vector<int> flags_;
 };
