@@ -181,8 +181,8 @@ TEST(IndependentWorkOne, TheTicksChooseTheRunAndTheEmptyTaskIsJudgedAsNothing) {
       w.Next();
     }
     const int right = c.asked[0] == 0 ? 0 : static_cast<int>(c.asked.size());
-    EXPECT_EQ(w.f.Edit(1).Text(), "Відповідей-" + std::to_string(c.asked.size()) +
-                                      " Правильних-" + std::to_string(right));
+    EXPECT_EQ(w.f.Edit(1).Text(), "Відповідей-" + std::to_string(c.asked.size()) + " Правильних-" +
+                                      std::to_string(right));
   }
 }
 

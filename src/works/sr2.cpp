@@ -21,7 +21,7 @@ FormSpec Layout() {
   c.push_back(LabelAt(8, 103, 206, f, ""));
   c.push_back(LabelAt(9, 168, 206, f, ""));
   c.push_back(LabelAt(10, 264, 234, f, ""));
-  c.push_back(LabelAt(1, 16, 234, f, "Відповідь"));
+  c.push_back(LabelAt(1, 12, 234, f, "Відповідь"));
   c.push_back(EditAt(2, 103, 230, kNarrowAnswer, 30, f));
   c.push_back(EditAt(3, 168, 230, 82, 30, f));
   c.push_back(EditAt(1, 103, 290, 200, 30, f));

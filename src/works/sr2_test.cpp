@@ -123,8 +123,12 @@ TEST(IndependentWorkTwo, TheTicksChooseWhichTasksAreAskedAndTheSummaryFollows) {
     std::vector<int> ticks;
     std::vector<int> asked;  // 0: the empty task 0
   } cases[] = {
-      {{3, 7}, {3, 4, 5, 6, 7}}, {{2, 5, 9}, {2, 3, 4, 5}}, {{12}, {12}},
-      {{}, {0}},                 {{4, 4}, {0}},             {{9, 4, 9, 11}, {4, 5, 6, 7, 8, 9, 10, 11}},
+      {{3, 7}, {3, 4, 5, 6, 7}},
+      {{2, 5, 9}, {2, 3, 4, 5}},
+      {{12}, {12}},
+      {{}, {0}},
+      {{4, 4}, {0}},
+      {{9, 4, 9, 11}, {4, 5, 6, 7, 8, 9, 10, 11}},
   };
   for (const Case& c : cases) {
     WorkTwo w;
@@ -151,8 +155,8 @@ TEST(IndependentWorkTwo, TheTicksChooseWhichTasksAreAskedAndTheSummaryFollows) {
       EXPECT_FALSE(w.f.Edit(2).Enabled());
       w.Next();
     }
-    EXPECT_EQ(w.f.Edit(1).Text(), "Відповідей-" + std::to_string(c.asked.size()) +
-                                      " Правильних-" + std::to_string(right));
+    EXPECT_EQ(w.f.Edit(1).Text(), "Відповідей-" + std::to_string(c.asked.size()) + " Правильних-" +
+                                      std::to_string(right));
     EXPECT_FALSE(w.f.Button(6).Enabled());
     EXPECT_FALSE(w.f.Button(7).Enabled());
     EXPECT_TRUE(w.run.boxes.Messages().empty());
