@@ -23,7 +23,7 @@ FormSpec Layout() {
   c.push_back(EditAt(2, 478, 233, 100, 30, f));
   c.push_back(EditAt(1, 440, 290, 153, 30, f));
   c.push_back(LabelAt(15, 16, 340, large, "Правильный ответ"));
-  c.push_back(LabelAt(16, 236, 340, large, ""));
+  c.push_back(LabelAt(16, 250, 340, large, ""));
   c.push_back(ButtonAt(5, 769, 0, 150, 30, f, "Старт"));
   c.push_back(ButtonAt(6, 769, 32, 150, 30, f, "Проверка"));
   c.push_back(ButtonAt(7, 769, 64, 150, 30, f, "Дальше"));

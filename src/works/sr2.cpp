@@ -26,7 +26,7 @@ FormSpec Layout() {
   c.push_back(EditAt(3, 168, 230, 82, 30, f));
   c.push_back(EditAt(1, 103, 290, 200, 30, f));
   c.push_back(LabelAt(11, 16, 340, large, "Правильна відповідь"));
-  c.push_back(LabelAt(12, 236, 340, large, ""));
+  c.push_back(LabelAt(12, 250, 340, large, ""));
   c.push_back(ButtonAt(8, 769, 0, 150, 30, f, "Старт"));
   c.push_back(ButtonAt(7, 769, 32, 150, 30, f, "Перевірка"));
   c.push_back(ButtonAt(6, 769, 64, 150, 30, f, "Продовження"));
