@@ -18,15 +18,15 @@ FormSpec Layout() {
   for (int line = 0; line < 6; ++line) c.push_back(LabelAt(2 + line, 16, textTops[line], f, ""));
   c.push_back(LabelAt(8, 16, 280, f, ""));
   for (int piece = 0; piece < 4; ++piece) c.push_back(LabelAt(11 + piece, 600, 280, f, ""));
-  c.push_back(LabelAt(9, 200, 220, f, "Ответ"));
+  c.push_back(LabelAt(9, 200, 220, f, "Відповідь"));
   c.push_back(EditAt(3, 479, 186, 100, 30, f));
   c.push_back(EditAt(2, 478, 233, 100, 30, f));
   c.push_back(EditAt(1, 440, 290, 153, 30, f));
-  c.push_back(LabelAt(15, 16, 340, large, "Правильный ответ"));
+  c.push_back(LabelAt(15, 16, 340, large, "Правильна відповідь"));
   c.push_back(LabelAt(16, 250, 340, large, ""));
   c.push_back(ButtonAt(5, 769, 0, 150, 30, f, "Старт"));
-  c.push_back(ButtonAt(6, 769, 32, 150, 30, f, "Проверка"));
-  c.push_back(ButtonAt(7, 769, 64, 150, 30, f, "Дальше"));
+  c.push_back(ButtonAt(6, 769, 32, 150, 30, f, "Перевірка"));
+  c.push_back(ButtonAt(7, 769, 64, 150, 30, f, "Продовження"));
   for (int k = 1; k <= kTasks; ++k) {
     const int top = 96 + 32 * (k - 1);
     c.push_back(CheckBoxAt(k, 761, top + 5, 17, 17, f));
@@ -34,8 +34,8 @@ FormSpec Layout() {
   }
   const int variantLefts[] = {93, 221, 341, 461};
   for (int v = 0; v < 4; ++v)
-    c.push_back(ButtonAt(1 + v, variantLefts[v], 446, 100, 30, f, "Вариант " + IntToStr(v + 1)));
-  c.push_back(ButtonAt(8, 769, 448, 150, 30, f, "Выход"));
+    c.push_back(ButtonAt(1 + v, variantLefts[v], 446, 100, 30, f, "Варіант " + IntToStr(v + 1)));
+  c.push_back(ButtonAt(8, 769, 448, 150, 30, f, "Завершення"));
   c.push_back(ButtonAt(20, 700, 8, 25, 25, DefaultFont(), ""));
   return spec;
 }
