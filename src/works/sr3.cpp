@@ -127,6 +127,42 @@ std::string AnswerRecordVerdict(const std::array<std::string, 6>& entry) {
   return kRightVerdict;
 }
 
+void AnswerRecord::Open() {
+  AssignFile(file_, File);
+  Rewrite(file_);
+}
+
+void AnswerRecord::Write(const std::array<std::string, 6>& entry) {
+  std::string lines = entry[0];
+  for (int n = 1; n < 6; ++n) lines += "\r\n" + entry[n];
+  Writeln(file_, lines);
+}
+
+void AnswerRecord::Close() { CloseFile(file_); }
+
+void ShowAnswerRecord(TStringGrid& grid) {
+  TextFile reader;
+  AssignFile(reader, AnswerRecord::File);
+  Reset(reader);
+  const int previousRows = grid.RowCount();
+  grid.SetColCount(8);
+  for (int column = 0; column < 8; ++column) grid.SetCell(column, 0, kGridHeaders[column]);
+  int row = 1;
+  while (!Eof(reader)) {
+    std::array<std::string, 6> entry;
+    for (std::string& line : entry) line = Readln(reader);
+    if (row >= grid.RowCount()) grid.SetRowCount(row + 1);
+    grid.SetCell(0, row, IntToStr(row));
+    for (int n = 0; n < 6; ++n) grid.SetCell(1 + n, row, entry[n]);
+    grid.SetCell(7, row, AnswerRecordVerdict(entry));
+    ++row;
+  }
+  CloseFile(reader);
+  for (int r = row; r < previousRows; ++r)
+    for (int column = 0; column < 8; ++column) grid.SetCell(column, r, "");
+  grid.SetRowCount(std::max(kGridRows, row));
+}
+
 TForm17::TForm17() : TForm(Layout()) {
   Button(1).OnClick = [this] { Button1Click(); };
   Button(2).OnClick = [this] { Button2Click(); };
@@ -172,8 +208,7 @@ void TForm17::ChooseVariant(int variant) {
 }
 
 void TForm17::Button1Click() {
-  AssignFile(record_, RecordFile);
-  Rewrite(record_);  // a missing folder ends Start here, still enabled
+  record_.Open();  // a missing folder ends Start here, still enabled
   Button(1).SetEnabled(false);
   for (int b = 9; b <= 19; ++b) Button(b).SetEnabled(false);
   range_ = ScanTaskRange(flags_);
@@ -226,14 +261,6 @@ void TForm17::LoadTask() {
   }
 }
 
-void TForm17::WriteRecordEntry() {
-  const auto entry = AnswerRecordEntry(expected_, {Edit(2).Text(), Edit(3).Text(), Edit(4).Text()});
-  std::string lines = entry[0];
-  for (int n = 1; n < 6; ++n) lines += "\r\n" + entry[n];
-  // One write per entry, flushed at once: the grid never sees half an entry.
-  Writeln(record_, lines);
-}
-
 void TForm17::Button2Click() {
   ++checks_;
   TEdit& verdict = Edit(1);
@@ -242,7 +269,8 @@ void TForm17::Button2Click() {
     Button(3).SetEnabled(true);
     if (sheetRead_) {
       try {
-        WriteRecordEntry();
+        record_.Write(
+            AnswerRecordEntry(expected_, {Edit(2).Text(), Edit(3).Text(), Edit(4).Text()}));
       } catch (const EPlatformError& error) {
         // The pupil's answer is still judged; only the record misses it.
         ErrorBox(error.what());
@@ -280,7 +308,7 @@ void TForm17::Button3Click() {
     for (int e = 1; e <= 4; ++e) Edit(e).SetText("");
     return;
   }
-  CloseFile(record_);
+  record_.Close();
   verdict.SetLeft(40);
   verdict.SetWidth(300);
   verdict.SetText(TaskSummary(checks_, right_));
@@ -288,29 +316,6 @@ void TForm17::Button3Click() {
   Button(3).SetEnabled(false);
 }
 
-void TForm17::Button20Click() {
-  TextFile reader;
-  AssignFile(reader, RecordFile);
-  Reset(reader);
-  TStringGrid& grid = StringGrid(1);
-  const int previousRows = grid.RowCount();
-  grid.SetColCount(8);
-  for (int column = 0; column < 8; ++column) grid.SetCell(column, 0, kGridHeaders[column]);
-  int row = 1;
-  while (!Eof(reader)) {
-    std::array<std::string, 6> entry;
-    for (std::string& line : entry) line = Readln(reader);
-    if (row >= grid.RowCount()) grid.SetRowCount(row + 1);  // a longer record is shown whole
-    grid.SetCell(0, row, IntToStr(row));
-    for (int n = 0; n < 6; ++n) grid.SetCell(1 + n, row, entry[n]);
-    grid.SetCell(7, row, AnswerRecordVerdict(entry));
-    ++row;
-  }
-  CloseFile(reader);
-  // Rows an earlier, longer record left are emptied, so the grid shows this record alone.
-  for (int r = row; r < previousRows; ++r)
-    for (int column = 0; column < 8; ++column) grid.SetCell(column, r, "");
-  grid.SetRowCount(std::max(kGridRows, row));
-}
+void TForm17::Button20Click() { ShowAnswerRecord(StringGrid(1)); }
 
 void TForm17::Button21Click() { LayoutDump(*this, 21); }

@@ -29,10 +29,26 @@ std::array<std::string, 6> AnswerRecordEntry(const std::array<std::string, 3>& e
 // A grid row's verdict: right when the three expected parts equal the three typed ones.
 std::string AnswerRecordVerdict(const std::array<std::string, 6>& entry);
 
+// The answer record "n8\stat.txt": emptied at Start, kept open through the run, one entry
+// per judged task, closed by the summary. Every failure is the platform's error.
+class AnswerRecord {
+ public:
+  static constexpr const char* File = "n8\\stat.txt";
+  void Open();
+  // One write of the six lines, flushed at once: a reader never sees half an entry.
+  void Write(const std::array<std::string, 6>& entry);
+  void Close();
+
+ private:
+  TextFile file_;
+};
+// Reads the record with a reader of its own into the grid: the header row, then one row
+// per entry numbered from 1 with its verdict. The grid grows for a longer record, and rows
+// an earlier, longer record left are emptied.
+void ShowAnswerRecord(TStringGrid& grid);
+
 class TForm17 : public TForm {
  public:
-  static constexpr const char* RecordFile = "n8\\stat.txt";
-
   TForm17();
   void FormCreate() override;
 
@@ -61,7 +77,6 @@ class TForm17 : public TForm {
  private:
   void ChooseVariant(int variant);
   void LoadTask();
-  void WriteRecordEntry();
 
   TaskRangeFlags flags_{11};
   int variant_ = 0;
@@ -73,5 +88,5 @@ class TForm17 : public TForm {
   std::vector<std::string> sheetLines_;
   bool sheetRead_ = false;  // false: the task on screen is judged like task 0
   std::array<std::string, 3> expected_;
-  TextFile record_;
+  AnswerRecord record_;
 };
