@@ -28,7 +28,7 @@ enum class CheckButtonLock { Disable, Hide };
 // How the result label writes the percentage: "Помилок 12%" or "Помилок 12 %".
 enum class ResultText { Percent, SpacedPercent };
 
-// The two-value forms of the check boxes' answer flags.
+// The forms of the check boxes' flags: two-valued answer flags, or a task box's number.
 enum class TickForm {
   ZeroOne,     // 0 unticked, 1 ticked: a click sets 1 when the flag is 0, else 0
   MinusPlus,   // -1 unticked, 1 ticked: a click sets 1 when the flag is -1, else -1
