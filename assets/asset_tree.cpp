@@ -32,5 +32,6 @@ void LayOutAssetTree(const std::string& dir) {
   LayLessonPictures(dir);
   LayTestPictures(dir);
   LayGamePictures(dir);
+  LayProblemPictures(dir);
   LayTaskSheets(dir);
 }
