@@ -23,11 +23,15 @@ void TickFlags::Toggle(int box) {
   int& flag = flags_.at(box);
   if (form_ == TickForm::ZeroOne)
     flag = flag == 0 ? 1 : 0;
+  else if (form_ == TickForm::TaskNumber)
+    flag = flag == 0 ? box : 0;
   else
     flag = flag == -1 ? 1 : -1;
 }
 
-bool TickFlags::Ticked(int box) const { return flags_.at(box) == 1; }
+bool TickFlags::Ticked(int box) const {
+  return form_ == TickForm::TaskNumber ? flags_.at(box) != 0 : flags_.at(box) == 1;
+}
 
 int TickFlags::Value(int box) const { return flags_.at(box); }
 
