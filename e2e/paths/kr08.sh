@@ -5,7 +5,7 @@ await_window Form2 >/dev/null
 press Form2 615 326 393 57              # "Контрольна робота №8"
 await_window Form10 >/dev/null
 logged=$(grep -c "" "$run_dir/$run_name/stat.txt")
-type_into Form10 139 126 64 35 "0"      # Edit4, item 1.4
+type_into Form10 137 126 54 35 "0"      # Edit4, item 1.4
 press Form10 856 690 131 51              # "Перевірка"
 await_lines stat.txt $((logged + 1))
 iconv -f CP1251 -t UTF-8 "$run_dir/$run_name/stat.txt" | tail -n 1 | grep -q "помилок 94% час виконання .* c К.р.№8 Ваpіант № + " ||

@@ -5,7 +5,7 @@ await_window Form2 >/dev/null
 press Form2 615 492 393 57              # "Контрольна робота №10"
 await_window Form12 >/dev/null
 logged=$(grep -c "" "$run_dir/$run_name/stat.txt")
-type_into Form12 579 497 64 35 "-2,2"   # Edit7, task 5
+type_into Form12 579 517 64 35 "-2,2"   # Edit7, task 5
 press Form12 856 600 131 51              # "Перевірка"
 await_lines stat.txt $((logged + 1))
 iconv -f CP1251 -t UTF-8 "$run_dir/$run_name/stat.txt" | tail -n 1 | grep -q " c К.р.№10 Ваpіант № + " ||

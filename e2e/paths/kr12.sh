@@ -5,7 +5,7 @@ await_window Form2 >/dev/null
 press Form2 310 560 393 57              # "Контрольна робота №12"
 await_window Form13 >/dev/null
 logged=$(grep -c "" "$run_dir/$run_name/stat.txt")
-press Form13 863 484 15 17             # CheckBox2, "Х-довільне"
+press Form13 863 514 15 17             # CheckBox2, "Х-довільне"
 press Form13 856 560 131 51              # "Перевірка"
 await_lines stat.txt $((logged + 1))
 iconv -f CP1251 -t UTF-8 "$run_dir/$run_name/stat.txt" | tail -n 1 | grep -q "помилок 85% час виконання .* c К.р.№12 Ваpіант № + " ||

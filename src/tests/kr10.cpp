@@ -24,8 +24,8 @@ FormSpec TestTenLayout() {
     int Number, Left, Top, Width;
   };
   const EditPlace edits[] = {{1, 481, 67, 56},  {2, 269, 187, 70}, {3, 658, 247, 56},
-                             {4, 40, 440, 80},  {5, 200, 440, 80}, {6, 360, 440, 80},
-                             {7, 579, 497, 64}, {8, 738, 497, 64}};
+                             {4, 40, 460, 80},  {5, 200, 460, 80}, {6, 360, 460, 80},
+                             {7, 579, 517, 64}, {8, 738, 517, 64}};
   for (const EditPlace& e : edits) c.push_back(EditAt(e.Number, e.Left, e.Top, e.Width, 35, text));
   c.push_back(ImageAt(1, 288, 360, 41, 17));
 
@@ -36,10 +36,10 @@ FormSpec TestTenLayout() {
   const LabelPlace labels[] = {
       {1, 300, 4, Times(37)}, {2, 560, 612, text},   {3, 8, 70, text},     {4, 483, 104, small},
       {5, 8, 130, text},      {6, 8, 160, text},     {7, 8, 190, text},    {8, 271, 224, small},
-      {9, 8, 250, text},      {10, 660, 284, small}, {11, 8, 310, text},   {12, 8, 350, text},
-      {13, 300, 336, text},   {14, 300, 376, text},  {15, 8, 390, text},   {16, 40, 424, small},
-      {17, 200, 424, small},  {18, 360, 424, small}, {19, 8, 500, text},   {20, 537, 514, small},
-      {21, 716, 514, small},  {22, 581, 534, small}, {23, 740, 534, small}};
+      {9, 8, 250, text},      {10, 660, 284, small}, {11, 8, 300, text},   {12, 8, 350, text},
+      {13, 300, 336, text},   {14, 300, 376, text},  {15, 8, 410, text},   {16, 40, 444, small},
+      {17, 200, 444, small},  {18, 360, 444, small}, {19, 8, 520, text},   {20, 537, 534, small},
+      {21, 716, 534, small},  {22, 581, 554, small}, {23, 740, 554, small}};
   for (const LabelPlace& l : labels)
     c.push_back(LabelAt(l.Number, l.Left, l.Top, l.Font, "Label" + IntToStr(l.Number)));
   return spec;
@@ -175,6 +175,10 @@ void TForm12::WritePage() {
                        IntToStr(s.ProductT) + "Y)=0        Y =    " + Blanks(20) + "Y =");
   Label(20).SetCaption("1");
   Label(21).SetCaption("2");
+  // The subscripts follow their Y, which stands a digit (12 pixels of the page's face)
+  // further left when a has one digit.
+  if (s.ProductA < 10)
+    for (int label : {20, 21}) Label(label).SetLeft(Label(label).Left() - 12);
 }
 
 void TForm12::Button1Click() { Close(); }

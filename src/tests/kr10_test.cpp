@@ -136,11 +136,14 @@ TEST(TestTen, ThePageAndItsDumpOfThirtyFourControls) {
                                       ")=" + std::to_string(s.K) + "(" + std::to_string(s.R) +
                                       "-0," + std::to_string(s.S) + "X)          X=");
   EXPECT_EQ(f.Image(1).PictureFile(), "kr\\chdr4.bmp");
+  // The subscripts stay beside their Y whether a has one digit or two.
+  EXPECT_EQ(f.Label(20).Left(), s.ProductA < 10 ? 525 : 537);
+  EXPECT_EQ(f.Label(21).Left(), s.ProductA < 10 ? 704 : 716);
   Dispatch([&] { f.Button3Click(); });
   const auto lines = ReadLines(page.folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 2u * 34);
   EXPECT_EQ(lines[4], "edit1.Left:=481;");
-  EXPECT_EQ(lines.back(), "label23.Top:=534;");
+  EXPECT_EQ(lines.back(), "label23.Top:=554;");
 }
 
 TEST(TestTen, ThePercentageIsOverEight) {

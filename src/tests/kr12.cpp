@@ -21,23 +21,23 @@ FormSpec TestTwelveLayout() {
   c.push_back(ButtonAt(1, 800, 8, 203, 57, button, "Button1"));
   c.push_back(ButtonAt(2, 856, 560, 131, 51, button, "Button2"));
   c.push_back(ButtonAt(3, 764, 8, 25, 25, small, "Button3"));
-  c.push_back(CheckBoxAt(1, 703, 484, 15, 17, small));
-  c.push_back(CheckBoxAt(2, 863, 484, 15, 17, small));
+  c.push_back(CheckBoxAt(1, 703, 514, 15, 17, small));
+  c.push_back(CheckBoxAt(2, 863, 514, 15, 17, small));
 
   struct EditPlace {
     int Number, Left, Top, Width;
   };
-  const EditPlace edits[] = {{1, 577, 77, 56},  {2, 898, 77, 32},  {3, 934, 51, 45},
-                             {4, 934, 104, 45}, {5, 500, 262, 80}, {6, 600, 262, 80},
-                             {7, 801, 380, 70}, {8, 880, 380, 70}, {9, 539, 447, 90}};
+  const EditPlace edits[] = {{1, 565, 107, 56}, {2, 898, 107, 32}, {3, 934, 81, 45},
+                             {4, 934, 134, 45}, {5, 500, 292, 80}, {6, 600, 292, 80},
+                             {7, 801, 418, 70}, {8, 880, 418, 70}, {9, 539, 477, 90}};
   for (const EditPlace& e : edits) c.push_back(EditAt(e.Number, e.Left, e.Top, e.Width, 35, text));
 
   struct ImagePlace {
     int Number, Left, Top, Width, Height;
   };
-  const ImagePlace images[] = {{1, 478, 88, 9, 9},   {2, 512, 90, 41, 17}, {3, 699, 90, 41, 17},
-                               {4, 760, 90, 41, 17}, {5, 837, 90, 36, 17}, {6, 936, 90, 41, 17},
-                               {7, 204, 220, 41, 17}};
+  const ImagePlace images[] = {{1, 454, 118, 9, 9},   {2, 488, 120, 41, 17}, {3, 699, 120, 41, 17},
+                               {4, 757, 120, 34, 17}, {5, 837, 120, 36, 17}, {6, 936, 120, 41, 17},
+                               {7, 204, 250, 41, 17}};
   for (const ImagePlace& i : images)
     c.push_back(ImageAt(i.Number, i.Left, i.Top, i.Width, i.Height));
 
@@ -46,20 +46,22 @@ FormSpec TestTwelveLayout() {
     FontSpec Font;
   };
   const LabelPlace labels[] = {
-      {1, 300, 4, Times(37)}, {2, 560, 572, text},   {3, 8, 80, text},      {4, 518, 66, text},
-      {5, 518, 106, text},    {6, 579, 112, small},  {7, 637, 80, text},    {8, 704, 66, text},
-      {9, 704, 106, text},    {10, 766, 66, text},   {11, 766, 106, text},  {12, 842, 66, text},
-      {13, 842, 106, text},   {14, 900, 62, small},  {15, 936, 38, small},  {16, 936, 140, small},
-      {17, 8, 160, text},     {18, 8, 210, text},    {19, 210, 196, text},  {20, 210, 236, text},
-      {21, 8, 262, text},     {22, 500, 248, small}, {23, 600, 248, small}, {24, 8, 320, text},
-      {25, 8, 350, text},     {26, 8, 380, text},    {27, 801, 366, small}, {28, 880, 366, small},
-      {29, 8, 450, text}};
+      {1, 300, 4, Times(37)}, {2, 560, 572, text},   {3, 8, 110, text},     {4, 503, 96, text},
+      {5, 503, 136, text},    {6, 567, 142, small},  {7, 637, 110, text},   {8, 704, 96, text},
+      {9, 704, 136, text},    {10, 763, 96, text},   {11, 763, 136, text},  {12, 842, 96, text},
+      {13, 842, 136, text},   {14, 900, 92, small},  {15, 936, 68, small},  {16, 936, 170, small},
+      {17, 8, 190, text},     {18, 8, 240, text},    {19, 210, 226, text},  {20, 210, 266, text},
+      {21, 8, 292, text},     {22, 500, 278, small}, {23, 600, 278, small}, {24, 8, 345, text},
+      {25, 8, 375, text},     {26, 8, 420, text},    {27, 801, 404, small}, {28, 880, 404, small},
+      {29, 8, 480, text}};
   for (const LabelPlace& l : labels)
     c.push_back(LabelAt(l.Number, l.Left, l.Top, l.Font, "Label" + IntToStr(l.Number)));
   return spec;
 }
 
 const std::vector<int> kMarkLabels = {6, 14, 15, 16};
+
+constexpr int kDigitWidth = 12;
 
 std::string Tenths(int v) { return DecimalCommaText(v, 1, false); }
 
@@ -215,6 +217,12 @@ void TForm13::WritePage() {
                       Tenths(s.TimesB) + ")    " + IntToStr(s.TimesW) + Blanks(9) + "=");
   number(4, s.TimesN);
   number(5, s.TimesD);
+  // The dot and the fraction stand in blanks after B, whose text is one digit longer from
+  // 10,0 on; a digit of the page's face is 12 pixels wide.
+  if (s.TimesB >= 100)
+    for (TControl* control : {static_cast<TControl*>(&Image(1)), static_cast<TControl*>(&Image(2)),
+                              static_cast<TControl*>(&Label(4)), static_cast<TControl*>(&Label(5))})
+      control->SetLeft(control->Left() + kDigitWidth);
 
   Label(7).SetCaption("; 2) (" + (s.W1 == 0 ? std::string("  ") : IntToStr(s.W1)) + "       -" +
                       "  " + "      ):(-" + IntToStr(s.W3) + "      )=");

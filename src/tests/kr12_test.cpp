@@ -198,11 +198,14 @@ TEST(TestTwelve, ThePageAndItsDumpOfFortyNineControls) {
                                        "X)     X=                 Немає коренів     Х-довільне");
   EXPECT_EQ(f.Image(1).PictureFile(), "kr\\umn.bmp");
   EXPECT_EQ(f.Image(7).PictureFile(), "kr\\chdr4.bmp");
+  // The dot and the fraction stay clear of B's text whatever its length.
+  EXPECT_EQ(f.Image(1).Left(), s.TimesB >= 100 ? 466 : 454);
+  EXPECT_EQ(f.Label(4).Left(), s.TimesB >= 100 ? 515 : 503);
   Dispatch([&] { f.Button3Click(); });
   const auto lines = ReadLines(page.folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 2u * 49);
   EXPECT_EQ(lines[4], "checkbox1.Left:=703;");
-  EXPECT_EQ(lines.back(), "label29.Top:=450;");
+  EXPECT_EQ(lines.back(), "label29.Top:=480;");
   const int percents[] = {0, 14, 28, 42, 57, 71, 85, 100};
   for (int errors = 0; errors <= 7; ++errors) EXPECT_EQ(ErrorPercent(errors, 7), percents[errors]);
 }

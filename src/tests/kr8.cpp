@@ -32,11 +32,11 @@ FormSpec TestEightLayout() {
     int Number, Left, Top, Width;
   };
   const EditPlace edits[] = {
-      {1, 332, 66, 64},   {2, 531, 66, 64},   {3, 754, 66, 64},   {4, 139, 126, 64},
+      {1, 332, 66, 64},   {2, 531, 66, 64},   {3, 754, 66, 64},   {4, 137, 126, 54},
       {5, 307, 126, 64},  {6, 518, 126, 64},  {7, 753, 126, 64},  {8, 527, 227, 64},
       {9, 860, 227, 32},  {10, 896, 201, 45}, {11, 896, 254, 45}, {12, 428, 347, 56},
       {13, 878, 347, 32}, {14, 914, 321, 45}, {15, 914, 374, 45}, {16, 392, 529, 56},
-      {17, 583, 529, 56}, {18, 456, 597, 45}, {19, 561, 597, 45}};
+      {17, 583, 529, 56}, {18, 456, 597, 45}, {19, 568, 597, 45}};
   for (const EditPlace& e : edits) c.push_back(EditAt(e.Number, e.Left, e.Top, e.Width, 35, text));
 
   struct ImagePlace {
@@ -56,7 +56,7 @@ FormSpec TestEightLayout() {
   };
   const LabelPlace labels[] = {
       {1, 300, 4, Times(37)}, {2, 560, 702, text},   {3, 8, 70, text},      {4, 334, 102, small},
-      {5, 533, 102, small},   {6, 756, 102, small},  {7, 8, 130, text},     {8, 141, 162, small},
+      {5, 533, 102, small},   {6, 756, 102, small},  {7, 8, 130, text},     {8, 139, 162, small},
       {9, 309, 162, small},   {10, 520, 162, small}, {11, 755, 162, small}, {12, 8, 230, text},
       {13, 529, 263, small},  {14, 662, 216, text},  {15, 662, 256, text},  {16, 772, 216, text},
       {17, 772, 256, text},   {18, 862, 263, small}, {19, 898, 188, small}, {20, 898, 290, small},
@@ -65,8 +65,8 @@ FormSpec TestEightLayout() {
       {29, 758, 336, text},   {30, 758, 376, text},  {31, 829, 336, text},  {32, 829, 376, text},
       {33, 880, 383, small},  {34, 916, 308, small}, {35, 916, 410, small}, {36, 8, 440, text},
       {37, 8, 500, text},     {38, 8, 532, text},    {39, 394, 566, small}, {40, 585, 566, small},
-      {41, 8, 600, text},     {42, 437, 614, small}, {43, 521, 600, text},  {44, 539, 614, small},
-      {45, 458, 634, small},  {46, 563, 634, small}};
+      {41, 8, 600, text},     {42, 422, 616, small}, {43, 521, 600, text},  {44, 539, 616, small},
+      {45, 458, 634, small},  {46, 570, 634, small}};
   for (const LabelPlace& l : labels)
     c.push_back(LabelAt(l.Number, l.Left, l.Top, l.Font, "Label" + IntToStr(l.Number)));
   return spec;

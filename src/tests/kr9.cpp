@@ -1,6 +1,7 @@
 #include "tests/kr9.h"
 
 #include <functional>
+#include <initializer_list>
 
 #include "common/expression_cards.h"
 #include "common/layout_dump.h"
@@ -304,6 +305,20 @@ void TForm11::WritePage() {
   number(6, s.Z);
   number(7, s.X);
   number(8, s.N);
+  // The fractions and the answer stand in blanks after the whole parts, which the page is
+  // laid out for at one digit for W1 and two for W2; a longer one moves what follows it by
+  // its extra digits, 12 pixels each in the page's face.
+  const int afterFirst = s.W1 >= 10 ? 12 : 0;
+  const int afterSecond = afterFirst + (s.W2 >= 100 ? 12 : 0);
+  auto shift = [this](std::initializer_list<TControl*> controls, int by) {
+    for (TControl* control : controls) control->SetLeft(control->Left() + by);
+  };
+  if (afterSecond > 0) {
+    shift({&Image(2), &Label(5), &Label(6)}, afterFirst);
+    shift({&Image(3), &Label(7), &Label(8), &Image(4), &Edit(2), &Edit(3), &Edit(4), &Label(9),
+           &Label(10), &Label(11)},
+          afterSecond);
+  }
 
   const int quotientP = s.QuotientA * s.QuotientB, byIntegerP = s.ByIntegerA * s.ByIntegerB;
   Label(12).SetCaption("3)  " + ("-" + HundredthsText(quotientP)) + ":(" +

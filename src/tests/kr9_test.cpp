@@ -271,3 +271,31 @@ TEST(TestNine, ThePercentageIsOverFourteen) {
   for (auto [errors, percent] : {std::pair{1, 7}, {2, 14}, {3, 21}, {7, 50}, {13, 92}, {14, 100}})
     EXPECT_EQ(ErrorPercent(errors, 14), percent);
 }
+
+TEST(TestNine, LongerWholePartsMoveTheFractionsAndTheAnswerAlong) {
+  // The first page whose W1 has two digits, and the first whose W2 has three.
+  std::uint32_t longFirst = 0, longSecond = 0;
+  for (std::uint32_t seed = 1; seed <= 20000 && !(longFirst && longSecond); ++seed) {
+    RandomScope random(seed);
+    TestNineNumbers s;
+    MakeDecimalProduct(s);
+    MakeMixedProduct(s);
+    if (!longFirst && s.W1 >= 10 && s.W2 < 100) longFirst = seed;
+    if (!longSecond && s.W1 < 10 && s.W2 >= 100) longSecond = seed;
+  }
+  ASSERT_TRUE(longFirst && longSecond);
+  {
+    Page page(PageOf(longFirst));
+    TForm11& f = page.window;
+    EXPECT_EQ(f.Image(2).Left(), 480 + 12);
+    EXPECT_EQ(f.Label(5).Left(), 486 + 12);
+    EXPECT_EQ(f.Image(3).Left(), 587 + 12);
+    EXPECT_EQ(f.Edit(2).Left(), 669 + 12);
+  }
+  Page page(PageOf(longSecond));
+  TForm11& f = page.window;
+  EXPECT_EQ(f.Image(2).Left(), 480);
+  EXPECT_EQ(f.Label(7).Left(), 592 + 12);
+  EXPECT_EQ(f.Edit(4).Left(), 723 + 12);
+  EXPECT_EQ(f.Label(11).Left(), 725 + 12);
+}
