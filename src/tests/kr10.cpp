@@ -9,7 +9,7 @@ namespace {
 
 std::string Blanks(int count) { return std::string(count, ' '); }
 
-FormSpec TestTenLayout() {
+FormSpec Kr10Layout() {
   const FontSpec text = Times(24);
   const FontSpec small = DefaultFont();
   const FontSpec button = Times(27);
@@ -48,13 +48,13 @@ FormSpec TestTenLayout() {
 const std::vector<int> kMarkLabels = {4, 8, 10, 22, 23};
 
 // 2, 3 or 5 from 10 of 39 outcomes each, 7 from 9.
-int SmallPrime(const TestTenNumbers& s) { return s.Primes[RangeDraw(39, 10)]; }
+int SmallPrime(const Kr10Numbers& s) { return s.Primes[RangeDraw(39, 10)]; }
 
 }  // namespace
 
 // ---- generators -------------------------------------------------------------------------
 
-void MakeLinearEquation(TestTenNumbers& s) {
+void MakeLinearEquation(Kr10Numbers& s) {
   s.LinearA = Random(10) + 10;
   const int p = SmallPrime(s);
   s.LinearC = s.LinearA - p;
@@ -64,7 +64,7 @@ void MakeLinearEquation(TestTenNumbers& s) {
   s.LinearD = k - s.LinearB;
 }
 
-void MakeTrainProblem(TestTenNumbers& s) {
+void MakeTrainProblem(Kr10Numbers& s) {
   s.TrainT1 = Random(5) + 5;
   const int p = SmallPrime(s);
   s.TrainT2 = s.TrainT1 + p;
@@ -73,7 +73,7 @@ void MakeTrainProblem(TestTenNumbers& s) {
   s.TrainSpeed = g * s.TrainT2;
 }
 
-void MakeDecimalEquation(TestTenNumbers& s) {
+void MakeDecimalEquation(Kr10Numbers& s) {
   // Drawn anew also when e = K·s: then every X solves the equation, not only its root.
   do {
     s.K = Random(8) + 2;
@@ -86,7 +86,7 @@ void MakeDecimalEquation(TestTenNumbers& s) {
   } while (s.V == 0 || DivisibleTest(s.V, 10) || s.E == s.K * s.S);
 }
 
-void MakeHikersProblem(TestTenNumbers& s) {
+void MakeHikersProblem(Kr10Numbers& s) {
   s.HikeU = RangeDraw(39, 20);
   s.HikeQ = Random(5) + 5;
   s.HikeR = RangeDraw(29, 20);
@@ -95,7 +95,7 @@ void MakeHikersProblem(TestTenNumbers& s) {
   s.Day3 = 2 * s.HikeR * s.HikeU;
 }
 
-void MakeProductEquation(TestTenNumbers& s) {
+void MakeProductEquation(Kr10Numbers& s) {
   int a0 = 0, b0 = 0;
   if (ChanceDraw()) {
     if (ChanceDraw()) {
@@ -120,7 +120,7 @@ void MakeProductEquation(TestTenNumbers& s) {
 // ---- the window -------------------------------------------------------------------------
 
 TForm12::TForm12()
-    : TForm(TestTenLayout()),
+    : TForm(Kr10Layout()),
       Frame({.Title = "Контрольна робота №10",
              .ResultLabel = 2,
              .DumpButton = 3,
@@ -145,7 +145,7 @@ void TForm12::FormCreate() {
 }
 
 void TForm12::WritePage() {
-  const TestTenNumbers& s = Numbers;
+  const Kr10Numbers& s = Numbers;
   // Every X and Y is Latin; the apostrophe is a grave accent.
   Label(3).SetCaption("1. Розв`яжіть рівняння: " + IntToStr(s.LinearA) + "X-" +
                       IntToStr(s.LinearB) + "=" + IntToStr(s.LinearC) + "X+" + IntToStr(s.LinearD) +
@@ -186,7 +186,7 @@ void TForm12::Button1Click() { Close(); }
 void TForm12::Button3Click() { LayoutDump(*this, 3); }
 
 void TForm12::Button2Click() {
-  const TestTenNumbers& s = Numbers;
+  const Kr10Numbers& s = Numbers;
   Frame.JudgeEdits({{&Edit(1), &Label(4), IntToStr(s.LinearRoot)}});
   Frame.JudgeEdits({{&Edit(2), &Label(8), IntToStr(s.TrainSpeed)}});
   Frame.JudgeEdits({{&Edit(3), &Label(10), IntToStr(s.DecimalRoot)}});

@@ -8,7 +8,7 @@
 #include "common/test_frame.h"
 #include "platform/forms.h"
 
-struct TestTenNumbers {
+struct Kr10Numbers {
   PrimeTable Primes{13};
 
   // 1. aX - b = cX + d with the root m.
@@ -24,11 +24,11 @@ struct TestTenNumbers {
   std::string FirstRoot, SecondRoot;
 };
 
-void MakeLinearEquation(TestTenNumbers& s);
-void MakeTrainProblem(TestTenNumbers& s);
-void MakeDecimalEquation(TestTenNumbers& s);
-void MakeHikersProblem(TestTenNumbers& s);
-void MakeProductEquation(TestTenNumbers& s);
+void MakeLinearEquation(Kr10Numbers& s);
+void MakeTrainProblem(Kr10Numbers& s);
+void MakeDecimalEquation(Kr10Numbers& s);
+void MakeHikersProblem(Kr10Numbers& s);
+void MakeProductEquation(Kr10Numbers& s);
 
 class TForm12 : public TForm {
  public:
@@ -38,7 +38,7 @@ class TForm12 : public TForm {
   void Button2Click();
   void Button3Click();
 
-  TestTenNumbers Numbers;
+  Kr10Numbers Numbers;
   TestFrame Frame;
 
  private:

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "asset_tree.h"
 #include "testing/testing.h"
 
 namespace {
 
 using Page = WindowFixture<TForm12>;
 WindowSetup PageOf(std::uint32_t seed) {
-  return {.Seed = seed, .Moment = kMorning, .LayAssets = true, .Logs = {"stat.txt"}};
+  return {.Seed = seed, .Moment = kMorning, .Logs = {"stat.txt"}, .Lay = LayTestPictures};
 }
 
 // "-2,2" as an exact value.
@@ -28,7 +29,7 @@ Q Decimal(const std::string& text) {
 }
 
 void AnswerRight(TForm12& f) {
-  const TestTenNumbers& s = f.Numbers;
+  const Kr10Numbers& s = f.Numbers;
   Type(f.Edit(1), std::to_string(s.LinearRoot));
   Type(f.Edit(2), std::to_string(s.TrainSpeed));
   Type(f.Edit(3), std::to_string(s.DecimalRoot));
@@ -41,11 +42,11 @@ void AnswerRight(TForm12& f) {
 
 }  // namespace
 
-TEST(TestTenGenerators, EachRootSolvesItsEquationExactly) {
+TEST(Kr10Generators, EachRootSolvesItsEquationExactly) {
   std::set<std::string> firstRoots;
   for (std::uint32_t seed = 1; seed <= 5000; ++seed) {
     RandomScope random(seed);
-    TestTenNumbers s;
+    Kr10Numbers s;
     MakeLinearEquation(s);
     MakeTrainProblem(s);
     MakeDecimalEquation(s);
@@ -78,7 +79,7 @@ TEST(TestTenGenerators, EachRootSolvesItsEquationExactly) {
   EXPECT_EQ(firstRoots, (std::set<std::string>{"-1,4", "-2,2", "-2,5", "-3,5"}));
 }
 
-TEST(TestTen, EveryItemWrongScoresEightySevenAndTheDaysShowTheirDistances) {
+TEST(TForm12, EveryItemWrongScoresEightySevenAndTheDaysShowTheirDistances) {
   Page page(PageOf(1));
   TForm12& f = page.window;
   ASSERT_TRUE(page.boxes.Messages().empty()) << page.boxes.Messages().front();
@@ -97,7 +98,7 @@ TEST(TestTen, EveryItemWrongScoresEightySevenAndTheDaysShowTheirDistances) {
             "Ваpіант № + \r\n");
 }
 
-TEST(TestTen, TheRootsAreOneItemInEitherOrderEachRootOnce) {
+TEST(TForm12, TheRootsAreOneItemInEitherOrderEachRootOnce) {
   struct Case {
     const char *first, *second;
     const char* percent;
@@ -123,10 +124,10 @@ TEST(TestTen, TheRootsAreOneItemInEitherOrderEachRootOnce) {
   }
 }
 
-TEST(TestTen, ThePageAndItsDumpOfThirtyFourControls) {
+TEST(TForm12, ThePageAndItsDumpOfThirtyFourControls) {
   Page page(PageOf(3));
   TForm12& f = page.window;
-  const TestTenNumbers& s = f.Numbers;
+  const Kr10Numbers& s = f.Numbers;
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота №10");
   EXPECT_EQ(f.Label(12).Caption(),
             "перший день, а за третій -            відстані, пройденої за перший день.Скільки "
@@ -146,7 +147,7 @@ TEST(TestTen, ThePageAndItsDumpOfThirtyFourControls) {
   EXPECT_EQ(lines.back(), "label23.Top:=554;");
 }
 
-TEST(TestTen, ThePercentageIsOverEight) {
+TEST(TForm12, ThePercentageIsOverEight) {
   const int percents[] = {0, 12, 25, 37, 50, 62, 75, 87};
   for (int errors = 0; errors <= 7; ++errors) EXPECT_EQ(ErrorPercent(errors, 8), percents[errors]);
 }

@@ -11,7 +11,7 @@ namespace {
 
 std::string Blanks(int count) { return std::string(count, ' '); }
 
-FormSpec TestTwelveLayout() {
+FormSpec Kr12Layout() {
   const FontSpec text = Times(24);
   const FontSpec small = DefaultFont();
   const FontSpec button = Times(27);
@@ -69,7 +69,7 @@ std::string Tenths(int v) { return DecimalCommaText(v, 1, false); }
 
 // ---- generators -------------------------------------------------------------------------
 
-void MakeFractionTimesSum(TestTwelveNumbers& s) {
+void MakeFractionTimesSum(Kr12Numbers& s) {
   struct Mixed {
     int W, N, D;
   };
@@ -87,7 +87,7 @@ void MakeFractionTimesSum(TestTwelveNumbers& s) {
   } while (DivisibleTest(s.TimesB, 10));
 }
 
-void MakeFractionQuotient(TestTwelveNumbers& s) {
+void MakeFractionQuotient(Kr12Numbers& s) {
   struct Mixed {
     int W, N, D;
   };
@@ -131,7 +131,7 @@ void MakeFractionQuotient(TestTwelveNumbers& s) {
   }
 }
 
-void ReduceTwoFractions(TestTwelveNumbers& s) {
+void ReduceTwoFractions(Kr12Numbers& s) {
   ReduceFraction(s.T, s.D1);
   if (s.T > s.D1) {
     s.W1 = 1;
@@ -142,7 +142,7 @@ void ReduceTwoFractions(TestTwelveNumbers& s) {
   ReduceFraction(s.S, s.D2);
 }
 
-void MakeWireProblem(TestTwelveNumbers& s) {
+void MakeWireProblem(Kr12Numbers& s) {
   s.WireD = s.Primes[RangeDraw(39, 30)];
   s.WireN = Random(s.WireD - 3) + 2;
   s.WireT = Random(8) + 2;
@@ -151,7 +151,7 @@ void MakeWireProblem(TestTwelveNumbers& s) {
   s.L3 = s.L2 * 10 / s.WireT;
 }
 
-void MakeTangerineProblem(TestTwelveNumbers& s) {
+void MakeTangerineProblem(Kr12Numbers& s) {
   s.BoxC = Random(10) + 20;
   s.Ratio = RangeDraw(69, 30);
   s.BoxS = s.Ratio * s.BoxC;
@@ -170,7 +170,7 @@ std::string IdentityRightPiece(int b, int k) {
   return kPieces[b - 6][k - 1];
 }
 
-void MakeIdentityEquation(TestTwelveNumbers& s) {
+void MakeIdentityEquation(Kr12Numbers& s) {
   static const char* const kLeft[4] = {"1,2(5X-", "1,4(5X-", "1,6(5X-", "1,8(5X-"};
   static const int kSpans[4] = {79, 69, 59, 39};
   s.IdentityB = RangeDraw(39, 60);
@@ -183,7 +183,7 @@ void MakeIdentityEquation(TestTwelveNumbers& s) {
 // ---- the window -------------------------------------------------------------------------
 
 TForm13::TForm13()
-    : TForm(TestTwelveLayout()),
+    : TForm(Kr12Layout()),
       Frame({.Title = "Контрольна робота №12",
              .ResultLabel = 2,
              .DumpButton = 3,
@@ -210,7 +210,7 @@ void TForm13::FormCreate() {
 }
 
 void TForm13::WritePage() {
-  const TestTwelveNumbers& s = Numbers;
+  const Kr12Numbers& s = Numbers;
   auto number = [this](int label, int value) { Label(label).SetCaption(IntToStr(value)); };
 
   Label(3).SetCaption("1. Знайдіть значення виразу: 1)  (-" + Tenths(s.TimesA) + "+" +
@@ -267,7 +267,7 @@ void TForm13::Button1Click() { Close(); }
 void TForm13::Button3Click() { LayoutDump(*this, 3); }
 
 void TForm13::Button2Click() {
-  const TestTwelveNumbers& s = Numbers;
+  const Kr12Numbers& s = Numbers;
   Frame.JudgeEdits({{&Edit(1), &Label(6), IntToStr(-s.TimesP)}});
   Frame.JudgeEdits({{&Edit(2), &Label(14), "-"},
                     {&Edit(3), &Label(15), "1"},

@@ -9,7 +9,7 @@
 #include "common/test_frame.h"
 #include "platform/forms.h"
 
-struct TestTwelveNumbers {
+struct Kr12Numbers {
   PrimeTable Primes{13};
 
   // 1.1 (-A/10 + B/10) · W n/d = -p.
@@ -27,12 +27,12 @@ struct TestTwelveNumbers {
   std::string LeftPiece, RightPiece;
 };
 
-void MakeFractionTimesSum(TestTwelveNumbers& s);
-void MakeFractionQuotient(TestTwelveNumbers& s);
-void ReduceTwoFractions(TestTwelveNumbers& s);
-void MakeWireProblem(TestTwelveNumbers& s);
-void MakeTangerineProblem(TestTwelveNumbers& s);
-void MakeIdentityEquation(TestTwelveNumbers& s);
+void MakeFractionTimesSum(Kr12Numbers& s);
+void MakeFractionQuotient(Kr12Numbers& s);
+void ReduceTwoFractions(Kr12Numbers& s);
+void MakeWireProblem(Kr12Numbers& s);
+void MakeTangerineProblem(Kr12Numbers& s);
+void MakeIdentityEquation(Kr12Numbers& s);
 
 // The right piece of task 4's equation for b = 6 .. 9 and k = 1 .. 8 (no 5); "" for none.
 std::string IdentityRightPiece(int b, int k);
@@ -45,7 +45,7 @@ class TForm13 : public TForm {
   void Button2Click();
   void Button3Click();
 
-  TestTwelveNumbers Numbers;
+  Kr12Numbers Numbers;
   TickFlags Ticks{2, TickForm::ZeroOne};
   TestFrame Frame;
 

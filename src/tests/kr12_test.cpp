@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "asset_tree.h"
 #include "testing/testing.h"
 
 namespace {
 
 using Page = WindowFixture<TForm13>;
 WindowSetup PageOf(std::uint32_t seed) {
-  return {.Seed = seed, .Moment = kMorning, .LayAssets = true, .Logs = {"stat.txt"}};
+  return {.Seed = seed, .Moment = kMorning, .Logs = {"stat.txt"}, .Lay = LayTestPictures};
 }
 
 // "12,3" or "0,5" as a count of tenths.
@@ -22,7 +23,7 @@ long long TenthsOf(const std::string& text) {
 }
 
 void AnswerRight(TForm13& f) {
-  const TestTwelveNumbers& s = f.Numbers;
+  const Kr12Numbers& s = f.Numbers;
   Type(f.Edit(1), std::to_string(-s.TimesP));
   Type(f.Edit(2), "-");
   Type(f.Edit(3), "1");
@@ -38,10 +39,10 @@ void AnswerRight(TForm13& f) {
 
 // ---- generators -------------------------------------------------------------------------
 
-TEST(TestTwelveGenerators, TheFirstExpressionIsMinusP) {
+TEST(Kr12Generators, TheFirstExpressionIsMinusP) {
   for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
     RandomScope random(seed);
-    TestTwelveNumbers s;
+    Kr12Numbers s;
     MakeFractionTimesSum(s);
     ASSERT_TRUE(s.TimesP == 3 || s.TimesP == 7 || s.TimesP == 11) << seed;
     ASSERT_TRUE(s.TimesA % 10 != 0 && s.TimesB % 10 != 0 && s.TimesB > 0) << seed;
@@ -50,7 +51,7 @@ TEST(TestTwelveGenerators, TheFirstExpressionIsMinusP) {
   }
 }
 
-TEST(TestTwelveGenerators, TheQuotientsTwentyFourRowsAreTheTable) {
+TEST(Kr12Generators, TheQuotientsTwentyFourRowsAreTheTable) {
   struct Row {
     int b, W3, N3, D3, m, F, W1, T, D1, S, D2;
   } rows[] = {
@@ -73,7 +74,7 @@ TEST(TestTwelveGenerators, TheQuotientsTwentyFourRowsAreTheTable) {
       for (int mIndex = 1; mIndex <= 3; ++mIndex) {
         const Row& want = rows[row++];
         RandomScope scripted(std::vector<int>{b == 13 ? 60 : 0, 10 * (k - 1), 10 * (mIndex - 1)});
-        TestTwelveNumbers s;
+        Kr12Numbers s;
         MakeFractionQuotient(s);
         EXPECT_EQ(s.QuotientB, want.b) << row;
         EXPECT_EQ(s.D3, want.D3) << row;
@@ -90,7 +91,7 @@ TEST(TestTwelveGenerators, TheQuotientsTwentyFourRowsAreTheTable) {
       }
 }
 
-TEST(TestTwelveGenerators, EveryEquationOfTaskFourIsAnIdentity) {
+TEST(Kr12Generators, EveryEquationOfTaskFourIsAnIdentity) {
   int identities = 0;
   for (int b = 6; b <= 9; ++b)
     for (int k = 1; k <= 8; ++k) {
@@ -105,7 +106,7 @@ TEST(TestTwelveGenerators, EveryEquationOfTaskFourIsAnIdentity) {
   EXPECT_EQ(identities, 22);
   for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
     RandomScope random(seed);
-    TestTwelveNumbers s;
+    Kr12Numbers s;
     MakeIdentityEquation(s);
     ASSERT_NE(s.IdentityK, 5) << seed;
     ASSERT_FALSE(s.RightPiece.empty()) << seed << ": " << s.IdentityB << " " << s.IdentityK;
@@ -113,10 +114,10 @@ TEST(TestTwelveGenerators, EveryEquationOfTaskFourIsAnIdentity) {
   }
 }
 
-TEST(TestTwelveGenerators, TheWordProblemsComeOutWhole) {
+TEST(Kr12Generators, TheWordProblemsComeOutWhole) {
   {
     RandomScope scripted(std::vector<int>{10, 1, 2, 2});
-    TestTwelveNumbers s;
+    Kr12Numbers s;
     MakeWireProblem(s);
     EXPECT_EQ(s.L1, 336);
     EXPECT_EQ(s.L2, 144);
@@ -124,7 +125,7 @@ TEST(TestTwelveGenerators, TheWordProblemsComeOutWhole) {
   }
   {
     RandomScope scripted(std::vector<int>{5, 10, 9});
-    TestTwelveNumbers s;
+    Kr12Numbers s;
     MakeTangerineProblem(s);
     EXPECT_EQ(s.BoxS, 100);
     EXPECT_EQ(s.BoxC, 25);
@@ -132,7 +133,7 @@ TEST(TestTwelveGenerators, TheWordProblemsComeOutWhole) {
   }
   for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
     RandomScope random(seed);
-    TestTwelveNumbers s;
+    Kr12Numbers s;
     MakeWireProblem(s);
     MakeTangerineProblem(s);
     ASSERT_TRUE(Q(s.L2) == Q(s.L1) * Q(s.WireN, s.WireD)) << seed;
@@ -146,7 +147,7 @@ TEST(TestTwelveGenerators, TheWordProblemsComeOutWhole) {
 
 // ---- the window -------------------------------------------------------------------------
 
-TEST(TestTwelve, AnUntouchedPageHasSevenErrors) {
+TEST(TForm13, AnUntouchedPageHasSevenErrors) {
   Page page(PageOf(1));
   TForm13& f = page.window;
   ASSERT_TRUE(page.boxes.Messages().empty()) << page.boxes.Messages().front();
@@ -167,7 +168,7 @@ TEST(TestTwelve, AnUntouchedPageHasSevenErrors) {
             "Ваpіант № + \r\n");
 }
 
-TEST(TestTwelve, OnlyTheArbitraryXBoxIsJudged) {
+TEST(TForm13, OnlyTheArbitraryXBoxIsJudged) {
   struct Case {
     std::vector<int> clicks;
     const char* edit;
@@ -187,10 +188,10 @@ TEST(TestTwelve, OnlyTheArbitraryXBoxIsJudged) {
   }
 }
 
-TEST(TestTwelve, ThePageAndItsDumpOfFortyNineControls) {
+TEST(TForm13, ThePageAndItsDumpOfFortyNineControls) {
   Page page(PageOf(3));
   TForm13& f = page.window;
-  const TestTwelveNumbers& s = f.Numbers;
+  const Kr12Numbers& s = f.Numbers;
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота №12");
   EXPECT_EQ(f.Label(29).Caption(), "4. Розв`яжіть рівняння: " + s.LeftPiece +
                                        std::to_string(s.IdentityK) + ")=" + s.RightPiece +

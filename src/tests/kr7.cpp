@@ -21,7 +21,7 @@ constexpr int kGridTop = 150, kGridRowStep = 28;
 constexpr int kDigitRowLeft = 40;
 const int kDigitCentres[10] = {3, 33, 64, 91, 119, 149, 177, 204, 235, 262};
 
-FormSpec TestSevenLayout() {
+FormSpec Kr7Layout() {
   const FontSpec text = Times(24);
   const FontSpec small = DefaultFont();
   const FontSpec button = Times(27);
@@ -116,12 +116,12 @@ std::string TenthsText(int v) { return TwoDigitCommaText(v); }
 
 // ---- generators -------------------------------------------------------------------------
 
-void PickNumberStrip(TestSevenNumbers& s) {
+void PickNumberStrip(Kr7Numbers& s) {
   s.Strip = RangeDraw(99, 10);
   s.StripPicture = "t" + IntToStr(s.Strip) + ".bmp";
 }
 
-void MakeCompareTask(TestSevenNumbers& s) {
+void MakeCompareTask(Kr7Numbers& s) {
   s.CompareA = 10;
   while (DivisibleTest(s.CompareA, 10)) s.CompareA = Random(40) + 50;
   s.CompareB = 10;
@@ -130,12 +130,12 @@ void MakeCompareTask(TestSevenNumbers& s) {
   s.CompareD = s.CompareC + Random(3) + 3;
 }
 
-void MakeFractionSumTask(TestSevenNumbers& s) {
+void MakeFractionSumTask(Kr7Numbers& s) {
   PrimeUsed used(5);
   const int pA = DistinctDraw(used, 49, 10, true);
   const int pB = DistinctDraw(used, 49, 10, true);
   const int pC = DistinctDraw(used, 49, 10, true);
-  TestSevenNumbers::FractionTask& t = s.Sum;
+  Kr7Numbers::FractionTask& t = s.Sum;
   t.Q1 = s.Primes[pA] * s.Primes[pB];
   t.Q2 = s.Primes[pA] * s.Primes[pC];
   t.U1 = NumeratorDraw(t.Q1, 5);
@@ -148,14 +148,14 @@ void MakeFractionSumTask(TestSevenNumbers& s) {
   t.Expected = MixedNumberAnswer(false, W, N, L);
 }
 
-void MakeAbsMixedDifferenceTask(TestSevenNumbers& s) {
+void MakeAbsMixedDifferenceTask(Kr7Numbers& s) {
   s.DifferenceWholeA = Random(4) + 6;
   s.DifferenceWholeB = Random(3) + 1;
   PrimeUsed used(5);
   const int pA = DistinctDraw(used, 29, 30, true);
   const int pB = DistinctDraw(used, 49, 10, true);
   const int pC = DistinctDraw(used, 49, 10, true);
-  TestSevenNumbers::FractionTask& t = s.Difference;
+  Kr7Numbers::FractionTask& t = s.Difference;
   t.Q1 = s.Primes[pA] * s.Primes[pB];
   t.Q2 = s.Primes[pA] * s.Primes[pC];
   t.U1 = NumeratorDraw(t.Q1, 5);
@@ -172,21 +172,21 @@ void MakeAbsMixedDifferenceTask(TestSevenNumbers& s) {
   t.Expected = MixedNumberAnswer(false, W, N, L);
 }
 
-void MakeOppositeNumberTask(TestSevenNumbers& s) {
+void MakeOppositeNumberTask(Kr7Numbers& s) {
   s.OppositeA = Random(89) + 10;
   s.OppositeB = Random(89) + 10;
 }
 
-void MakeAbsEquationTask(TestSevenNumbers& s) {
+void MakeAbsEquationTask(Kr7Numbers& s) {
   s.AbsA = 10;
   while (DivisibleTest(s.AbsA, 10)) s.AbsA = Random(89) + 10;
   s.AbsB = 10;
   while (DivisibleTest(s.AbsB, 10)) s.AbsB = Random(89) + 10;
 }
 
-void MakeLargestIntegerTask(TestSevenNumbers& s) { s.LargestA = Random(89) + 10; }
+void MakeLargestIntegerTask(Kr7Numbers& s) { s.LargestA = Random(89) + 10; }
 
-void MakeMissingDigitTask(TestSevenNumbers& s) {
+void MakeMissingDigitTask(Kr7Numbers& s) {
   s.DigitA = Random(9) + 1;
   s.DigitB = Random(9) + 1;
   s.DigitD = Random(4) + 5;
@@ -194,7 +194,7 @@ void MakeMissingDigitTask(TestSevenNumbers& s) {
   s.DigitF = s.DigitE + 1;
 }
 
-void MakeBetweenFractionsTask(TestSevenNumbers& s) {
+void MakeBetweenFractionsTask(Kr7Numbers& s) {
   s.BetweenQ = s.Primes[RangeDraw(29, 40)];
   s.BetweenM = Random(s.BetweenQ - 3) + 2;
 }
@@ -205,9 +205,9 @@ bool StripKeyTicked(int strip, int box) {
   return KindInRow(NumberStripKey[strip - 1][place], row);
 }
 
-bool DigitKeyTicked(const TestSevenNumbers& s, int digit) { return digit < s.DigitD; }
+bool DigitKeyTicked(const Kr7Numbers& s, int digit) { return digit < s.DigitD; }
 
-BetweenAnswer JudgeBetween(const TestSevenNumbers& s, const std::string& numerator,
+BetweenAnswer JudgeBetween(const Kr7Numbers& s, const std::string& numerator,
                            const std::string& denominator) {
   BetweenAnswer a;
   a.N = StrToIntLenient(numerator);
@@ -241,7 +241,7 @@ std::string ThreeDecimalsText(long long n, long long d) {
 // ---- the window -------------------------------------------------------------------------
 
 TForm9::TForm9()
-    : TForm(TestSevenLayout()),
+    : TForm(Kr7Layout()),
       Frame({.Title = "Контрольна робота №7",
              .ResultLabel = 2,
              .DumpButton = 3,
@@ -272,7 +272,7 @@ void TForm9::FormCreate() {
 }
 
 void TForm9::WritePage() {
-  const TestSevenNumbers& s = Numbers;
+  const Kr7Numbers& s = Numbers;
   auto number = [this](int label, int value) { Label(label).SetCaption(IntToStr(value)); };
 
   Label(3).SetCaption("1. Виберіть серед чисел");
@@ -344,7 +344,7 @@ void TForm9::Button3Click() {
 }
 
 void TForm9::JudgeBetweenAnswer(int numeratorEdit, int hintLabel) {
-  const TestSevenNumbers& s = Numbers;
+  const Kr7Numbers& s = Numbers;
   TEdit& upper = Edit(numeratorEdit);
   TEdit& lower = Edit(numeratorEdit + 1);
   const BetweenAnswer a = JudgeBetween(s, upper.Text(), lower.Text());
@@ -358,7 +358,7 @@ void TForm9::JudgeBetweenAnswer(int numeratorEdit, int hintLabel) {
 }
 
 void TForm9::Button2Click() {
-  const TestSevenNumbers& s = Numbers;
+  const Kr7Numbers& s = Numbers;
   for (int box = 1; box <= 55; ++box)
     Frame.JudgeTick(CheckBox(box), Ticks, box, StripKeyTicked(s.Strip, box));
   Frame.JudgeList(ComboBox(1), 1);

@@ -9,7 +9,7 @@
 #include "platform/forms.h"
 
 // Everything the page was drawn from and what the check compares with.
-struct TestSevenNumbers {
+struct Kr7Numbers {
   // u1/q1 and u2/q2 with their expected answer.
   struct FractionTask {
     int U1 = 0, Q1 = 1, U2 = 0, Q2 = 1;
@@ -40,20 +40,20 @@ struct TestSevenNumbers {
 };
 
 // The generators, called once each in this order; each draws from the program's generator.
-void PickNumberStrip(TestSevenNumbers& s);
-void MakeCompareTask(TestSevenNumbers& s);
-void MakeFractionSumTask(TestSevenNumbers& s);
-void MakeAbsMixedDifferenceTask(TestSevenNumbers& s);
-void MakeOppositeNumberTask(TestSevenNumbers& s);
-void MakeAbsEquationTask(TestSevenNumbers& s);
-void MakeLargestIntegerTask(TestSevenNumbers& s);
-void MakeMissingDigitTask(TestSevenNumbers& s);
-void MakeBetweenFractionsTask(TestSevenNumbers& s);
+void PickNumberStrip(Kr7Numbers& s);
+void MakeCompareTask(Kr7Numbers& s);
+void MakeFractionSumTask(Kr7Numbers& s);
+void MakeAbsMixedDifferenceTask(Kr7Numbers& s);
+void MakeOppositeNumberTask(Kr7Numbers& s);
+void MakeAbsEquationTask(Kr7Numbers& s);
+void MakeLargestIntegerTask(Kr7Numbers& s);
+void MakeMissingDigitTask(Kr7Numbers& s);
+void MakeBetweenFractionsTask(Kr7Numbers& s);
 
 // Whether grid box 1 .. 55 is ticked in the key of the strip.
 bool StripKeyTicked(int strip, int box);
 // Whether the digit 0 .. 9 in place of the star makes task 7's inequality true.
-bool DigitKeyTicked(const TestSevenNumbers& s, int digit);
+bool DigitKeyTicked(const Kr7Numbers& s, int digit);
 
 // Task 8's judgement of a typed fraction: numerator and denominator read leniently, a 0
 // read as 1, the value -N/D strictly between -m/q and -(m-1)/q.
@@ -61,7 +61,7 @@ struct BetweenAnswer {
   long long N = 1, D = 1;  // as read, zeros made 1
   bool Right = false;
 };
-BetweenAnswer JudgeBetween(const TestSevenNumbers& s, const std::string& numerator,
+BetweenAnswer JudgeBetween(const Kr7Numbers& s, const std::string& numerator,
                            const std::string& denominator);
 // n/d written as "-" for a negative value, the integer part, "," and the first three
 // decimals of the exact quotient, the rest dropped: -7/13 gives "-0,538".
@@ -75,7 +75,7 @@ class TForm9 : public TForm {
   void Button2Click();
   void Button3Click();
 
-  TestSevenNumbers Numbers;
+  Kr7Numbers Numbers;
   TickFlags Ticks{71, TickForm::ZeroOne};
   TestFrame Frame;
 

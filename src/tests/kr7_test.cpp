@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "asset_tree.h"
 #include "common/number_strips.h"
 #include "testing/testing.h"
 
@@ -36,18 +37,18 @@ void ExpectTexts(const MixedTexts& got, const MixedTexts& want, std::uint32_t se
 
 using Page = WindowFixture<TForm9>;
 WindowSetup PageOf(std::uint32_t seed) {
-  return {.Seed = seed, .Moment = kMorning, .LayAssets = true, .Logs = {"stat.txt"}};
+  return {.Seed = seed, .Moment = kMorning, .Logs = {"stat.txt"}, .Lay = LayTestPictures};
 }
 
 }  // namespace
 
 // ---- generators -------------------------------------------------------------------------
 
-TEST(TestSevenGenerators, FractionTasksMatchAnExactSumAndDifference) {
+TEST(Kr7Generators, FractionTasksMatchAnExactSumAndDifference) {
   const std::vector<int> primes = {2, 3, 5, 7, 11};
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestSevenNumbers s;
+    Kr7Numbers s;
     MakeFractionSumTask(s);
     MakeAbsMixedDifferenceTask(s);
     const auto& sum = s.Sum;
@@ -69,11 +70,11 @@ TEST(TestSevenGenerators, FractionTasksMatchAnExactSumAndDifference) {
   }
 }
 
-TEST(TestSevenGenerators, TheWorkedFractionExamplesLeaveTheFractionBoxesEmpty) {
+TEST(Kr7Generators, TheWorkedFractionExamplesLeaveTheFractionBoxesEmpty) {
   {
     // 5/10 + 7/14 = 1.
     RandomScope scripted(std::vector<int>{0, 20, 30, 4, 6});
-    TestSevenNumbers s;
+    Kr7Numbers s;
     MakeFractionSumTask(s);
     EXPECT_EQ(s.Sum.Q1, 10);
     EXPECT_EQ(s.Sum.Q2, 14);
@@ -82,7 +83,7 @@ TEST(TestSevenGenerators, TheWorkedFractionExamplesLeaveTheFractionBoxesEmpty) {
   {
     // |-6 2/10| - |-1 3/15|: equal fractional parts, the answer is the whole 5 alone.
     RandomScope scripted(std::vector<int>{0, 0, 0, 0, 10, 1, 2});
-    TestSevenNumbers s;
+    Kr7Numbers s;
     MakeAbsMixedDifferenceTask(s);
     EXPECT_EQ(s.Difference.Q1, 10);
     EXPECT_EQ(s.Difference.Q2, 15);
@@ -92,11 +93,11 @@ TEST(TestSevenGenerators, TheWorkedFractionExamplesLeaveTheFractionBoxesEmpty) {
   }
 }
 
-TEST(TestSevenGenerators, DrawsStayInTheirRangesAndSkipMultiplesOfTen) {
+TEST(Kr7Generators, DrawsStayInTheirRangesAndSkipMultiplesOfTen) {
   int strips[11] = {};
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestSevenNumbers s;
+    Kr7Numbers s;
     PickNumberStrip(s);
     MakeCompareTask(s);
     MakeAbsEquationTask(s);
@@ -121,7 +122,7 @@ TEST(TestSevenGenerators, DrawsStayInTheirRangesAndSkipMultiplesOfTen) {
   for (int strip = 1; strip <= 10; ++strip) EXPECT_GT(strips[strip], 0) << strip;
 }
 
-TEST(TestSevenGenerators, EveryStripHasOneZeroAndItsKeyFollowsTheKinds) {
+TEST(Kr7Generators, EveryStripHasOneZeroAndItsKeyFollowsTheKinds) {
   for (int strip = 1; strip <= 10; ++strip) {
     int zeros = 0;
     for (int place = 0; place < 11; ++place) {
@@ -148,8 +149,8 @@ TEST(TestSevenGenerators, EveryStripHasOneZeroAndItsKeyFollowsTheKinds) {
   EXPECT_TRUE(StripKeyTicked(1, 35));
 }
 
-TEST(TestSevenGenerators, TheBetweenAnswerIsJudgedExactlyWhateverIsTyped) {
-  TestSevenNumbers s;
+TEST(Kr7Generators, TheBetweenAnswerIsJudgedExactlyWhateverIsTyped) {
+  Kr7Numbers s;
   s.BetweenQ = 13;
   s.BetweenM = 7;  // between -7/13 and -6/13
   struct Case {
@@ -192,7 +193,7 @@ TEST(TestSevenGenerators, TheBetweenAnswerIsJudgedExactlyWhateverIsTyped) {
 
 // ---- the window -------------------------------------------------------------------------
 
-TEST(TestSeven, AnUntouchedPageCostsTheKeysTicksTwelveItemsAndTheDigitsBelowD) {
+TEST(TForm9, AnUntouchedPageCostsTheKeysTicksTwelveItemsAndTheDigitsBelowD) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     Page page(PageOf(seed));
     TForm9& f = page.window;
@@ -223,11 +224,11 @@ TEST(TestSeven, AnUntouchedPageCostsTheKeysTicksTwelveItemsAndTheDigitsBelowD) {
   }
 }
 
-TEST(TestSeven, APupilWhoWorksFromThePageGetsNoErrors) {
+TEST(TForm9, APupilWhoWorksFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     Page page(PageOf(seed));
     TForm9& f = page.window;
-    const TestSevenNumbers& s = f.Numbers;
+    const Kr7Numbers& s = f.Numbers;
     for (int box = 1; box <= 55; ++box)
       if (StripKeyTicked(s.Strip, box)) Click(f.CheckBox(box));
     Choose(f.ComboBox(1), 1);
@@ -258,7 +259,7 @@ TEST(TestSeven, APupilWhoWorksFromThePageGetsNoErrors) {
   }
 }
 
-TEST(TestSeven, ExactTextsAndTheTickedNoRootsBoxAreWrong) {
+TEST(TForm9, ExactTextsAndTheTickedNoRootsBoxAreWrong) {
   Page page(PageOf(7));
   TForm9& f = page.window;
   f.Numbers.OppositeB = 30;
@@ -274,7 +275,7 @@ TEST(TestSeven, ExactTextsAndTheTickedNoRootsBoxAreWrong) {
   EXPECT_EQ(f.CheckBox(61).Color(), clRed);
 }
 
-TEST(TestSeven, AWrongBetweenAnswerShowsTheBoundsAndTheTypedValue) {
+TEST(TForm9, AWrongBetweenAnswerShowsTheBoundsAndTheTypedValue) {
   Page page(PageOf(8));
   TForm9& f = page.window;
   f.Numbers.BetweenQ = 13;
@@ -289,7 +290,7 @@ TEST(TestSeven, AWrongBetweenAnswerShowsTheBoundsAndTheTypedValue) {
   EXPECT_EQ(RedCount(f, ControlKind::Edit, 10, 13), 4);
 }
 
-TEST(TestSeven, ThePicturesLoadLastAndTheFirstMissingOneStopsThem) {
+TEST(TForm9, ThePicturesLoadLastAndTheFirstMissingOneStopsThem) {
   Page page(PageOf(9));
   TForm9& f = page.window;
   EXPECT_EQ(f.Image(1).PictureFile(), "kr\\" + f.Numbers.StripPicture);
@@ -300,7 +301,8 @@ TEST(TestSeven, ThePicturesLoadLastAndTheFirstMissingOneStopsThem) {
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота №7");
   EXPECT_EQ(f.Label(7).Caption(), "цілі від`ємні");
 
-  FixtureFolder folder(true);
+  FixtureFolder folder;
+  LayTestPictures(folder.Path());
   folder.Remove("kr/mod.bmp");
   ErrorBoxRecorder boxes;
   RandomScope random(9u);
@@ -313,7 +315,7 @@ TEST(TestSeven, ThePicturesLoadLastAndTheFirstMissingOneStopsThem) {
   EXPECT_EQ(without.Label(41).Caption(), std::to_string(without.Numbers.BetweenQ));
 }
 
-TEST(TestSeven, TheLayoutDumpWritesButtonsEditsImagesLabelsThenCheckBoxes) {
+TEST(TForm9, TheLayoutDumpWritesButtonsEditsImagesLabelsThenCheckBoxes) {
   Page page(PageOf(2));
   Dispatch([&] { page.window.Button3Click(); });
   const auto lines = ReadLines(page.folder.File("zzkf.txt"));
@@ -328,7 +330,7 @@ TEST(TestSeven, TheLayoutDumpWritesButtonsEditsImagesLabelsThenCheckBoxes) {
   for (const auto& line : lines) EXPECT_EQ(line.find("combobox"), std::string::npos);
 }
 
-TEST(TestSeven, ThePercentageIsOverEighty) {
+TEST(TForm9, ThePercentageIsOverEighty) {
   for (auto [errors, percent] : {std::pair{1, 1}, {3, 3}, {4, 5}, {80, 100}})
     EXPECT_EQ(ErrorPercent(errors, 80), percent);
 }

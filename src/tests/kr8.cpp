@@ -13,7 +13,7 @@ std::string Blanks(int count) { return std::string(count, ' '); }
 
 // ---- the page ---------------------------------------------------------------------------
 
-FormSpec TestEightLayout() {
+FormSpec Kr8Layout() {
   const FontSpec text = Times(24);
   const FontSpec small = DefaultFont();
   const FontSpec button = Times(27);
@@ -98,7 +98,7 @@ void DrawPair(int& A, int& B, int spanA, int fromA, int spanB, int fromB, PairRu
 std::string Tenths(long long v) { return DecimalCommaText(v, 1, false); }
 std::string Hundredths(long long v) { return DecimalCommaText(v, 2, false); }
 
-int PrimeDraw(const TestEightNumbers& s) { return s.Primes[RangeDraw(29, 10)]; }
+int PrimeDraw(const Kr8Numbers& s) { return s.Primes[RangeDraw(29, 10)]; }
 
 int CoprimeNumerator(int D) {
   int n = 0;
@@ -111,56 +111,56 @@ int CoprimeNumerator(int D) {
 
 // ---- generators -------------------------------------------------------------------------
 
-void MakeSignedSum1(TestEightNumbers& s) {
+void MakeSignedSum1(Kr8Numbers& s) {
   auto& t = s.Sums[0];
   DrawPair(t.A, t.B, 29, 10, 49, 50, PairRule::Difference);
   t.Expected = "-" + Tenths(t.B - t.A);
 }
 
-void MakeSignedSum2(TestEightNumbers& s) {
+void MakeSignedSum2(Kr8Numbers& s) {
   auto& t = s.Sums[1];
   DrawPair(t.A, t.B, 29, 10, 49, 50, PairRule::Difference);
   t.Expected = Tenths(t.B - t.A);
 }
 
-void MakeSignedSum3(TestEightNumbers& s) {
+void MakeSignedSum3(Kr8Numbers& s) {
   auto& t = s.Sums[2];
   DrawPair(t.A, t.B, 89, 10, 89, 10, PairRule::Sum);
   t.Expected = "-" + Tenths(t.A + t.B);
 }
 
-void MakeOppositeSum(TestEightNumbers& s) {
+void MakeOppositeSum(Kr8Numbers& s) {
   auto& t = s.Sums[3];
   t.A = NotMultipleOfTen([] { return Random(89) + 10; });
   t.B = t.A;
   t.Expected = "0";
 }
 
-void MakeSignedSum5(TestEightNumbers& s) {
+void MakeSignedSum5(Kr8Numbers& s) {
   auto& t = s.Sums[4];
   DrawPair(t.A, t.B, 29, 10, 49, 50, PairRule::Difference);
   t.Expected = "-" + Tenths(t.B - t.A);
 }
 
-void MakeSignedSum6(TestEightNumbers& s) {
+void MakeSignedSum6(Kr8Numbers& s) {
   auto& t = s.Sums[5];
   DrawPair(t.A, t.B, 89, 100, 89, 10, PairRule::Sum);
   t.Expected = "-" + Tenths(t.A + t.B);
 }
 
-void MakeSignedSum7(TestEightNumbers& s) {
+void MakeSignedSum7(Kr8Numbers& s) {
   auto& t = s.Sums[6];
   DrawPair(t.A, t.B, 89, 10, 89, 200, PairRule::Difference);
   t.Expected = Tenths(t.B - t.A);
 }
 
-void MakeLinearEquation1(TestEightNumbers& s) {
+void MakeLinearEquation1(Kr8Numbers& s) {
   auto& t = s.Linear;
   DrawPair(t.A, t.B, 389, 600, 389, 100, PairRule::Difference);
   t.Expected = "-" + Hundredths(t.A - t.B);
 }
 
-void MakeMixedEquation(TestEightNumbers& s) {
+void MakeMixedEquation(Kr8Numbers& s) {
   s.MixedW1 = Random(5) + 5;
   s.MixedW2 = Random(3) + 1;
   int P2 = 1;
@@ -187,7 +187,7 @@ void MakeMixedEquation(TestEightNumbers& s) {
   s.MixedY = {"-" + IntToStr(W), IntToStr(RN), IntToStr(RD)};
 }
 
-void MakeIntegerExpression(TestEightNumbers& s) {
+void MakeIntegerExpression(Kr8Numbers& s) {
   s.IntA = Random(5) + 5;
   do s.IntB = Random(5) + 5;
   while (s.IntB == s.IntA);
@@ -196,7 +196,7 @@ void MakeIntegerExpression(TestEightNumbers& s) {
   s.IntValue = 2 * s.IntA - s.IntB + 2 * s.IntC - s.IntD;
 }
 
-void MakeMixedExpression(TestEightNumbers& s) {
+void MakeMixedExpression(Kr8Numbers& s) {
   s.W1 = Random(5) + 3;
   do s.W2 = Random(6) + 2;
   while (s.W2 == s.W1);
@@ -228,24 +228,24 @@ void MakeMixedExpression(TestEightNumbers& s) {
                         static_cast<int>(part.Numerator()), static_cast<int>(part.Denominator()));
 }
 
-void MakeCompareSums(TestEightNumbers& s) {
+void MakeCompareSums(Kr8Numbers& s) {
   s.CompareA = NotMultipleOfTen([] { return Random(899) + 100; });
   s.CompareB = NotMultipleOfTen([] { return Random(899) + 100; });
 }
 
-void MakeCompareSums2(TestEightNumbers& s) {
+void MakeCompareSums2(Kr8Numbers& s) {
   s.CompareC = -(Random(39) + 10);
   s.CompareD = Random(49) + 50;
   s.CompareM = -(Random(49) + 50);
   s.CompareN = Random(39) + 10;
 }
 
-void MakeIntegersBetween(TestEightNumbers& s) {
+void MakeIntegersBetween(Kr8Numbers& s) {
   s.BetweenX = Random(39) + 30;
   s.BetweenY = s.BetweenX - 2;
 }
 
-void MakeNestedAbsEquation(TestEightNumbers& s) {
+void MakeNestedAbsEquation(Kr8Numbers& s) {
   const bool plus = ChanceDraw();
   s.AbsA = Random(4) + 1;
   s.AbsB = Random(4) + 5;
@@ -258,7 +258,7 @@ void MakeNestedAbsEquation(TestEightNumbers& s) {
 // ---- the window -------------------------------------------------------------------------
 
 TForm10::TForm10()
-    : TForm(TestEightLayout()),
+    : TForm(Kr8Layout()),
       Frame({.Title = "Контрольна робота №8",
              .ResultLabel = 2,
              .DumpButton = 3,
@@ -293,7 +293,7 @@ void TForm10::FormCreate() {
 }
 
 void TForm10::WritePage() {
-  const TestEightNumbers& s = Numbers;
+  const Kr8Numbers& s = Numbers;
   auto a = [&](int item) { return Tenths(s.Sums[item - 1].A); };
   auto b = [&](int item) { return Tenths(s.Sums[item - 1].B); };
   auto number = [this](int label, int value) { Label(label).SetCaption(IntToStr(value)); };
@@ -357,7 +357,7 @@ void TForm10::Button1Click() { Close(); }
 void TForm10::Button3Click() { LayoutDump(*this, 3); }
 
 void TForm10::Button2Click() {
-  const TestEightNumbers& s = Numbers;
+  const Kr8Numbers& s = Numbers;
   const int sumMarks[7] = {4, 5, 6, 8, 9, 10, 11};
   for (int item = 0; item < 7; ++item)
     Frame.JudgeEdits({{&Edit(item + 1), &Label(sumMarks[item]), s.Sums[item].Expected}});

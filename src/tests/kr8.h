@@ -9,7 +9,7 @@
 #include "common/test_frame.h"
 #include "platform/forms.h"
 
-struct TestEightNumbers {
+struct Kr8Numbers {
   // Two shown decimals of a signed sum (tenths or hundredths) and the expected text.
   struct SignedSum {
     int A = 0, B = 0;
@@ -40,21 +40,21 @@ struct TestEightNumbers {
   std::string AbsSign, PositiveRoot, NegativeRoot;
 };
 
-void MakeSignedSum1(TestEightNumbers& s);
-void MakeSignedSum2(TestEightNumbers& s);
-void MakeSignedSum3(TestEightNumbers& s);
-void MakeOppositeSum(TestEightNumbers& s);
-void MakeSignedSum5(TestEightNumbers& s);
-void MakeSignedSum6(TestEightNumbers& s);
-void MakeSignedSum7(TestEightNumbers& s);
-void MakeLinearEquation1(TestEightNumbers& s);
-void MakeMixedEquation(TestEightNumbers& s);
-void MakeIntegerExpression(TestEightNumbers& s);
-void MakeMixedExpression(TestEightNumbers& s);
-void MakeCompareSums(TestEightNumbers& s);
-void MakeCompareSums2(TestEightNumbers& s);
-void MakeIntegersBetween(TestEightNumbers& s);
-void MakeNestedAbsEquation(TestEightNumbers& s);
+void MakeSignedSum1(Kr8Numbers& s);
+void MakeSignedSum2(Kr8Numbers& s);
+void MakeSignedSum3(Kr8Numbers& s);
+void MakeOppositeSum(Kr8Numbers& s);
+void MakeSignedSum5(Kr8Numbers& s);
+void MakeSignedSum6(Kr8Numbers& s);
+void MakeSignedSum7(Kr8Numbers& s);
+void MakeLinearEquation1(Kr8Numbers& s);
+void MakeMixedEquation(Kr8Numbers& s);
+void MakeIntegerExpression(Kr8Numbers& s);
+void MakeMixedExpression(Kr8Numbers& s);
+void MakeCompareSums(Kr8Numbers& s);
+void MakeCompareSums2(Kr8Numbers& s);
+void MakeIntegersBetween(Kr8Numbers& s);
+void MakeNestedAbsEquation(Kr8Numbers& s);
 
 class TForm10 : public TForm {
  public:
@@ -64,7 +64,7 @@ class TForm10 : public TForm {
   void Button2Click();
   void Button3Click();
 
-  TestEightNumbers Numbers;
+  Kr8Numbers Numbers;
   TestFrame Frame;
 
  private:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "asset_tree.h"
 #include "testing/testing.h"
 
 namespace {
@@ -38,17 +39,17 @@ MixedTexts SignedMixed(Q v) {
 
 using Page = WindowFixture<TForm10>;
 WindowSetup PageOf(std::uint32_t seed) {
-  return {.Seed = seed, .Moment = kMorning, .LayAssets = true, .Logs = {"stat.txt"}};
+  return {.Seed = seed, .Moment = kMorning, .Logs = {"stat.txt"}, .Lay = LayTestPictures};
 }
 
 }  // namespace
 
 // ---- generators -------------------------------------------------------------------------
 
-TEST(TestEightGenerators, SignedSumsAreExactAndNeverEndInZero) {
+TEST(Kr8Generators, SignedSumsAreExactAndNeverEndInZero) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestEightNumbers s;
+    Kr8Numbers s;
     MakeSignedSum1(s);
     MakeSignedSum2(s);
     MakeSignedSum3(s);
@@ -76,17 +77,17 @@ TEST(TestEightGenerators, SignedSumsAreExactAndNeverEndInZero) {
   }
 }
 
-TEST(TestEightGenerators, TheWorkedSumsAndRootsComeOutAsWorked) {
+TEST(Kr8Generators, TheWorkedSumsAndRootsComeOutAsWorked) {
   for (auto [a, b, text] : {std::tuple{35, 27, "-8,2"}, std::tuple{54, 48, "-12,2"}}) {
     RandomScope scripted(std::vector<int>{a, b});
-    TestEightNumbers s;
+    Kr8Numbers s;
     MakeSignedSum3(s);
     EXPECT_EQ(s.Sums[2].Expected, text);
   }
   {
     // -7 1/3 - Y = -2 7/15: Y = -4 13/15.
     RandomScope scripted(std::vector<int>{2, 1, 0, 20, 0, 6});
-    TestEightNumbers s;
+    Kr8Numbers s;
     MakeMixedEquation(s);
     EXPECT_EQ(s.MixedY.Whole, "-4");
     EXPECT_EQ(s.MixedY.Numerator, "13");
@@ -95,7 +96,7 @@ TEST(TestEightGenerators, TheWorkedSumsAndRootsComeOutAsWorked) {
   {
     // ||X| - 3| = 6.
     RandomScope scripted(std::vector<int>{0, 2, 1});
-    TestEightNumbers s;
+    Kr8Numbers s;
     MakeNestedAbsEquation(s);
     EXPECT_EQ(s.AbsSign, "-3");
     EXPECT_EQ(s.PositiveRoot, "9");
@@ -103,11 +104,11 @@ TEST(TestEightGenerators, TheWorkedSumsAndRootsComeOutAsWorked) {
   }
 }
 
-TEST(TestEightGenerators, TheMixedEquationAndExpressionMatchExactValues) {
+TEST(Kr8Generators, TheMixedEquationAndExpressionMatchExactValues) {
   int negative = 0, belowOne = 0;
   for (std::uint32_t seed = 1; seed <= 20000; ++seed) {
     RandomScope random(seed);
-    TestEightNumbers s;
+    Kr8Numbers s;
     MakeMixedEquation(s);
     MakeMixedExpression(s);
     const Q y = Q(-s.MixedW1) - Q(s.MixedN1, s.MixedP1) + Q(s.MixedW2) + Q(s.MixedN2, s.MixedD);
@@ -137,7 +138,7 @@ TEST(TestEightGenerators, TheMixedEquationAndExpressionMatchExactValues) {
 
 // ---- the window -------------------------------------------------------------------------
 
-TEST(TestEight, AnUntouchedPageHasEverySeventeenthItemWrong) {
+TEST(TForm10, AnUntouchedPageHasEverySeventeenthItemWrong) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     Page page(PageOf(seed));
     TForm10& f = page.window;
@@ -158,11 +159,11 @@ TEST(TestEight, AnUntouchedPageHasEverySeventeenthItemWrong) {
   }
 }
 
-TEST(TestEight, APupilWhoWorksFromThePageGetsNoErrors) {
+TEST(TForm10, APupilWhoWorksFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     Page page(PageOf(seed));
     TForm10& f = page.window;
-    const TestEightNumbers& s = f.Numbers;
+    const Kr8Numbers& s = f.Numbers;
     for (int item = 0; item < 7; ++item) Type(f.Edit(item + 1), s.Sums[item].Expected);
     Type(f.Edit(8), s.Linear.Expected);
     Type(f.Edit(9), s.MixedY.Whole);
@@ -184,7 +185,7 @@ TEST(TestEight, APupilWhoWorksFromThePageGetsNoErrors) {
   }
 }
 
-TEST(TestEight, TheRootsCountOneItemEachAndARepeatedRootIsWrong) {
+TEST(TForm10, TheRootsCountOneItemEachAndARepeatedRootIsWrong) {
   struct Case {
     const char *first, *second;
     int errors;
@@ -208,7 +209,7 @@ TEST(TestEight, TheRootsCountOneItemEachAndARepeatedRootIsWrong) {
   }
 }
 
-TEST(TestEight, DecimalsAreExactTexts) {
+TEST(TForm10, DecimalsAreExactTexts) {
   Page page(PageOf(4));
   TForm10& f = page.window;
   const std::string expected = f.Numbers.Sums[0].Expected;  // "-d,d"
@@ -227,10 +228,10 @@ TEST(TestEight, DecimalsAreExactTexts) {
   EXPECT_EQ(f.Label(9).Caption(), "");
 }
 
-TEST(TestEight, ThePageShowsItsNumbersAndTheDumpListsEightyTwoControls) {
+TEST(TForm10, ThePageShowsItsNumbersAndTheDumpListsEightyTwoControls) {
   Page page(PageOf(5));
   TForm10& f = page.window;
-  const TestEightNumbers& s = f.Numbers;
+  const Kr8Numbers& s = f.Numbers;
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота №8");
   EXPECT_EQ(f.Label(38).Caption(), "дорівнює їх сума?     Cкільки чисел =          Сума чисел=");
   EXPECT_EQ(f.Label(41).Caption(), "6. Розв`яжіть рівняння:     X  " + s.AbsSign + "  =" +
@@ -249,7 +250,7 @@ TEST(TestEight, ThePageShowsItsNumbersAndTheDumpListsEightyTwoControls) {
   EXPECT_EQ(lines.back(), "label46.Top:=634;");
 }
 
-TEST(TestEight, ThePercentageIsOverSeventeen) {
+TEST(TForm10, ThePercentageIsOverSeventeen) {
   for (auto [errors, percent] : {std::pair{1, 5}, {2, 11}, {3, 17}, {9, 52}, {16, 94}, {17, 100}})
     EXPECT_EQ(ErrorPercent(errors, 17), percent);
 }

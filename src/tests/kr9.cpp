@@ -13,7 +13,7 @@ std::string Blanks(int count) { return std::string(count, ' '); }
 
 // ---- the page ---------------------------------------------------------------------------
 
-FormSpec TestNineLayout() {
+FormSpec Kr9Layout() {
   const FontSpec text = Times(24);
   const FontSpec small = DefaultFont();
   const FontSpec button = Times(27);
@@ -93,12 +93,12 @@ std::string HundredthsText(long long v) { return DecimalCommaText(v, 2, false); 
 
 // ---- generators -------------------------------------------------------------------------
 
-void MakeDecimalProduct(TestNineNumbers& s) {
+void MakeDecimalProduct(Kr9Numbers& s) {
   s.ProductA = TwoDigitDraw();
   s.ProductB = TwoDigitDraw();
 }
 
-void MakeMixedProduct(TestNineNumbers& s) {
+void MakeMixedProduct(Kr9Numbers& s) {
   for (;;) {
     PrimeUsed used(13);
     const int Y0 = Random(7) + 4;
@@ -142,24 +142,24 @@ void MakeMixedProduct(TestNineNumbers& s) {
   s.Product = MixedNumberAnswer(false, whole, n, d);
 }
 
-void MakeDecimalQuotient(TestNineNumbers& s) {
+void MakeDecimalQuotient(Kr9Numbers& s) {
   s.QuotientA = TwoDigitDraw();
   s.QuotientB = TwoDigitDraw();
 }
 
-void MakeDecimalByIntegerQuotient(TestNineNumbers& s) {
+void MakeDecimalByIntegerQuotient(Kr9Numbers& s) {
   s.ByIntegerA = TwoDigitDraw();
   s.ByIntegerB = TwoDigitDraw();
 }
 
-void MakeMonomialProduct(TestNineNumbers& s) {
+void MakeMonomialProduct(Kr9Numbers& s) {
   s.MonomialA = TwoDigitDraw();
   s.MonomialB = NotMultipleOfFive([] { return Random(8) + 2; });
   const std::string q = Tenths(s.MonomialA * s.MonomialB);
   s.Simplified[0] = {q + "ab", q + "ba"};
 }
 
-void MakeCombineLikeTerms(TestNineNumbers& s) {
+void MakeCombineLikeTerms(Kr9Numbers& s) {
   s.LikeA = Random(7) + 3;
   s.LikeC = Random(4) + 6;
   s.LikeD = Random(2) + 2;
@@ -167,14 +167,14 @@ void MakeCombineLikeTerms(TestNineNumbers& s) {
   s.Simplified[1] = {k1 + "a-" + k2 + "b", "-" + k2 + "b+" + k1 + "a"};
 }
 
-void MakeOpenBrackets(TestNineNumbers& s) {
+void MakeOpenBrackets(Kr9Numbers& s) {
   s.BracketX = Random(89) + 10;
   s.BracketY = Random(89) + 10;
   const std::string sum = IntToStr(s.BracketX + s.BracketY);
   s.Simplified[2] = {"a-" + sum, "-" + sum + "+a"};
 }
 
-void MakeExpandAndCollect(TestNineNumbers& s) {
+void MakeExpandAndCollect(Kr9Numbers& s) {
   s.ExpandP = Random(2) + 2;
   s.ExpandQ = Random(8) + 2;
   s.ExpandR = Random(5) + 5;
@@ -184,7 +184,7 @@ void MakeExpandAndCollect(TestNineNumbers& s) {
   s.Simplified[3] = {k + "b+" + c, c + "+" + k + "b"};
 }
 
-void MakeDecimalExpression(TestNineNumbers& s) {
+void MakeDecimalExpression(Kr9Numbers& s) {
   s.DecimalX = DigitNotFive();
   s.DecimalY = DigitNotFive();
   do {
@@ -198,7 +198,7 @@ void MakeDecimalExpression(TestNineNumbers& s) {
   s.R = s.E - s.DecimalX * s.DecimalY;
 }
 
-void MakeSimplifyAndEvaluate(TestNineNumbers& s) {
+void MakeSimplifyAndEvaluate(Kr9Numbers& s) {
   s.K = Random(8) + 2;
   s.Y0 = NotMultipleOfFive([] { return Random(88) + 11; });
   auto factor = [] { return Random(50) + 11; };
@@ -225,9 +225,9 @@ void MakeSimplifyAndEvaluate(TestNineNumbers& s) {
   s.Value = V == 0 ? "0" : Thousandths(V);
 }
 
-void PickExpressionCard(TestNineNumbers& s) { s.Card = RangeDraw(119, 10); }
+void PickExpressionCard(Kr9Numbers& s) { s.Card = RangeDraw(119, 10); }
 
-void MakeScaledExpression(TestNineNumbers& s) {
+void MakeScaledExpression(Kr9Numbers& s) {
   int b1 = 0, b2 = 0, c1 = 0, c2 = 0;
   do {
     s.S = Random(6) + 2;
@@ -259,7 +259,7 @@ void MakeScaledExpression(TestNineNumbers& s) {
 // ---- the window -------------------------------------------------------------------------
 
 TForm11::TForm11()
-    : TForm(TestNineLayout()),
+    : TForm(Kr9Layout()),
       Frame({.Title = "Контрольна робота №9",
              .ResultLabel = 2,
              .DumpButton = 3,
@@ -295,7 +295,7 @@ void TForm11::FormCreate() {
 }
 
 void TForm11::WritePage() {
-  const TestNineNumbers& s = Numbers;
+  const Kr9Numbers& s = Numbers;
   auto number = [this](int label, int value) { Label(label).SetCaption(IntToStr(value)); };
 
   Label(3).SetCaption("1. Виконайте дії:  1) -" + Tenths(s.ProductA) + "   " + Tenths(s.ProductB) +
@@ -362,7 +362,7 @@ void TForm11::Button1Click() { Close(); }
 void TForm11::Button3Click() { LayoutDump(*this, 3); }
 
 void TForm11::Button2Click() {
-  const TestNineNumbers& s = Numbers;
+  const Kr9Numbers& s = Numbers;
   // One written form is shown; the others are accepted as well.
   auto forms = [this](int edit, int mark, const std::vector<std::string>& accepted) {
     AnswerPart part{&Edit(edit), &Label(mark), accepted.front()};

@@ -10,7 +10,7 @@
 #include "common/test_frame.h"
 #include "platform/forms.h"
 
-struct TestNineNumbers {
+struct Kr9Numbers {
   PrimeTable Primes{13};
 
   // 1.1 -a·b, 1.3 -P:(-b), 1.4 P:(-B): A and B in tenths, P = A·B in hundredths.
@@ -36,18 +36,18 @@ struct TestNineNumbers {
   int S = 0, A1 = 0, A2 = 0, P1 = 0, Q1 = 0, P2 = 0, Q2 = 0, U5 = 0, W5 = 0, Z5 = 0;
 };
 
-void MakeDecimalProduct(TestNineNumbers& s);
-void MakeMixedProduct(TestNineNumbers& s);
-void MakeDecimalQuotient(TestNineNumbers& s);
-void MakeDecimalByIntegerQuotient(TestNineNumbers& s);
-void MakeMonomialProduct(TestNineNumbers& s);
-void MakeCombineLikeTerms(TestNineNumbers& s);
-void MakeOpenBrackets(TestNineNumbers& s);
-void MakeExpandAndCollect(TestNineNumbers& s);
-void MakeDecimalExpression(TestNineNumbers& s);
-void MakeSimplifyAndEvaluate(TestNineNumbers& s);
-void PickExpressionCard(TestNineNumbers& s);
-void MakeScaledExpression(TestNineNumbers& s);
+void MakeDecimalProduct(Kr9Numbers& s);
+void MakeMixedProduct(Kr9Numbers& s);
+void MakeDecimalQuotient(Kr9Numbers& s);
+void MakeDecimalByIntegerQuotient(Kr9Numbers& s);
+void MakeMonomialProduct(Kr9Numbers& s);
+void MakeCombineLikeTerms(Kr9Numbers& s);
+void MakeOpenBrackets(Kr9Numbers& s);
+void MakeExpandAndCollect(Kr9Numbers& s);
+void MakeDecimalExpression(Kr9Numbers& s);
+void MakeSimplifyAndEvaluate(Kr9Numbers& s);
+void PickExpressionCard(Kr9Numbers& s);
+void MakeScaledExpression(Kr9Numbers& s);
 
 // Hundredths with the comma, "-" when negative, padded to one digit before it: 7 -> "0,07".
 std::string HundredthsText(long long v);
@@ -60,7 +60,7 @@ class TForm11 : public TForm {
   void Button2Click();
   void Button3Click();
 
-  TestNineNumbers Numbers;
+  Kr9Numbers Numbers;
   TestFrame Frame;
 
  private:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "asset_tree.h"
 #include "common/expression_cards.h"
 #include "testing/testing.h"
 
@@ -52,23 +53,23 @@ std::map<char, long long> Terms(const std::string& form) {
 
 using Page = WindowFixture<TForm11>;
 WindowSetup PageOf(std::uint32_t seed) {
-  return {.Seed = seed, .Moment = kMorning, .LayAssets = true, .Logs = {"stat.txt"}};
+  return {.Seed = seed, .Moment = kMorning, .Logs = {"stat.txt"}, .Lay = LayTestPictures};
 }
 
 }  // namespace
 
 // ---- generators -------------------------------------------------------------------------
 
-TEST(TestNineGenerators, DecimalProductsAndQuotientsKeepTheirDigits) {
+TEST(Kr9Generators, DecimalProductsAndQuotientsKeepTheirDigits) {
   for (auto [a, b, text] : {std::tuple{2, 24, "-4,08"}, std::tuple{37, 58, "-31,96"}}) {
     RandomScope scripted(std::vector<int>{a, b});
-    TestNineNumbers s;
+    Kr9Numbers s;
     MakeDecimalProduct(s);
     EXPECT_EQ("-" + HundredthsText(s.ProductA * s.ProductB), text);
   }
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestNineNumbers s;
+    Kr9Numbers s;
     MakeDecimalProduct(s);
     MakeDecimalQuotient(s);
     MakeDecimalByIntegerQuotient(s);
@@ -84,11 +85,11 @@ TEST(TestNineGenerators, DecimalProductsAndQuotientsKeepTheirDigits) {
   }
 }
 
-TEST(TestNineGenerators, TheMixedProductIsExactAndItsFractionsAreAsDrawn) {
+TEST(Kr9Generators, TheMixedProductIsExactAndItsFractionsAreAsDrawn) {
   {
     // -2 12/14 · (-5 4/16) = 15: a whole product leaves the fraction boxes empty.
     RandomScope scripted(std::vector<int>{4, 20, 0, 12, 10, 0});
-    TestNineNumbers s;
+    Kr9Numbers s;
     MakeMixedProduct(s);
     EXPECT_EQ(s.W1, 2);
     EXPECT_EQ(s.Y, 12);
@@ -102,7 +103,7 @@ TEST(TestNineGenerators, TheMixedProductIsExactAndItsFractionsAreAsDrawn) {
   }
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestNineNumbers s;
+    Kr9Numbers s;
     MakeMixedProduct(s);
     ASSERT_TRUE(s.W1 >= 1 && s.W2 >= 1 && s.Y > 0 && s.Y < s.Z && s.X > 0 && s.X < s.N) << seed;
     const Q product = (Q(s.W1) + Q(s.Y, s.Z)) * (Q(s.W2) + Q(s.X, s.N));
@@ -115,7 +116,7 @@ TEST(TestNineGenerators, TheMixedProductIsExactAndItsFractionsAreAsDrawn) {
   }
 }
 
-TEST(TestNineGenerators, TheDecimalExpressionsValueIsExact) {
+TEST(Kr9Generators, TheDecimalExpressionsValueIsExact) {
   for (auto [R, text] : {std::pair{0, "0"},
                          {20, "2"},
                          {-7, "-0,7"},
@@ -126,7 +127,7 @@ TEST(TestNineGenerators, TheDecimalExpressionsValueIsExact) {
     EXPECT_EQ(SignedTenthsText(R), text);
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestNineNumbers s;
+    Kr9Numbers s;
     MakeDecimalExpression(s);
     ASSERT_TRUE(s.DecimalX != 5 && s.DecimalY != 5) << seed;
     ASSERT_TRUE(s.U % 10 != 0 && s.V % 10 != 0 && s.U >= 100 && s.U <= 999) << seed;
@@ -136,11 +137,11 @@ TEST(TestNineGenerators, TheDecimalExpressionsValueIsExact) {
   }
 }
 
-TEST(TestNineGenerators, SimplifiedFormsAndValuesFollowTheExpression) {
+TEST(Kr9Generators, SimplifiedFormsAndValuesFollowTheExpression) {
   bool positive = false;
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestNineNumbers s;
+    Kr9Numbers s;
     MakeCombineLikeTerms(s);
     MakeOpenBrackets(s);
     MakeExpandAndCollect(s);
@@ -168,7 +169,7 @@ TEST(TestNineGenerators, SimplifiedFormsAndValuesFollowTheExpression) {
   EXPECT_TRUE(positive);
 }
 
-TEST(TestNineGenerators, EachCardSimplifiesToItsRowAndTakesItsValue) {
+TEST(Kr9Generators, EachCardSimplifiesToItsRowAndTakesItsValue) {
   for (int row = 1; row <= kExpressionCards; ++row) {
     const ExpressionCard& card = ExpressionCardTable[row - 1];
     // Factor·(A x + B y), coefficients in tenths, gives thousandths ·100.
@@ -191,7 +192,7 @@ TEST(TestNineGenerators, EachCardSimplifiesToItsRowAndTakesItsValue) {
 
 // ---- the window -------------------------------------------------------------------------
 
-TEST(TestNine, AnUntouchedPageHasEveryItemWrong) {
+TEST(TForm11, AnUntouchedPageHasEveryItemWrong) {
   Page page(PageOf(1));
   TForm11& f = page.window;
   ASSERT_TRUE(page.boxes.Messages().empty()) << page.boxes.Messages().front();
@@ -211,11 +212,11 @@ TEST(TestNine, AnUntouchedPageHasEveryItemWrong) {
             "Ваpіант № + \r\n");
 }
 
-TEST(TestNine, EveryAcceptedFormIsRightAndOthersAreWrong) {
+TEST(TForm11, EveryAcceptedFormIsRightAndOthersAreWrong) {
   for (int form = 0; form < 8; ++form) {
     Page page(PageOf(2));
     TForm11& f = page.window;
-    const TestNineNumbers& s = f.Numbers;
+    const Kr9Numbers& s = f.Numbers;
     Type(f.Edit(7), s.Simplified[0][form % 2]);
     Type(f.Edit(8), s.Simplified[1][form % 2]);
     Type(f.Edit(9), s.Simplified[2][form % 2]);
@@ -240,10 +241,10 @@ TEST(TestNine, EveryAcceptedFormIsRightAndOthersAreWrong) {
   EXPECT_EQ(f.Edit(12).Color(), clRed);
 }
 
-TEST(TestNine, APupilWhoWorksFromTheKeyGetsNoErrorsAndTheDumpListsFiftySix) {
+TEST(TForm11, APupilWhoWorksFromTheKeyGetsNoErrorsAndTheDumpListsFiftySix) {
   Page page(PageOf(3));
   TForm11& f = page.window;
-  const TestNineNumbers& s = f.Numbers;
+  const Kr9Numbers& s = f.Numbers;
   Type(f.Edit(1), "-" + HundredthsText(s.ProductA * s.ProductB));
   Type(f.Edit(2), s.Product.Whole);
   Type(f.Edit(3), s.Product.Numerator);
@@ -267,17 +268,17 @@ TEST(TestNine, APupilWhoWorksFromTheKeyGetsNoErrorsAndTheDumpListsFiftySix) {
   EXPECT_EQ(lines.back(), "label31.Top:=652;");
 }
 
-TEST(TestNine, ThePercentageIsOverFourteen) {
+TEST(TForm11, ThePercentageIsOverFourteen) {
   for (auto [errors, percent] : {std::pair{1, 7}, {2, 14}, {3, 21}, {7, 50}, {13, 92}, {14, 100}})
     EXPECT_EQ(ErrorPercent(errors, 14), percent);
 }
 
-TEST(TestNine, LongerWholePartsMoveTheFractionsAndTheAnswerAlong) {
+TEST(TForm11, LongerWholePartsMoveTheFractionsAndTheAnswerAlong) {
   // The first page whose W1 has two digits, and the first whose W2 has three.
   std::uint32_t longFirst = 0, longSecond = 0;
   for (std::uint32_t seed = 1; seed <= 20000 && !(longFirst && longSecond); ++seed) {
     RandomScope random(seed);
-    TestNineNumbers s;
+    Kr9Numbers s;
     MakeDecimalProduct(s);
     MakeMixedProduct(s);
     if (!longFirst && s.W1 >= 10 && s.W2 < 100) longFirst = seed;
