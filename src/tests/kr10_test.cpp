@@ -42,7 +42,7 @@ void AnswerRight(TForm12& f) {
 
 }  // namespace
 
-TEST(Kr10Generators, EachRootSolvesItsEquationExactly) {
+TEST(TForm12Generators, EachRootSolvesItsEquationExactly) {
   std::set<std::string> firstRoots;
   for (std::uint32_t seed = 1; seed <= 5000; ++seed) {
     RandomScope random(seed);

@@ -16,12 +16,6 @@ WindowSetup PageOf(std::uint32_t seed) {
   return {.Seed = seed, .Moment = kMorning, .Logs = {"stat.txt"}, .Lay = LayTestPictures};
 }
 
-// "12,3" or "0,5" as a count of tenths.
-long long TenthsOf(const std::string& text) {
-  const auto comma = text.find(',');
-  return std::stoll(text.substr(0, comma)) * 10 + std::stoll(text.substr(comma + 1));
-}
-
 void AnswerRight(TForm13& f) {
   const Kr12Numbers& s = f.Numbers;
   Type(f.Edit(1), std::to_string(-s.TimesP));
@@ -39,7 +33,7 @@ void AnswerRight(TForm13& f) {
 
 // ---- generators -------------------------------------------------------------------------
 
-TEST(Kr12Generators, TheFirstExpressionIsMinusP) {
+TEST(TForm13Generators, TheFirstExpressionIsMinusP) {
   for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
     RandomScope random(seed);
     Kr12Numbers s;
@@ -51,7 +45,7 @@ TEST(Kr12Generators, TheFirstExpressionIsMinusP) {
   }
 }
 
-TEST(Kr12Generators, TheQuotientsTwentyFourRowsAreTheTable) {
+TEST(TForm13Generators, TheQuotientsTwentyFourRowsAreTheTable) {
   struct Row {
     int b, W3, N3, D3, m, F, W1, T, D1, S, D2;
   } rows[] = {
@@ -91,7 +85,7 @@ TEST(Kr12Generators, TheQuotientsTwentyFourRowsAreTheTable) {
       }
 }
 
-TEST(Kr12Generators, EveryEquationOfTaskFourIsAnIdentity) {
+TEST(TForm13Generators, EveryEquationOfTaskFourIsAnIdentity) {
   int identities = 0;
   for (int b = 6; b <= 9; ++b)
     for (int k = 1; k <= 8; ++k) {
@@ -100,7 +94,7 @@ TEST(Kr12Generators, EveryEquationOfTaskFourIsAnIdentity) {
       ++identities;
       // left: (2b/10)(5X - k) = bX - (2b/10)k; right: R - (10,x - bX) = bX + R - 10,x.
       const long long R = right[0] - '0';
-      const long long inner = TenthsOf(right.substr(3, 4));
+      const long long inner = CommaNumbers(right.substr(3, 4)).at(0).Units;
       EXPECT_EQ(10 * R - inner, -2 * b * k) << b << " " << k;
     }
   EXPECT_EQ(identities, 22);
@@ -114,7 +108,7 @@ TEST(Kr12Generators, EveryEquationOfTaskFourIsAnIdentity) {
   }
 }
 
-TEST(Kr12Generators, TheWordProblemsComeOutWhole) {
+TEST(TForm13Generators, TheWordProblemsComeOutWhole) {
   {
     RandomScope scripted(std::vector<int>{10, 1, 2, 2});
     Kr12Numbers s;

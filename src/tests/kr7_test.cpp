@@ -15,21 +15,7 @@ namespace {
 
 constexpr std::uint32_t kSeeds = 3000;
 
-// The three texts of a mixed answer for a value in lowest terms: whole part (empty for 0),
-// numerator and denominator (both empty for a whole number).
-MixedTexts Written(Q value) {
-  const long long whole = value.n / value.d;
-  const Q part = value - Q(whole);
-  MixedTexts t;
-  if (whole != 0) t.Whole = std::to_string(whole);
-  if (part.n != 0) {
-    t.Numerator = std::to_string(part.n);
-    t.Denominator = std::to_string(part.d);
-  }
-  return t;
-}
-
-void ExpectTexts(const MixedTexts& got, const MixedTexts& want, std::uint32_t seed) {
+void ExpectTexts(const MixedTexts& got, const MixedBoxes& want, std::uint32_t seed) {
   EXPECT_EQ(got.Whole, want.Whole) << seed;
   EXPECT_EQ(got.Numerator, want.Numerator) << seed;
   EXPECT_EQ(got.Denominator, want.Denominator) << seed;
@@ -44,7 +30,7 @@ WindowSetup PageOf(std::uint32_t seed) {
 
 // ---- generators -------------------------------------------------------------------------
 
-TEST(Kr7Generators, FractionTasksMatchAnExactSumAndDifference) {
+TEST(TForm9Generators, FractionTasksMatchAnExactSumAndDifference) {
   const std::vector<int> primes = {2, 3, 5, 7, 11};
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
@@ -57,7 +43,7 @@ TEST(Kr7Generators, FractionTasksMatchAnExactSumAndDifference) {
     ASSERT_TRUE(g == 2 || g == 3 || g == 5 || g == 7 || g == 11) << seed;
     ASSERT_NE(sum.Q1, sum.Q2) << seed;
     ASSERT_TRUE(sum.U1 >= 1 && sum.U1 <= sum.Q1 - 5 && sum.U2 >= 1 && sum.U2 <= sum.Q2 - 5);
-    ExpectTexts(sum.Expected, Written(Q(sum.U1, sum.Q1) + Q(sum.U2, sum.Q2)), seed);
+    ExpectTexts(sum.Expected, MixedBoxesOf(Q(sum.U1, sum.Q1) + Q(sum.U2, sum.Q2)), seed);
 
     const auto& d = s.Difference;
     const long long pA = std::gcd(d.Q1, d.Q2);
@@ -65,12 +51,12 @@ TEST(Kr7Generators, FractionTasksMatchAnExactSumAndDifference) {
     ASSERT_NE(d.Q1, d.Q2) << seed;
     const Q exact = Q(s.DifferenceWholeA) + Q(d.U1, d.Q1) - Q(s.DifferenceWholeB) - Q(d.U2, d.Q2);
     ASSERT_TRUE(Q(2) < exact || exact == Q(2)) << seed;
-    ExpectTexts(d.Expected, Written(exact), seed);
+    ExpectTexts(d.Expected, MixedBoxesOf(exact), seed);
     if (HasFailure()) return;
   }
 }
 
-TEST(Kr7Generators, TheWorkedFractionExamplesLeaveTheFractionBoxesEmpty) {
+TEST(TForm9Generators, TheWorkedFractionExamplesLeaveTheFractionBoxesEmpty) {
   {
     // 5/10 + 7/14 = 1.
     RandomScope scripted(std::vector<int>{0, 20, 30, 4, 6});
@@ -93,7 +79,7 @@ TEST(Kr7Generators, TheWorkedFractionExamplesLeaveTheFractionBoxesEmpty) {
   }
 }
 
-TEST(Kr7Generators, DrawsStayInTheirRangesAndSkipMultiplesOfTen) {
+TEST(TForm9Generators, DrawsStayInTheirRangesAndSkipMultiplesOfTen) {
   int strips[11] = {};
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
@@ -122,7 +108,7 @@ TEST(Kr7Generators, DrawsStayInTheirRangesAndSkipMultiplesOfTen) {
   for (int strip = 1; strip <= 10; ++strip) EXPECT_GT(strips[strip], 0) << strip;
 }
 
-TEST(Kr7Generators, EveryStripHasOneZeroAndItsKeyFollowsTheKinds) {
+TEST(TForm9Generators, EveryStripHasOneZeroAndItsKeyFollowsTheKinds) {
   for (int strip = 1; strip <= 10; ++strip) {
     int zeros = 0;
     for (int place = 0; place < 11; ++place) {
@@ -149,7 +135,7 @@ TEST(Kr7Generators, EveryStripHasOneZeroAndItsKeyFollowsTheKinds) {
   EXPECT_TRUE(StripKeyTicked(1, 35));
 }
 
-TEST(Kr7Generators, TheBetweenAnswerIsJudgedExactlyWhateverIsTyped) {
+TEST(TForm9Generators, TheBetweenAnswerIsJudgedExactlyWhateverIsTyped) {
   Kr7Numbers s;
   s.BetweenQ = 13;
   s.BetweenM = 7;  // between -7/13 and -6/13
@@ -234,7 +220,7 @@ TEST(TForm9, APupilWhoWorksFromThePageGetsNoErrors) {
     Choose(f.ComboBox(1), 1);
     Choose(f.ComboBox(2), 0);
     auto mixed = [&](int edit, Q value) {
-      const MixedTexts t = Written(value);
+      const MixedBoxes t = MixedBoxesOf(value);
       Type(f.Edit(edit), t.Whole);
       Type(f.Edit(edit + 1), t.Numerator);
       Type(f.Edit(edit + 2), t.Denominator);

@@ -14,29 +14,6 @@ namespace {
 
 constexpr std::uint32_t kSeeds = 3000;
 
-// A count of tenths or hundredths as the page writes it, worked out digit by digit.
-std::string Comma(long long v, int decimals) {
-  std::string digits = std::to_string(v < 0 ? -v : v);
-  while (static_cast<int>(digits.size()) <= decimals) digits.insert(digits.begin(), '0');
-  return (v < 0 ? "-" : "") + digits.substr(0, digits.size() - decimals) + "," +
-         digits.substr(digits.size() - decimals);
-}
-
-// A signed value as whole part (with its sign, "-" alone below 1), numerator, denominator.
-MixedTexts SignedMixed(Q v) {
-  const bool negative = v.n < 0;
-  const Q magnitude = negative ? Q(-v.n, v.d) : v;
-  const long long whole = magnitude.n / magnitude.d;
-  const Q part = magnitude - Q(whole);
-  MixedTexts t;
-  t.Whole = (negative ? "-" : "") + (whole > 0 ? std::to_string(whole) : "");
-  if (part.n != 0) {
-    t.Numerator = std::to_string(part.n);
-    t.Denominator = std::to_string(part.d);
-  }
-  return t;
-}
-
 using Page = WindowFixture<TForm10>;
 WindowSetup PageOf(std::uint32_t seed) {
   return {.Seed = seed, .Moment = kMorning, .Logs = {"stat.txt"}, .Lay = LayTestPictures};
@@ -46,7 +23,7 @@ WindowSetup PageOf(std::uint32_t seed) {
 
 // ---- generators -------------------------------------------------------------------------
 
-TEST(Kr8Generators, SignedSumsAreExactAndNeverEndInZero) {
+TEST(TForm10Generators, SignedSumsAreExactAndNeverEndInZero) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
     Kr8Numbers s;
@@ -67,17 +44,17 @@ TEST(Kr8Generators, SignedSumsAreExactAndNeverEndInZero) {
       ASSERT_NE(t[item].B % 10, 0) << seed << " item " << item + 1;
       ASSERT_GE(t[item].A, 10) << seed;
       if (item == 3) continue;
-      ASSERT_EQ(t[item].Expected, Comma(values[item], 1)) << seed << " item " << item + 1;
+      ASSERT_EQ(t[item].Expected, CommaText(values[item], 1)) << seed << " item " << item + 1;
       ASSERT_NE(t[item].Expected.back(), '0') << seed;
     }
     EXPECT_EQ(t[3].Expected, "0");
-    ASSERT_EQ(s.Linear.Expected, Comma(s.Linear.B - s.Linear.A, 2)) << seed;
+    ASSERT_EQ(s.Linear.Expected, CommaText(s.Linear.B - s.Linear.A, 2)) << seed;
     ASSERT_NE(s.Linear.Expected.back(), '0') << seed;
     ASSERT_TRUE(s.Linear.A >= 600 && s.Linear.B <= 488) << seed;
   }
 }
 
-TEST(Kr8Generators, TheWorkedSumsAndRootsComeOutAsWorked) {
+TEST(TForm10Generators, TheWorkedSumsAndRootsComeOutAsWorked) {
   for (auto [a, b, text] : {std::tuple{35, 27, "-8,2"}, std::tuple{54, 48, "-12,2"}}) {
     RandomScope scripted(std::vector<int>{a, b});
     Kr8Numbers s;
@@ -104,7 +81,7 @@ TEST(Kr8Generators, TheWorkedSumsAndRootsComeOutAsWorked) {
   }
 }
 
-TEST(Kr8Generators, TheMixedEquationAndExpressionMatchExactValues) {
+TEST(TForm10Generators, TheMixedEquationAndExpressionMatchExactValues) {
   int negative = 0, belowOne = 0;
   for (std::uint32_t seed = 1; seed <= 20000; ++seed) {
     RandomScope random(seed);
@@ -113,7 +90,7 @@ TEST(Kr8Generators, TheMixedEquationAndExpressionMatchExactValues) {
     MakeMixedExpression(s);
     const Q y = Q(-s.MixedW1) - Q(s.MixedN1, s.MixedP1) + Q(s.MixedW2) + Q(s.MixedN2, s.MixedD);
     ASSERT_TRUE(y < Q(-1)) << seed;
-    const MixedTexts want = SignedMixed(y);
+    const MixedBoxes want = MixedBoxesOf(y);
     ASSERT_EQ(s.MixedY.Whole, want.Whole) << seed;
     ASSERT_EQ(s.MixedY.Numerator, want.Numerator) << seed;
     ASSERT_EQ(s.MixedY.Denominator, want.Denominator) << seed;
@@ -122,7 +99,7 @@ TEST(Kr8Generators, TheMixedEquationAndExpressionMatchExactValues) {
     Q v = Q(s.W1) + Q(s.N[0], s.D[0]) + Q(s.W2) + Q(s.N[1], s.D[1]) - Q(s.N[2], s.D[2]) +
           Q(s.N[3], s.D[3]) - Q(s.W3) - Q(s.N[4], s.D[4]);
     ASSERT_TRUE(Q(-2) < v) << seed;
-    const MixedTexts value = SignedMixed(v);
+    const MixedBoxes value = MixedBoxesOf(v);
     ASSERT_EQ(s.Value.Whole, v.n == 0 ? "" : value.Whole) << seed;
     ASSERT_EQ(s.Value.Numerator, value.Numerator) << seed;
     ASSERT_EQ(s.Value.Denominator, value.Denominator) << seed;

@@ -16,14 +16,6 @@ namespace {
 
 constexpr std::uint32_t kSeeds = 3000;
 
-// A count of 10^-decimals as text, digit by digit, padded to one digit before the comma.
-std::string Comma(long long v, int decimals) {
-  std::string digits = std::to_string(v < 0 ? -v : v);
-  while (static_cast<int>(digits.size()) <= decimals) digits.insert(digits.begin(), '0');
-  return (v < 0 ? "-" : "") + digits.substr(0, digits.size() - decimals) + "," +
-         digits.substr(digits.size() - decimals);
-}
-
 // "-12,5" or "10" as a count of thousandths.
 long long Thousandths(const std::string& text) {
   const bool negative = text[0] == '-';
@@ -60,7 +52,7 @@ WindowSetup PageOf(std::uint32_t seed) {
 
 // ---- generators -------------------------------------------------------------------------
 
-TEST(Kr9Generators, DecimalProductsAndQuotientsKeepTheirDigits) {
+TEST(TForm11Generators, DecimalProductsAndQuotientsKeepTheirDigits) {
   for (auto [a, b, text] : {std::tuple{2, 24, "-4,08"}, std::tuple{37, 58, "-31,96"}}) {
     RandomScope scripted(std::vector<int>{a, b});
     Kr9Numbers s;
@@ -78,14 +70,14 @@ TEST(Kr9Generators, DecimalProductsAndQuotientsKeepTheirDigits) {
                   s.MonomialA, s.MonomialB})
       ASSERT_NE(v % 5, 0) << seed;
     const int P = s.ProductA * s.ProductB;
-    ASSERT_EQ("-" + HundredthsText(P), Comma(-P, 2)) << seed;
+    ASSERT_EQ("-" + HundredthsText(P), CommaText(-P, 2)) << seed;
     ASSERT_NE(P % 10, 0) << seed;
-    ASSERT_EQ(s.Simplified[0][0], Comma(s.MonomialA * s.MonomialB, 1) + "ab") << seed;
-    ASSERT_EQ(s.Simplified[0][1], Comma(s.MonomialA * s.MonomialB, 1) + "ba") << seed;
+    ASSERT_EQ(s.Simplified[0][0], CommaText(s.MonomialA * s.MonomialB, 1) + "ab") << seed;
+    ASSERT_EQ(s.Simplified[0][1], CommaText(s.MonomialA * s.MonomialB, 1) + "ba") << seed;
   }
 }
 
-TEST(Kr9Generators, TheMixedProductIsExactAndItsFractionsAreAsDrawn) {
+TEST(TForm11Generators, TheMixedProductIsExactAndItsFractionsAreAsDrawn) {
   {
     // -2 12/14 · (-5 4/16) = 15: a whole product leaves the fraction boxes empty.
     RandomScope scripted(std::vector<int>{4, 20, 0, 12, 10, 0});
@@ -116,7 +108,7 @@ TEST(Kr9Generators, TheMixedProductIsExactAndItsFractionsAreAsDrawn) {
   }
 }
 
-TEST(Kr9Generators, TheDecimalExpressionsValueIsExact) {
+TEST(TForm11Generators, TheDecimalExpressionsValueIsExact) {
   for (auto [R, text] : {std::pair{0, "0"},
                          {20, "2"},
                          {-7, "-0,7"},
@@ -137,7 +129,7 @@ TEST(Kr9Generators, TheDecimalExpressionsValueIsExact) {
   }
 }
 
-TEST(Kr9Generators, SimplifiedFormsAndValuesFollowTheExpression) {
+TEST(TForm11Generators, SimplifiedFormsAndValuesFollowTheExpression) {
   bool positive = false;
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
@@ -154,12 +146,13 @@ TEST(Kr9Generators, SimplifiedFormsAndValuesFollowTheExpression) {
     ASSERT_TRUE(cx == Q(s.CX, 100) && cy == Q(s.CY, 100)) << seed;
     ASSERT_TRUE(s.CX % 10 != 0 && s.CY % 10 != 0 && s.CY > 0) << seed;
     ASSERT_EQ(s.Forms.size(), 8u);
-    ASSERT_EQ(s.Forms[0], Comma(s.CX, 2) + "X-" + Comma(s.CY, 2) + "Y") << seed;
-    ASSERT_EQ(s.Forms[6], "-" + Comma(s.CY, 2) + "y" + (s.CX > 0 ? "+" : "") + Comma(s.CX, 2) + "x")
+    ASSERT_EQ(s.Forms[0], CommaText(s.CX, 2) + "X-" + CommaText(s.CY, 2) + "Y") << seed;
+    ASSERT_EQ(s.Forms[6],
+              "-" + CommaText(s.CY, 2) + "y" + (s.CX > 0 ? "+" : "") + CommaText(s.CX, 2) + "x")
         << seed;
     const Q value = cx * Q(s.K) - cy * Q(s.Y0, 10);
     ASSERT_TRUE(Q(Thousandths(s.Value), 1000) == value) << seed << " " << s.Value;
-    ASSERT_EQ(s.Value, value.n == 0 ? "0" : Comma(value.n * (1000 / value.d), 3)) << seed;
+    ASSERT_EQ(s.Value, value.n == 0 ? "0" : CommaText(value.n * (1000 / value.d), 3)) << seed;
     positive = positive || s.CX > 0;
     // a1(P1 X + Q1 Y) + a2(P2 X + Q2 Y) is s(U X + W Y).
     ASSERT_EQ(s.A1 * s.P1 + s.A2 * s.P2, s.S * s.U5) << seed;
@@ -169,7 +162,7 @@ TEST(Kr9Generators, SimplifiedFormsAndValuesFollowTheExpression) {
   EXPECT_TRUE(positive);
 }
 
-TEST(Kr9Generators, EachCardSimplifiesToItsRowAndTakesItsValue) {
+TEST(TForm11Generators, EachCardSimplifiesToItsRowAndTakesItsValue) {
   for (int row = 1; row <= kExpressionCards; ++row) {
     const ExpressionCard& card = ExpressionCardTable[row - 1];
     // Factor·(A x + B y), coefficients in tenths, gives thousandths ·100.
@@ -249,8 +242,8 @@ TEST(TForm11, APupilWhoWorksFromTheKeyGetsNoErrorsAndTheDumpListsFiftySix) {
   Type(f.Edit(2), s.Product.Whole);
   Type(f.Edit(3), s.Product.Numerator);
   Type(f.Edit(4), s.Product.Denominator);
-  Type(f.Edit(5), Comma(s.QuotientA, 1));
-  Type(f.Edit(6), Comma(-s.ByIntegerA, 2));
+  Type(f.Edit(5), CommaText(s.QuotientA, 1));
+  Type(f.Edit(6), CommaText(-s.ByIntegerA, 2));
   for (int item = 0; item < 4; ++item) Type(f.Edit(7 + item), s.Simplified[item][1]);
   Type(f.Edit(11), SignedTenthsText(s.R));
   Type(f.Edit(12), s.Forms[3]);
