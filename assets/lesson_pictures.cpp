@@ -16,6 +16,7 @@
 
 #include "asset_tree.h"
 #include "bitmaps.h"
+#include "common/picture_names.h"
 
 namespace {
 
@@ -58,11 +59,6 @@ const QColor kEmpty(225, 225, 225);
 const QColor kOutline(120, 120, 120);
 const QColor kGold(255, 200, 30);
 const QColor kInk(60, 60, 70);
-
-// The progress picture after `right` right answers of a lesson of `steps` tasks.
-std::string SeriesName(const std::string& code, int steps, int right) {
-  return right == steps ? code + ".bmp" : code + "(" + std::to_string(steps - right) + ").bmp";
-}
 
 // "01".."09", "10".."17".
 std::string NumberedCode(int series) { return (series < 10 ? "0" : "") + std::to_string(series); }
@@ -464,11 +460,21 @@ void LayFolder(const std::string& dir, const FolderPictures& pictures) {
   for (const Series& series : pictures.AllSeries)
     for (int right = 1; right <= series.Style.Steps; ++right)
       SaveBitmap(pictures.Progress(series.Style, right, pictures.Width, pictures.Height), dir,
-                 folder + "/" + SeriesName(series.Code, series.Style.Steps, right));
+                 folder + "/" + ProgressPictureName(series.Code, series.Style.Steps, right));
   for (const Grades& grades : pictures.AllGrades)
     for (int grade = 0; grade <= grades.Best; ++grade)
       SaveBitmap(GradePicture(pictures.GradeWidth, pictures.GradeHeight, grade, grades.Best), dir,
-                 folder + "/ocenka" + std::to_string(grade) + grades.Suffix + ".bmp");
+                 folder + "/" + GradePictureName(grade, grades.Suffix));
+}
+
+// "vch": the bar between the numerator and denominator boxes of the signed mixed-number
+// trainer, a clean dark line across its 41 by 17 frame.
+void LayRationalBar(const std::string& dir) {
+  QImage bar = Canvas(41, 17, QColor(0xF0, 0xF0, 0xF0));
+  QPainter painter(&bar);
+  painter.fillRect(3, 7, 35, 2, QColor(0x1A, 0x1A, 0x2E));
+  painter.end();
+  SaveBitmap(bar, dir, "vch/chdr2.bmp");
 }
 
 }  // namespace
@@ -484,4 +490,7 @@ void LayLessonPictures(const std::string& dir) {
   expressions.push_back({"s01", {6, 5, 5}});
   expressions.push_back({"s02", {7, 2, 5}});
   LayFolder(dir, {"dd", FillPicture, 409, 401, expressions, 497, 73, {{}, {5, "s"}}});
+  // The two signed-number lessons climb, each in its own colours.
+  LayFolder(dir, {"vch", ClimbPicture, 512, 489, NumberedSeries(2, 5), 433, 65, {{}}});
+  LayRationalBar(dir);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "common/timing.h"
@@ -51,6 +52,18 @@ void GradePicture(TImage& image, const std::string& folder, int errors, int task
 // Runs one step of a handler so that its failure is reported in the error box and the
 // handler goes on with its next step (a picture is decoration; the lesson is not).
 void ReportAndGoOn(const std::function<void()>& step);
+
+// The failures a window has already shown. A window whose clock keeps trying the same
+// picture tick after tick shows each failing file's error once, and goes on without it.
+class ReportedFailures {
+ public:
+  // Runs the step; a platform error is shown unless this window showed it before, and the
+  // caller goes on with its next step either way.
+  void ReportOnceAndGoOn(const std::function<void()>& step);
+
+ private:
+  std::set<std::string> shown_;
+};
 
 // " c " + " рівень " + level: the tail that most trainers give their result line.
 std::string LevelTail(const std::string& level);

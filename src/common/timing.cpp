@@ -5,12 +5,11 @@
 #include "platform/rtl.h"
 #include "platform/textfile.h"
 
-void StampStartTime(TimingState& state) {
+void StampStartTime(TimingState& state, const std::string& ending) {
   const TDateTime moment = Now();
   state.DateText = DateToStr(moment);
   state.TimeText = TimeToStr(moment);
-  state.PendingResultLine =
-      "дата " + state.DateText + " час початку " + state.TimeText + " помилок ";
+  state.PendingResultLine = "дата " + state.DateText + " час початку " + state.TimeText + ending;
 }
 
 int ClockSeconds(TimingState& state) {

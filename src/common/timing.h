@@ -14,8 +14,9 @@ struct TimingState {
 };
 
 // Reads Now once: date and time texts, and the line begun as
-// "дата " + date + " час початку " + time + " помилок ".
-void StampStartTime(TimingState& state);
+// "дата " + date + " час початку " + time + ending (" помилок " unless a window's line has
+// no errors field).
+void StampStartTime(TimingState& state, const std::string& ending = " помилок ");
 // Reads Now again, writes its time text and returns (and keeps) the seconds since midnight.
 int ClockSeconds(TimingState& state);
 // The reading of a time text: H:MM:SS or HH:MM:SS, each part read leniently.

@@ -47,6 +47,10 @@ TEST(StampStartTime, BeginsTheLineAndClockSecondsKeepsIt) {
   EXPECT_EQ(state.Clock, 9 * 3600 + 10 * 60 + 19);
   EXPECT_EQ(state.TimeText, "9:10:19");
   EXPECT_EQ(state.PendingResultLine, "дата 14.12.2026 час початку 9:05:07 помилок ");
+
+  // A line without an errors field ends the stamp with one blank.
+  StampStartTime(state, " ");
+  EXPECT_EQ(state.PendingResultLine, "дата 14.12.2026 час початку 9:10:19 ");
 }
 
 TEST(StatisticsLog, AppendsOneLineInWindows1251WithCrLf) {
