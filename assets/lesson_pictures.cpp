@@ -240,8 +240,9 @@ QImage ClimbPicture(const Look& look, int right, int imageWidth, int imageHeight
                            : QPointF(left0 + (right - 0.5) * stepWidth, ground - right * stepRise);
   DrawClimber(painter, feet, theme.Main.darker(120), atTop);
   if (atTop) {
+    // in the sky round the goal, clear of the top step's number and the climber
     for (QPointF c : {QPointF(330, 60), QPointF(420, 40), QPointF(470, 110), QPointF(300, 130),
-                      QPointF(380, 150)})
+                      QPointF(360, 95)})
       DrawStar(painter, c, 16, true);
   }
   DrawStepDots(painter, width, height - 24, right, kSteps, theme.Main);
@@ -395,10 +396,12 @@ QImage FillPicture(const Look& look, int right, int imageWidth, int imageHeight)
 
 // ---- grades ------------------------------------------------------------------------
 
-QColor GradeColour(int grade) {
-  if (grade >= 10) return QColor(240, 170, 0);
-  if (grade >= 7) return QColor(60, 170, 80);
-  if (grade >= 4) return QColor(60, 140, 220);
+// By the share of the lesson's tasks, so five out of five shines as ten out of ten does.
+QColor GradeColour(int grade, int best) {
+  const int outOfTen = grade * 10 / best;
+  if (outOfTen >= 10) return QColor(240, 170, 0);
+  if (outOfTen >= 7) return QColor(60, 170, 80);
+  if (outOfTen >= 4) return QColor(60, 140, 220);
   return QColor(220, 90, 70);
 }
 
@@ -408,8 +411,9 @@ QImage GradePicture(int width, int height, int grade, int stars) {
   painter.setRenderHint(QPainter::Antialiasing);
   // the grade itself, big, on a badge
   const QRectF badge(3, 3, height * 1.45, height - 6);
-  painter.setPen(QPen(GradeColour(grade).darker(130), 2));
-  painter.setBrush(GradeColour(grade));
+  const QColor colour = GradeColour(grade, stars);
+  painter.setPen(QPen(colour.darker(130), 2));
+  painter.setBrush(colour);
   painter.drawRoundedRect(badge, height * 0.25, height * 0.25);
   QFont font("Liberation Sans");
   font.setBold(true);

@@ -31,11 +31,6 @@ std::string GradePictureFile(const std::string& folder, int grade, const std::st
   return folder + GradePictureName(grade, suffix);
 }
 
-void GradePicture(TImage& image, const std::string& folder, int errors, int tasks,
-                  const std::string& suffix) {
-  image.LoadFromFile(GradePictureFile(folder, tasks - errors, suffix));
-}
-
 void ReportAndGoOn(const std::function<void()>& step) { Dispatch(step); }
 
 void ReportedFailures::ReportOnceAndGoOn(const std::function<void()>& step) {
@@ -51,11 +46,6 @@ std::string LevelTail(const std::string& level) { return " c  рівень " + l
 
 std::string LessonResultCompletion(int errors, int seconds, const std::string& tail) {
   return IntToStr(errors) + " час виконання " + IntToStr(seconds) + tail;
-}
-
-std::string LessonResultLine(const std::string& pending, int errors, int seconds,
-                             const std::string& tail) {
-  return pending + LessonResultCompletion(errors, seconds, tail);
 }
 
 std::string TimeCaption(int seconds) { return "Час " + IntToStr(seconds) + " c"; }

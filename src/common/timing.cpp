@@ -51,10 +51,6 @@ void AppendLine(const std::string& path, const std::function<std::string()>& lin
 }
 }  // namespace
 
-void AppendToStatisticsLog(const std::string& path, const std::string& line) {
-  AppendLine(path, [&] { return line; });
-}
-
 void AppendCompletedLine(TimingState& state, const std::string& path,
                          const std::string& completion) {
   AppendLine(path, [&] { return state.PendingResultLine += completion; });

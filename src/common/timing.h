@@ -24,10 +24,6 @@ int ClockSecondsOfText(const std::string& timeText);
 // end - start, plus one day when end is not after start.
 int ElapsedSeconds(int start, int end);
 
-// Appends one line to a statistics log that must already exist (path as spelled in the
-// program, relative to the working folder). Failures throw the platform's error.
-void AppendToStatisticsLog(const std::string& path, const std::string& line);
-
 // The end of a lesson or test: the log is opened first, and only then is the pending line
 // completed in place with `completion` (so a log that cannot be opened leaves the line as
 // the stamp made it), written with its line end and the log closed. Failures throw the
