@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kStages = 5;
 const QColor kInk(60, 60, 70);
 const QColor kGold(255, 200, 30);
 const QColor kFaded(225, 225, 230);
@@ -78,7 +77,7 @@ void DrawCloud(QPainter& p, QPointF centre, double size) {
 }
 
 // The sky, the hills, the clouds, the stage marks and the star row: all but the balloon.
-void DrawScene(paint::Drawing& d, QColor colour, int stage) {
+void DrawScene(paint::Drawing& d, QColor colour, int stage, int stages) {
   QPainter& p = d.painter;
   const double w = d.image.width(), h = d.image.height();
   QLinearGradient sky(0, 0, 0, h);
@@ -101,8 +100,8 @@ void DrawScene(paint::Drawing& d, QColor colour, int stage) {
   const double pole = w - 22, bottom = h * 0.84, top = h * 0.22;
   p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(pole, bottom), QPointF(pole, top - 8));
-  for (int s = 1; s <= kStages; ++s) {
-    const double y = bottom - (bottom - top) * s / kStages;
+  for (int s = 1; s <= stages; ++s) {
+    const double y = bottom - (bottom - top) * s / stages;
     QPainterPath flag;
     flag.moveTo(pole, y - 7);
     flag.lineTo(pole - 16, y);
@@ -112,19 +111,26 @@ void DrawScene(paint::Drawing& d, QColor colour, int stage) {
     p.setBrush(s <= stage ? colour : QColor(255, 255, 255));
     p.drawPath(flag);
   }
-  // five stars across the top, one gold for each right answer
-  const double slot = (w - 20) / kStages;
-  for (int s = 0; s < kStages; ++s)
-    paint::Star(p, QPointF(10 + slot * (s + 0.5), 26), 17, s < stage ? kGold : kFaded);
+  // a star across the top for each stage, gold once reached
+  const double slot = (w - 20) / stages;
+  for (int s = 0; s < stages; ++s)
+    paint::Star(p, QPointF(10 + slot * (s + 0.5), 26), std::min(17.0, slot * 0.45),
+                s < stage ? kGold : kFaded);
 }
 
-// The balloon's centre height for a stage (1..5) of the climb.
-double BalloonY(double h, int stage) { return h * 0.70 - (h * 0.42) * (stage - 1) / (kStages - 1); }
+// The balloon's centre height for a stage (1..stages) of the climb.
+double BalloonY(double h, int stage, int stages) {
+  return h * 0.70 - (h * 0.42) * (stage - 1) / (stages - 1);
+}
+
+// The progress pictures lead up to the top, which the frames show.
+int StagesOf(const ProblemSetPictures& set) { return static_cast<int>(set.Progress.size()) + 1; }
 
 QImage ProgressPicture(const ProblemSetPictures& set, int right) {
   paint::Drawing d(set.Width, set.Height);
-  DrawScene(d, set.Colour, right);
-  DrawBalloon(d.painter, QPointF(set.Width * 0.45, BalloonY(set.Height, right)), 38, set.Colour);
+  DrawScene(d, set.Colour, right, StagesOf(set));
+  DrawBalloon(d.painter, QPointF(set.Width * 0.45, BalloonY(set.Height, right, StagesOf(set))), 38,
+              set.Colour);
   d.painter.end();
   return d.image;
 }
@@ -132,7 +138,8 @@ QImage ProgressPicture(const ProblemSetPictures& set, int right) {
 QImage FramePicture(const ProblemSetPictures& set, int frame, int frames) {
   paint::Drawing d(set.Width, set.Height);
   QPainter& p = d.painter;
-  DrawScene(d, set.Colour, kStages);
+  const int stages = StagesOf(set);
+  DrawScene(d, set.Colour, stages, stages);
   const double phase = 2 * M_PI * (frame - 1) / frames;
   // confetti drifting down, a little further in every frame
   const QColor confetti[] = {set.Colour, kGold, QColor(240, 90, 120), QColor(80, 180, 240)};
@@ -149,7 +156,8 @@ QImage FramePicture(const ProblemSetPictures& set, int frame, int frames) {
     p.restore();
   }
   // stars around the balloon that grow and shrink in turn
-  const QPointF centre(set.Width * 0.45, BalloonY(set.Height, kStages) + 5 * std::sin(phase));
+  const QPointF centre(set.Width * 0.45,
+                       BalloonY(set.Height, stages, stages) + 5 * std::sin(phase));
   for (int i = 0; i < 4; ++i) {
     const double angle = phase / 2 + i * M_PI / 2;
     const double size = 7 + 5 * (0.5 + 0.5 * std::sin(phase + i * 1.7));
@@ -162,24 +170,25 @@ QImage FramePicture(const ProblemSetPictures& set, int frame, int frames) {
   return d.image;
 }
 
-QColor GradeColour(int right) {
-  if (right == 5) return QColor(240, 170, 0);
-  if (right == 4) return QColor(60, 170, 80);
-  if (right >= 2) return QColor(60, 140, 220);
+QColor GradeColour(int right, int of) {
+  if (right == of) return QColor(240, 170, 0);
+  if (5 * right >= 4 * of) return QColor(60, 170, 80);
+  if (5 * right >= 2 * of) return QColor(60, 140, 220);
   return QColor(220, 90, 70);
 }
 
-QImage GradePicture(int width, int height, int right) {
+// The right answers out of `of`, as a number on a badge and as stars.
+QImage GradePicture(int width, int height, int right, int of) {
   paint::Drawing d(width, height, QColor(255, 252, 240));
   QPainter& p = d.painter;
   const QRectF badge(3, 3, height * 1.3, height - 6);
-  p.setPen(QPen(GradeColour(right).darker(130), 2));
-  p.setBrush(GradeColour(right));
+  p.setPen(QPen(GradeColour(right, of).darker(130), 2));
+  p.setBrush(GradeColour(right, of));
   p.drawRoundedRect(badge, height * 0.25, height * 0.25);
   paint::Text(p, badge, QString::number(right), paint::Sans(static_cast<int>(height * 0.78), true),
               QColor(255, 255, 255));
-  const double left = badge.right() + 10, slot = (width - left - 6) / kStages;
-  for (int s = 0; s < kStages; ++s)
+  const double left = badge.right() + 10, slot = (width - left - 6) / of;
+  for (int s = 0; s < of; ++s)
     paint::Star(p, QPointF(left + slot * (s + 0.5), height / 2.0),
                 std::min(slot * 0.45, height * 0.42), s < right ? kGold : kFaded);
   p.end();
@@ -210,8 +219,9 @@ void LayProblemSetPictures(const std::string& dir, const ProblemSetPictures& set
   const int frames = static_cast<int>(set.Frames.size());
   for (int frame = 1; frame <= frames; ++frame)
     SaveBitmap(FramePicture(set, frame, frames), dir, folder + set.Frames[frame - 1]);
-  for (int right = 0; right <= kStages; ++right)
-    SaveBitmap(GradePicture(set.GradeWidth, set.GradeHeight, right), dir,
+  const int stages = StagesOf(set);
+  for (int right = 0; right <= stages; ++right)
+    SaveBitmap(GradePicture(set.GradeWidth, set.GradeHeight, right, stages), dir,
                folder + "ocenka" + std::to_string(right) + set.GradeSuffix + ".bmp");
 }
 

@@ -13,11 +13,6 @@ std::string TestResultCompletion(int percent, int seconds, const std::string& ta
   return IntToStr(percent) + "%" + " час виконання " + IntToStr(seconds) + tail;
 }
 
-std::string TestResultLine(const std::string& pending, int percent, int seconds,
-                           const std::string& tail) {
-  return pending + TestResultCompletion(percent, seconds, tail);
-}
-
 TickFlags::TickFlags(int count, TickForm form) : form_(form), flags_(count + 1, 0) { Reset(); }
 
 void TickFlags::Reset() {

@@ -15,10 +15,6 @@
 // count more errors than its divisor reports more than 100.
 int ErrorPercent(int errors, int divisor);
 
-// The line a checked test appends: the pending line begun at creation, then
-// P + "%" + " час виконання " + S and the test's own tail (" c К.р.№1 Ваpіант № + ").
-std::string TestResultLine(const std::string& pending, int percent, int seconds,
-                           const std::string& tail);
 // What the check adds to the pending line: everything after " помилок ".
 std::string TestResultCompletion(int percent, int seconds, const std::string& tail);
 
