@@ -173,10 +173,11 @@ void LayRationalTestPictures(const std::string& dir) {
   for (int row = 1; row <= kExpressionCards; ++row) DrawExpressionCard(dir, row);
 }
 
-// The sign π over the "п" of "(число п": one clear serif glyph filling its 25 by 25 box.
+// The sign π over the "п" of "(число п": one clear serif glyph, as tall as its 25 by 25 box
+// but narrower, so that it hides the letter and not the blank and the word after it.
 void DrawPiGlyph(const std::string& dir) {
-  Drawing d(25, 25);
-  Text(d.painter, QRectF(0, -5, 25, 27), QString::fromUtf8("\u03C0"), Serif(28), kInk);
+  Drawing d(20, 25);
+  Text(d.painter, QRectF(0, -5, 20, 27), QString::fromUtf8("\u03C0"), Serif(28), kInk);
   d.Save(dir, "kr/pi.bmp");
 }
 

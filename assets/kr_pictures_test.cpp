@@ -77,10 +77,10 @@ TEST(TestPictures, ThePiSignFillsItsBoxInDarkInk) {
   LayTestPictures(dir.string());
   QImage pi;
   ASSERT_TRUE(pi.load(QString::fromStdString((dir / "kr/pi.bmp").string()), "BMP"));
-  EXPECT_EQ(pi.size(), QSize(25, 25));
+  EXPECT_EQ(pi.size(), QSize(20, 25));
   int dark = 0, top = 25, bottom = -1;
-  for (int y = 0; y < 25; ++y)
-    for (int x = 0; x < 25; ++x)
+  for (int y = 0; y < pi.height(); ++y)
+    for (int x = 0; x < pi.width(); ++x)
       if (qGray(pi.pixel(x, y)) < 80) {
         ++dark;
         top = std::min(top, y);
