@@ -120,6 +120,45 @@ TEST(MowgliExercise, WorkedExamplesReplayedWithScriptedDraws) {
   }
 }
 
+TEST(MowgliExercise, EachGeneratorTakesItsDrawsInOrder) {
+  // Draws worked out by hand, redraws included; the operands as W1 N1/D1 W2 N2/D2 and the
+  // three expected texts.
+  struct Case {
+    MowgliGenerator make;
+    std::vector<int> draws;
+    std::string operands, answer;
+  };
+  const Case cases[] = {
+      // D2 = 7 equals D1 and is drawn again; the smaller denominator goes first.
+      {MakeUnitFractionDifference, {50, 50, 10}, " 1/3  1/7", "|4|21"},
+      {MakeSignedUnitFractionSum, {50, 50, 10, 51}, " 1/7  1/3", "-|4|21"},
+      // 2/6 equals 3/9, so all is drawn again: 1/6 and 3/10, the larger first.
+      {MakeFractionDifference, {10, 0, 10, 1, 2, 0, 10, 20, 0, 2}, " 3/10  1/6", "|2|15"},
+      // 3 5/26 + 5 7/39: k = 2 after j = 1.
+      {MakeMixedSum, {2, 4, 50, 0, 10, 4, 6}, "3 5/26 5 7/39", "8|29|78"},
+      {MakeMixedDifference, {6, 0, 0, 10, 20, 0, 2}, "9 3/10 1 1/6", "8|2|15"},
+      {MakeSignedMixedDifference, {6, 0, 0, 10, 20, 0, 2, 99}, "1 1/6 9 3/10", "-8|2|15"},
+      // y = 1 is flagged and drawn again; x goes to the second operand.
+      {MakeSimpleQuotient, {10, 0, 0, 30, 51}, " 1/21  1/6", "|2|7"},
+      // j apart from i's prime; k apart from j; m apart from k.
+      {MakeFractionProduct, {20, 20, 30, 10, 0, 0, 30}, " 5/91  7/25", "|1|65"},
+      {MakeProperFractionQuotient, {0, 20, 10, 0, 20, 30, 30, 10}, " 2/11  10/91", "1|36|55"},
+      {MakeMixedNumberProduct, {10, 0, 10, 20, 10, 20}, "11 2/3  19/21", "10|5|9"},
+      {MakeSignedMixedQuotient, {20, 10, 0, 10, 0, 0, 51}, "38 1/2 4 3/13", "-9|1|10"},
+  };
+  PrimeTable primes(10);
+  PrimeUsed used(10);
+  for (const Case& c : cases) {
+    RandomScope random(c.draws);
+    const MowgliExercise x = c.make(primes, used);
+    EXPECT_EQ(x.FirstWholeText + " " + x.FirstNumeratorText + "/" + x.FirstDenominatorText + " " +
+                  x.SecondWholeText + " " + x.SecondNumeratorText + "/" + x.SecondDenominatorText,
+              c.operands);
+    EXPECT_EQ(x.AnswerWhole + "|" + x.AnswerNumerator + "|" + x.AnswerDenominator, c.answer)
+        << c.operands;
+  }
+}
+
 // ---- the window, driven as a pupil would ------------------------------------------------
 
 const char* const kGamePictures[] = {"first", "m1",   "m2",     "m3",     "m11",   "m22",  "m33",
