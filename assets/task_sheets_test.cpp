@@ -241,6 +241,13 @@ TEST(TaskSheets, AnswersAreWellFormedAndWorkedOutFromTheNumbersBesideThem) {
       EXPECT_NE(answer.front(), ' ') << layout.Name;
       EXPECT_NE(answer.back(), ' ') << layout.Name;
       EXPECT_FALSE(std::regex_search(answer, decimalPoint)) << layout.Name;
+      // An example of the answer's form must not be the answer itself.
+      const std::regex example("наприклад: (.+)[.]$");
+      std::smatch given;
+      for (const std::string& line : sheet.Lines)
+        if (std::regex_search(line, given, example)) {
+          EXPECT_NE(given[1].str(), answer) << layout.Name << ": the example gives the answer away";
+        }
     }
     // The numbers the answers were worked out from are the ones the pupil reads, in
     // figures or as a fraction in words.
