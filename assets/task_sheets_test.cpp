@@ -272,6 +272,7 @@ TEST(TaskSheets, AnswersAreWellFormedAndWorkedOutFromTheNumbersBesideThem) {
 }
 
 TEST(TaskSheets, TextsAnswersAndFractionsFitWhereTheWindowShowsThem) {
+  const int kClear = 4;  // pixels between a fraction and the words beside it
   const auto sources = SourcesByName();
   for (const SheetLayout& layout : Layouts()) {
     const TaskSheetSource& sheet = sources.at(layout.Name);
@@ -308,7 +309,18 @@ TEST(TaskSheets, TextsAnswersAndFractionsFitWhereTheWindowShowsThem) {
         while (end < line.size() && line[end] == ' ') ++end;
         const int runFrom = crossed->Left + Width(metrics, line.substr(0, start));
         const int runTo = crossed->Left + Width(metrics, line.substr(0, end));
-        if (runFrom <= from + 2 && to <= runTo) covered = true;
+        if (runFrom <= from + 2 && to <= runTo) {
+          covered = true;
+          // Nor may the fraction touch the words on either side of its run.
+          if (start > 0) {
+            EXPECT_GE(from - runFrom, kClear) << layout.Name << ": pieces " << upper << "/" << lower
+                                              << " touch the word before them";
+          }
+          if (end < line.size()) {
+            EXPECT_GE(runTo - to, kClear) << layout.Name << ": pieces " << upper << "/" << lower
+                                          << " touch the word after them";
+          }
+        }
         start = end;
       }
       EXPECT_TRUE(covered) << layout.Name << ": pieces " << upper << "/" << lower << " at " << from
