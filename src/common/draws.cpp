@@ -113,6 +113,14 @@ std::string DecimalCommaText(long long v, int k, bool zeroRule) {
   return (negative ? "-" : "") + IntToStr(integerPart) + "," + digits;
 }
 
+std::string DecimalCommaText(long long v, int k, DecimalForm) {
+  std::string text = DecimalCommaText(v, k, false);
+  if (k < 1) return text;
+  for (int i = 0; i < k && text.back() == '0'; ++i) text.pop_back();
+  if (text.back() == ',') text.pop_back();
+  return text;
+}
+
 std::string TwoDigitCommaText(int v) {
   const std::string digits = IntToStr(v);
   return digits.substr(0, 1) + "," + digits.substr(1, 1);

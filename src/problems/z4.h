@@ -1,6 +1,31 @@
+// Word-problem set 4: products and differences of mixed numbers (a car's distance, the price
+// of bananas, two ships drifting apart, the areas of two rectangles).
 #pragma once
 
+#include <map>
+#include <string>
+
+#include "common/draws.h"
 #include "common/placeholder_window.h"
+
+// One problem of set 4 as the window shows it and judges it.
+struct Z4Problem {
+  struct Shown {
+    int N = 0, D = 1;  // a fraction of a problem line, as drawn (not reduced)
+  };
+  int Kind = 0;
+  std::string Lines[3];                // Label2, Label3, Label4
+  std::map<char, Shown> Slots;         // by slot letter 'A' .. 'F'
+  std::string Whole;                   // kind 1: the distance; kinds 2 to 5: the whole part
+  std::string Numerator, Denominator;  // kinds 2 to 5
+};
+
+// The five generators, one per kind; each draws from the program's one random source.
+Z4Problem MakeCarDistanceProblem(const PrimeTable& P, PrimeUsed& used);
+Z4Problem MakeBananasProblem(const PrimeTable& P, PrimeUsed& used);
+Z4Problem MakeShipsProblem(const PrimeTable& P, PrimeUsed& used);
+Z4Problem MakeRectangleDifferenceProblem(const PrimeTable& P, PrimeUsed& used);
+Z4Problem MakeRectangleRatioProblem(const PrimeTable& P, PrimeUsed& used);
 
 class TForm27 : public PlaceholderWindow {
  public:

@@ -1,6 +1,36 @@
+// Word-problem set 6: parts of a whole and percentages (boxes of sweets, a bank's profit,
+// vegetables, an orchard, a cord cut three times).
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/draws.h"
 #include "common/placeholder_window.h"
+
+// One problem of set 6 as the window shows it and judges it.
+struct Z6Problem {
+  struct Shown {
+    int N = 0, D = 1;  // a fraction of a problem line
+  };
+  int Kind = 0;
+  std::string Lines[3];         // Label2, Label3, Label4
+  std::map<char, Shown> Slots;  // 'A' .. 'D'
+  std::string Answer;           // typed in Edit1
+  std::vector<int> Trace;       // the bank problem's three trace lines; empty otherwise
+};
+
+// The five generators, one per kind; each draws from the program's one random source.
+Z6Problem MakeCandyBoxesProblem(const PrimeTable& P, PrimeUsed& used);
+Z6Problem MakeBankProfitProblem(const PrimeTable& P, PrimeUsed& used);
+Z6Problem MakeVegetablesProblem(const PrimeTable& P, PrimeUsed& used);
+Z6Problem MakeOrchardProblem(const PrimeTable& P, PrimeUsed& used);
+Z6Problem MakeCordProblem(const PrimeTable& P, PrimeUsed& used);
+
+// "otlz6.txt" in the working folder, rewritten with the lines of a bank problem.
+inline const std::string kBankProblemTraceFile = "otlz6.txt";
+void WriteBankProblemTrace(const std::vector<int>& lines);
 
 class TForm29 : public PlaceholderWindow {
  public:

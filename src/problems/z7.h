@@ -1,6 +1,32 @@
+// Word-problem set 7: oil in two tanks, a car's speed in metres per minute, a tram route,
+// two painters and two workers.
 #pragma once
 
+#include <map>
+#include <string>
+
+#include "common/draws.h"
 #include "common/placeholder_window.h"
+
+// One problem of set 7 as the window shows it and judges it.
+struct Z7Problem {
+  struct Shown {
+    int N = 0, D = 1;  // a fraction of a problem line, as drawn
+  };
+  int Kind = 0;
+  std::string Lines[3];  // Label2, Label3, Label4
+  // The fractions by the label of their numerator: 12 (kind 1), 17, 19 and 21 (kind 3).
+  std::map<int, Shown> Fractions;
+  // Expected texts: Edit1 always; Edit2 (kind 1); Edit3 and Edit4 (kind 2).
+  std::string Edit1, Edit2, Edit3, Edit4;
+};
+
+// The five generators, one per kind; each draws from the program's one random source.
+Z7Problem MakeOilTanksProblem(const PrimeTable& P, PrimeUsed& used);
+Z7Problem MakeCarSpeedProblem(const PrimeTable& P, PrimeUsed& used);
+Z7Problem MakeTramRouteProblem(const PrimeTable& P, PrimeUsed& used);
+Z7Problem MakePaintersProblem(const PrimeTable& P, PrimeUsed& used);
+Z7Problem MakeWorkersProblem(const PrimeTable& P, PrimeUsed& used);
 
 class TForm30 : public PlaceholderWindow {
  public:
