@@ -32,4 +32,5 @@ void LayOutAssetTree(const std::string& dir) {
   LayLessonPictures(dir);
   LayTestPictures(dir);
   LayGamePictures(dir);
+  LayProblemPictures(dir);
 }

@@ -58,6 +58,7 @@ void RunLessonEnd(LessonFlow& flow, const LessonEnd& end) {
   const int seconds = flow.StopClock();
   AppendCompletedLine(flow.Timing, end.LogPath,
                       LessonResultCompletion(flow.Errors, seconds, end.Tail));
+  if (end.TimeFont) end.TimeLabel.SetFont(*end.TimeFont);
   end.TimeLabel.SetCaption(TimeCaption(seconds));
   if (end.Order == LessonEnd::GradeOrder::Last) end.GradeImage.LoadFromFile(end.GradeFile);
 }

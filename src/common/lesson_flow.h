@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/timing.h"
@@ -79,6 +80,7 @@ struct LessonEnd {
   std::string LogPath;    // e.g. "NDD\\stat.txt"
   std::string Tail;       // what follows the seconds: " c " + ...
   GradeOrder Order = GradeOrder::BeforeClock;
+  std::optional<FontSpec> TimeFont;  // when set, the time label takes it just before the time
 };
 
 // Runs the end block. A log that cannot be opened, written or closed throws the

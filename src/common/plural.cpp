@@ -24,3 +24,9 @@ std::string PluralForm(long long n, const std::string& one, const std::string& f
   }
   return "";
 }
+
+std::string PluralFormOfDays(long long n) {
+  if (n >= 2 && n <= 4) return " дні";
+  if (n == 5 || n == 6) return " днів";
+  return "";
+}

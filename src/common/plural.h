@@ -12,3 +12,7 @@ PluralCase PluralCaseOf(long long n);
 // The word for n among the three, "" for a negative n.
 std::string PluralForm(long long n, const std::string& one, const std::string& few,
                        const std::string& many);
+
+// The short form the pool-visit problem uses for its periods of 2 to 6 days: " дні" for 2
+// to 4, " днів" for 5 and 6, nothing for any other n.
+std::string PluralFormOfDays(long long n);

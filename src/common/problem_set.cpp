@@ -1,0 +1,166 @@
+#include "common/problem_set.h"
+
+#include "common/marks.h"
+#include "platform/rtl.h"
+
+namespace {
+constexpr int kProblemsPerRun = 5;
+const std::string kAnswerCaption = "Відповідь: ";
+const std::string kStartCaption = "Початок";
+const std::string kProblemTitle = "Задача ";
+}  // namespace
+
+ControlList Span(ControlKind kind, int first, int last) {
+  ControlList list;
+  for (int number = first; number <= last; ++number) list.emplace_back(kind, number);
+  return list;
+}
+
+ControlList Join(std::initializer_list<ControlList> lists) {
+  ControlList joined;
+  for (const ControlList& list : lists) joined.insert(joined.end(), list.begin(), list.end());
+  return joined;
+}
+
+std::vector<std::string> ProgressSeries(const std::string& prefix, SeriesOrder order) {
+  std::vector<std::string> series;
+  for (int right = 1; right <= 4; ++right) {
+    const int number = order == SeriesOrder::CountsUp ? right : 5 - right;
+    series.push_back(prefix + "(" + IntToStr(number) + ").bmp");
+  }
+  return series;
+}
+
+AnswerField TypedAnswer(TEdit& edit, const std::string& expected, TLabel& label) {
+  return AnswerField{
+      .Edit = &edit, .Expected = expected, .ExpectedLabel = &label, .Shown = expected};
+}
+
+AnswerField ChosenAnswer(TComboBox& list, int expectedIndex, TLabel& label,
+                         const std::string& shown) {
+  return AnswerField{
+      .List = &list, .ExpectedIndex = expectedIndex, .ExpectedLabel = &label, .Shown = shown};
+}
+
+int KindDraw(std::vector<int>& used, int kinds) {
+  int kind = RangeDraw(10 * kinds - 1, 10);
+  while (used[kind] == 1) kind = RangeDraw(10 * kinds - 1, 10);
+  used[kind] = 1;
+  return kind;
+}
+
+ProblemSet::ProblemSet(TForm& form, ProblemSetSpec spec, ProblemKinds& kinds)
+    : ProblemKindUsed(spec.Kinds + 1, 0),
+      Reward(form.Image(spec.ProgressImage), spec.Frames),
+      form_(form),
+      spec_(std::move(spec)),
+      kinds_(kinds) {}
+
+void ProblemSet::FormCreate() {
+  form_.Button(4).Hide();
+  for (int& flag : ProblemKindUsed) flag = 0;
+  form_.Label(spec_.ReferenceLabel).SetCaption(spec_.ReferenceText);
+  RightCount = 0;
+  ProblemCount = 0;
+  ErrorCount = 0;
+  Reward.AnimationFrame = 0;
+  for (const auto& [kind, number] : spec_.CreationCleared) form_.Label(number).SetCaption("");
+  for (const auto& [kind, number] : spec_.CreationHidden) form_.Control(kind, number).Hide();
+  form_.Button(1).SetCaption(kReturnCaption);
+  form_.Button(2).SetCaption(kStartCaption);
+  form_.Button(3).SetCaption(kCheckCaption);
+  form_.Button(3).Hide();
+  Primes.Fill(15);
+}
+
+void ProblemSet::Button1Click() { form_.Close(); }
+
+void ProblemSet::ResetAnswerArea() {
+  for (const auto& [kind, number] : spec_.PosingReadied) {
+    TEdit& edit = form_.Edit(number);
+    edit.Show();
+    edit.SetEnabled(true);
+    edit.SetText("");
+  }
+  for (const auto& [kind, number] : spec_.PosingHidden) form_.Control(kind, number).Hide();
+  for (const auto& [kind, number] : spec_.PosingCleared) form_.Label(number).SetCaption("");
+}
+
+void ProblemSet::Button2Click() {
+  if (ProblemCount == 0) Clock.StartClock();
+  form_.Button(2).Hide();
+  form_.Button(3).Show();
+  if (!spec_.ResetAfterGenerator) ResetAnswerArea();
+  const int kind = KindDraw(ProblemKindUsed, spec_.Kinds);
+  CurrentKind = kind;
+  ++ProblemCount;
+  kinds_.Generate(kind);
+  if (spec_.ResetAfterGenerator) ResetAnswerArea();
+  form_.Label(spec_.AnswerLabel).SetCaption(kAnswerCaption);
+  form_.Label(1).SetCaption(kProblemTitle + IntToStr(ProblemCount));
+  kinds_.Pose(kind);
+}
+
+void ProblemSet::Button3Click() {
+  if (ProblemCount < kProblemsPerRun) {
+    form_.Button(2).SetCaption(kContinueCaption);
+    form_.Button(2).Show();
+  }
+  form_.Button(3).Hide();
+  const std::vector<AnswerField> fields = kinds_.Answers(CurrentKind);
+  bool right = true;
+  for (const AnswerField& field : fields) {
+    if (field.Edit != nullptr) {
+      const std::string answer = field.Edit->Text();
+      field.Edit->SetEnabled(false);
+      if (!ExactTextCheck(answer, field.Expected)) right = false;
+    } else {
+      const int chosen = field.List->ItemIndex();
+      field.List->SetEnabled(false);
+      if (chosen == -1 || chosen != field.ExpectedIndex) right = false;
+    }
+  }
+  if (right) {
+    ++RightCount;
+    form_.Label(spec_.VerdictLabel).SetCaption(kRightVerdict);
+    if (RightCount >= 1 && RightCount <= 4) {
+      // A missing picture must not cost the pupil the end of the run and its result line.
+      ReportAndGoOn([&] {
+        form_.Image(spec_.ProgressImage).LoadFromFile(spec_.ProgressPictures[RightCount - 1]);
+      });
+    } else if (RightCount == kProblemsPerRun) {
+      Reward.Start();
+    }
+  } else {
+    ++ErrorCount;
+    form_.Label(spec_.VerdictLabel).SetCaption(kWrongVerdict);
+    if (spec_.RightAnswerLabel != 0)
+      form_.Label(spec_.RightAnswerLabel).SetCaption(kRightAnswerHeading);
+    for (const AnswerField& field : fields)
+      if (field.ExpectedLabel != nullptr) field.ExpectedLabel->SetCaption(field.Shown);
+  }
+  if (ProblemCount == kProblemsPerRun) CloseRun();
+}
+
+void ProblemSet::CloseRun() {
+  form_.Button(3).Hide();
+  form_.Button(2).Hide();
+  Clock.Errors = ErrorCount;
+  LessonEnd end{.Congratulation = form_.Label(1),
+                .GradeImage = form_.Image(spec_.GradeImage),
+                .GradeFile = GradePictureFile(spec_.Folder, kProblemsPerRun - ErrorCount, "s"),
+                .TimeLabel = form_.Label(spec_.TimeLabel),
+                .LogPath = spec_.Folder + "stat.txt",
+                .Tail = LevelTail(spec_.Level),
+                .Order = LessonEnd::GradeOrder::BeforeClock};
+  if (spec_.TimeLabelHeight > 0) {
+    FontSpec font = form_.Label(spec_.TimeLabel).Font();
+    font.Height = spec_.TimeLabelHeight;
+    end.TimeFont = font;
+  }
+  RunLessonEnd(Clock, end);
+}
+
+void ProblemSet::Button4Click() { LayoutDump(form_, 4, spec_.Dump); }
+
+void ProblemSet::Timer1Timer() { Reward.Tick(); }

@@ -1,0 +1,157 @@
+// The skeleton of word-problem sets 1 to 7: one run of five problems of five different
+// random kinds, each checked once, a progress picture that moves on after every right
+// answer, and at the end a greeting, a grade picture, one result line and the time. A run
+// without errors starts the reward animation, which loops until the program ends.
+//
+// A set window is a TForm that also implements ProblemKinds, owns one ProblemSet and
+// passes its handlers on to it. Everything a set does differently is data in its
+// ProblemSetSpec; what stays per window is its layout, its generators (plain functions of
+// the prime table, the used flags and the random source) and, per kind, a posing block
+// and the list of answer fields the check reads:
+//
+//   class TForm27 : public TForm, private ProblemKinds {
+//    public:
+//     TForm27();  // binds Button1..Button4 and Timer1 to the handlers below
+//     void FormCreate() override { set_.FormCreate(); }
+//     void Button1Click() { set_.Button1Click(); }   // "Повернення"
+//     void Button2Click() { set_.Button2Click(); }   // "Початок" / "Продовження"
+//     void Button3Click() { set_.Button3Click(); }   // "Перевірка"
+//     void Button4Click() { set_.Button4Click(); }   // the layout dump
+//     void Timer1Timer() { set_.Timer1Timer(); }     // the reward animation
+//    private:
+//     void Generate(int kind) override;  // problem_ = MakeBananasProblem(set_.Primes, ...)
+//     void Pose(int kind) override;      // texts, captions, answer controls, bars last
+//     std::vector<AnswerField> Answers(int kind) override;  // TypedAnswer(Edit(1), ...)
+//     ProblemSet set_{*this, Set4Spec(), *this};
+//   };
+//
+// The buttons are the same in every set: Button1 returns, Button2 poses, Button3 checks,
+// Button4 (hidden) writes the layout dump; Label1 is the title; Timer1 drives the reward.
+// The timer's interval is the window's layout table's.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/draws.h"
+#include "common/layout_dump.h"
+#include "common/lesson_flow.h"
+#include "common/reward_animation.h"
+#include "platform/forms.h"
+
+// Controls named by kind and number.
+using ControlList = std::vector<std::pair<ControlKind, int>>;
+// The controls of one kind numbered first..last.
+ControlList Span(ControlKind kind, int first, int last);
+// The lists one after another.
+ControlList Join(std::initializer_list<ControlList> lists);
+
+enum class SeriesOrder {
+  CountsUp,    // prefix(1) after the first right answer .. prefix(4) after the fourth
+  CountsDown,  // prefix(4) after the first .. prefix(1) after the fourth
+};
+// The four progress pictures for one to four right answers, e.g. "z1\\g1" ->
+// "z1\\g1(1).bmp" .. "z1\\g1(4).bmp" counting up.
+std::vector<std::string> ProgressSeries(const std::string& prefix, SeriesOrder order);
+
+// Everything one set does differently, as data.
+struct ProblemSetSpec {
+  int Kinds = 5;       // K: the problem kinds 1..K, five of which are given in a run
+  std::string Folder;  // the asset folder with its separator, e.g. "z1\\"
+
+  int ReferenceLabel = 0;  // set at creation, never read
+  std::string ReferenceText;
+  int AnswerLabel = 0;       // gets "Відповідь: " at every problem
+  int VerdictLabel = 0;      // "Правильно" / "Неправильно"
+  int RightAnswerLabel = 0;  // gets "Правильна відповідь:" on a wrong answer; 0: none
+
+  ControlList CreationCleared;  // labels emptied at creation (all but the reference)
+  ControlList CreationHidden;   // answer controls hidden at creation (Button3 always is)
+
+  // The reset at each problem: labels emptied, controls hidden, and edits shown, enabled
+  // and emptied. A label of the reset that is the reference label is emptied with it.
+  ControlList PosingCleared;
+  ControlList PosingHidden;
+  ControlList PosingReadied;
+  // The reset runs after the kind draw and the generator instead of before them.
+  bool ResetAfterGenerator = false;
+
+  int ProgressImage = 0;
+  std::vector<std::string> ProgressPictures;  // for one to four right answers
+  std::vector<std::string> Frames;            // the reward, shown in the progress image
+  int GradeImage = 0;                         // Folder + "ocenka" + (5 - errors) + "s.bmp"
+  std::string Level;                          // " рівень " + Level ends the result line
+  int TimeLabel = 0;                          // "Час " + S + " c"
+  int TimeLabelHeight = 0;  // when above 0, the time label's font gets this pixel height
+  DumpOrder Dump;           // Button4 and Timer1 are never written
+};
+
+// One field of an answer: an edit judged by its exact text, or a drop-down list judged by
+// its item index. On a wrong answer its label shows `Shown`.
+struct AnswerField {
+  TEdit* Edit = nullptr;
+  TComboBox* List = nullptr;
+  std::string Expected;    // an edit's expected text
+  int ExpectedIndex = -1;  // a list's expected item (-1, nothing chosen, never matches)
+  TLabel* ExpectedLabel = nullptr;
+  std::string Shown;
+};
+// An edit whose label shows the expected text itself.
+AnswerField TypedAnswer(TEdit& edit, const std::string& expected, TLabel& label);
+// A list whose label shows a text of its own (the item's name, or its number).
+AnswerField ChosenAnswer(TComboBox& list, int expectedIndex, TLabel& label,
+                         const std::string& shown);
+
+// What each set window gives per kind (1..K).
+class ProblemKinds {
+ public:
+  virtual ~ProblemKinds() = default;
+  // Draws the problem into the window's generator values. The set has already made the
+  // kind current and counted the problem; clearing the used flags is each generator's.
+  virtual void Generate(int kind) = 0;
+  // The kind's texts, captions and answer controls; fraction bars are loaded last, so a
+  // missing bar leaves the problem answerable.
+  virtual void Pose(int kind) = 0;
+  // The fields the check reads, disables and compares, in order.
+  virtual std::vector<AnswerField> Answers(int kind) = 0;
+};
+
+// Kind := Trunc((Random(10K - 1) + 10) / 10), drawn again while its flag is 1, then
+// flagged. Kinds below K come from 10 outcomes each, kind K from 9. `used` is 1-based
+// (size K + 1) and must leave a kind free.
+int KindDraw(std::vector<int>& used, int kinds);
+
+class ProblemSet {
+ public:
+  ProblemSet(TForm& form, ProblemSetSpec spec, ProblemKinds& kinds);
+
+  void FormCreate();    // at program start
+  void Button1Click();  // returns to the programs menu
+  void Button2Click();  // poses the next problem
+  void Button3Click();  // checks it, and after the fifth closes the run
+  void Button4Click();  // writes the layout dump
+  void Timer1Timer();   // one step of the reward animation
+
+  // The run's state: problems posed, right and wrong answers, the kind on screen, the
+  // kinds given so far ([1..K]), the primes 2..47 and their used flags.
+  int ProblemCount = 0;
+  int RightCount = 0;
+  int ErrorCount = 0;
+  int CurrentKind = 0;
+  std::vector<int> ProblemKindUsed;
+  PrimeTable Primes;
+  PrimeUsed Used{15};
+  LessonFlow Clock;  // the pending result line and the two readings
+  RewardAnimation Reward;
+
+  const ProblemSetSpec& Spec() const { return spec_; }
+
+ private:
+  void ResetAnswerArea();
+  void CloseRun();
+
+  TForm& form_;
+  ProblemSetSpec spec_;
+  ProblemKinds& kinds_;
+};
