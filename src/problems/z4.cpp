@@ -11,7 +11,7 @@ int LowIndex() { return RangeDraw(39, 10); }
 int HighIndex() { return RangeDraw(39, 50); }
 
 // The reduced, split answer of kinds 2 to 5; false when it came out a whole number.
-bool MixedAnswer(int n, int d, Z4Problem& problem) {
+bool MixedAnswer(int n, int d, Set4Problem& problem) {
   ReduceFraction(n, d);
   int whole = 0;
   SplitWholePart(n, d, whole, SplitForm::Strict);
@@ -41,8 +41,8 @@ SharedDenominators DrawSharedDenominators(const PrimeTable& P, PrimeUsed& used) 
 
 }  // namespace
 
-Z4Problem MakeCarDistanceProblem(const PrimeTable& P, PrimeUsed&) {
-  Z4Problem problem;
+Set4Problem MakeCarDistanceProblem(const PrimeTable& P, PrimeUsed&) {
+  Set4Problem problem;
   problem.Kind = 1;
   const int D = Random(6) + 4;
   const int H = Random(3) + 4;
@@ -55,8 +55,8 @@ Z4Problem MakeCarDistanceProblem(const PrimeTable& P, PrimeUsed&) {
   return problem;
 }
 
-Z4Problem MakeBananasProblem(const PrimeTable& P, PrimeUsed& used) {
-  Z4Problem problem;
+Set4Problem MakeBananasProblem(const PrimeTable& P, PrimeUsed& used) {
+  Set4Problem problem;
   problem.Kind = 2;
   int W1, W2, N1, N2, D1, D2;
   do {
@@ -81,8 +81,8 @@ Z4Problem MakeBananasProblem(const PrimeTable& P, PrimeUsed& used) {
   return problem;
 }
 
-Z4Problem MakeShipsProblem(const PrimeTable& P, PrimeUsed& used) {
-  Z4Problem problem;
+Set4Problem MakeShipsProblem(const PrimeTable& P, PrimeUsed& used) {
+  Set4Problem problem;
   problem.Kind = 3;
   int V1, V2, TN, TD;
   SharedDenominators s;
@@ -134,8 +134,8 @@ Z4Problem MakeShipsProblem(const PrimeTable& P, PrimeUsed& used) {
   return problem;
 }
 
-Z4Problem MakeRectangleDifferenceProblem(const PrimeTable& P, PrimeUsed& used) {
-  Z4Problem problem;
+Set4Problem MakeRectangleDifferenceProblem(const PrimeTable& P, PrimeUsed& used) {
+  Set4Problem problem;
   problem.Kind = 4;
   int L, E;
   SharedDenominators s;
@@ -158,8 +158,8 @@ Z4Problem MakeRectangleDifferenceProblem(const PrimeTable& P, PrimeUsed& used) {
   return problem;
 }
 
-Z4Problem MakeRectangleRatioProblem(const PrimeTable& P, PrimeUsed& used) {
-  Z4Problem problem;
+Set4Problem MakeRectangleRatioProblem(const PrimeTable& P, PrimeUsed& used) {
+  Set4Problem problem;
   problem.Kind = 5;
   int L, F, D1, N1;
   for (;;) {
@@ -183,10 +183,154 @@ Z4Problem MakeRectangleRatioProblem(const PrimeTable& P, PrimeUsed& used) {
   return problem;
 }
 
-TForm27::TForm27()
-    : PlaceholderWindow({.Number = 27,
-                         .ReturnButton = 1,
-                         .DumpButton = 4,
-                         .Captions = {{1, "Повернення"}, {2, "Початок"}, {3, "Перевірка"}},
-                         .HasTimer = true,
-                         .Hidden = {3}}) {}
+// ---- the window -------------------------------------------------------------------------
+
+namespace {
+
+constexpr ControlKind kEdit = ControlKind::Edit;
+constexpr ControlKind kImage = ControlKind::Image;
+constexpr ControlKind kLabel = ControlKind::Label;
+
+// A fraction slot over a blank run of a problem line.
+struct FractionSlot {
+  char Letter;
+  int Numerator, Bar, Denominator;
+};
+constexpr FractionSlot kSlots[] = {{'A', 6, 1, 7},   {'B', 20, 8, 21}, {'C', 10, 4, 11},
+                                   {'D', 14, 5, 15}, {'E', 16, 6, 17}, {'F', 18, 7, 19}};
+
+FormSpec Layout() {
+  const FontSpec f24 = Times(24);
+  const FontSpec small = DefaultFont();
+  return FormSpec{.Number = 27,
+                  .Controls = {
+                      LabelAt(1, 32, 24, Times(32), "Label1"),
+                      ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
+                      ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
+                      LabelAt(2, 32, 104, f24, "Label2"),
+                      LabelAt(3, 32, 152, f24, "Label3"),
+                      LabelAt(4, 32, 208, f24, "Label4"),
+                      LabelAt(6, 409, 80, f24, "Label6"),
+                      ImageAt(1, 408, 115, 41, 17),
+                      LabelAt(7, 409, 125, f24, "Label7"),
+                      LabelAt(20, 578, 80, f24, "Label20"),
+                      ImageAt(8, 573, 115, 41, 17),
+                      LabelAt(21, 578, 125, f24, "Label21"),
+                      LabelAt(10, 937, 80, f24, "Label10"),
+                      ImageAt(4, 938, 115, 41, 17),
+                      LabelAt(11, 937, 125, f24, "Label11"),
+                      LabelAt(14, 63, 128, f24, "Label14"),
+                      ImageAt(5, 64, 161, 41, 17),
+                      LabelAt(15, 63, 173, f24, "Label15"),
+                      LabelAt(16, 435, 128, f24, "Label16"),
+                      ImageAt(6, 432, 161, 41, 17),
+                      LabelAt(17, 435, 173, f24, "Label17"),
+                      LabelAt(18, 943, 128, f24, "Label18"),
+                      ImageAt(7, 939, 161, 41, 17),
+                      LabelAt(19, 943, 173, f24, "Label19"),
+                      LabelAt(9, 170, 252, f24, "Label9"),
+                      LabelAt(12, 250, 284, small, "Label12"),
+                      LabelAt(5, 32, 328, f24, "Label5"),
+                      EditAt(1, 170, 324, 65, 35, f24),
+                      EditAt(2, 250, 298, 60, 35, f24),
+                      ImageAt(3, 250, 335, 60, 17),
+                      EditAt(3, 250, 354, 60, 35, f24),
+                      LabelAt(8, 170, 362, small, "Label8"),
+                      LabelAt(13, 250, 392, small, "Label13"),
+                      LabelAt(22, 32, 484, f24, "Label22"),
+                      ImageAt(2, 736, 360, 257, 337),
+                      ImageAt(9, 32, 576, 361, 65, PictureMode::Natural),
+                      ButtonAt(1, 32, 672, 209, 49, f24, "Button1"),
+                      LabelAt(23, 900, 716, small, "Label23"),
+                      ButtonAt(4, 1000, 0, 20, 20, small, "Button4"),
+                      TimerOf(1, 250),
+                  }};
+}
+
+ProblemSetSpec Spec() {
+  return ProblemSetSpec{
+      .Kinds = 5,
+      .Folder = "z4\\",
+      .ReferenceLabel = 23,
+      .ReferenceText = "354-379  (5)",
+      .AnswerLabel = 5,
+      .VerdictLabel = 9,
+      .CreationCleared = Span(kLabel, 1, 22),
+      .CreationHidden = Span(kEdit, 1, 3),
+      .PosingCleared = Span(kLabel, 1, 21),
+      .PosingHidden = Join({Span(kEdit, 1, 3), {{kImage, 1}}, Span(kImage, 3, 8)}),
+      .ResetAfterGenerator = true,
+      .ProgressImage = 2,
+      .ProgressPictures = ProgressSeries("z4\\k1", SeriesOrder::CountsUp),
+      .Frames = RewardAnimation::FrameFiles("z4\\k", 4),
+      .GradeImage = 9,
+      .Level = "4",
+      .TimeLabel = 22,
+  };
+}
+
+void Ready(TEdit& edit) {
+  edit.Show();
+  edit.SetEnabled(true);
+  edit.SetText("");
+}
+
+}  // namespace
+
+TForm27::TForm27() : TForm(Layout()), set_(*this, Spec(), *this) {
+  Button(1).OnClick = [this] { Button1Click(); };
+  Button(2).OnClick = [this] { Button2Click(); };
+  Button(3).OnClick = [this] { Button3Click(); };
+  Button(4).OnClick = [this] { Button4Click(); };
+  Timer(1).OnTimer = [this] { Timer1Timer(); };
+}
+
+void TForm27::FormCreate() { set_.FormCreate(); }
+void TForm27::Button1Click() { set_.Button1Click(); }
+void TForm27::Button2Click() { set_.Button2Click(); }
+void TForm27::Button3Click() { set_.Button3Click(); }
+void TForm27::Button4Click() { set_.Button4Click(); }
+void TForm27::Timer1Timer() { set_.Timer1Timer(); }
+
+void TForm27::Generate(int kind) {
+  using Generator = Set4Problem (*)(const PrimeTable&, PrimeUsed&);
+  static constexpr Generator kGenerators[] = {MakeCarDistanceProblem, MakeBananasProblem,
+                                              MakeShipsProblem, MakeRectangleDifferenceProblem,
+                                              MakeRectangleRatioProblem};
+  problem_ = kGenerators[kind - 1](set_.Primes, set_.Used);
+}
+
+void TForm27::Pose(int kind) {
+  const Set4Problem& p = problem_;
+  const bool mixed = kind >= 2;
+  Ready(Edit(1));
+  if (mixed) {
+    Ready(Edit(2));
+    Ready(Edit(3));
+  }
+  Label(2).SetCaption(p.Lines[0]);
+  Label(3).SetCaption(p.Lines[1]);
+  Label(4).SetCaption(p.Lines[2]);
+  for (const FractionSlot& slot : kSlots) {
+    if (!p.Slots.contains(slot.Letter)) continue;
+    Label(slot.Numerator).SetCaption(IntToStr(p.Slots.at(slot.Letter).N));
+    Label(slot.Denominator).SetCaption(IntToStr(p.Slots.at(slot.Letter).D));
+  }
+  for (const FractionSlot& slot : kSlots)
+    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).Show();
+  if (mixed) Image(3).Show();
+  // The bars come last: without them the problem can still be read and answered.
+  for (const FractionSlot& slot : kSlots)
+    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).LoadFromFile("kr\\chdr4.bmp");
+  if (mixed) Image(3).LoadFromFile("kr\\chdr2.bmp");
+}
+
+std::vector<AnswerField> TForm27::Answers(int kind) {
+  const Set4Problem& p = problem_;
+  std::vector<AnswerField> fields = {TypedAnswer(Edit(1), p.Whole, Label(8))};
+  if (kind >= 2) {
+    fields.push_back(TypedAnswer(Edit(2), p.Numerator, Label(12)));
+    fields.push_back(TypedAnswer(Edit(3), p.Denominator, Label(13)));
+  }
+  return fields;
+}

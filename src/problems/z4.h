@@ -4,12 +4,14 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/draws.h"
-#include "common/placeholder_window.h"
+#include "common/problem_set.h"
+#include "platform/forms.h"
 
 // One problem of set 4 as the window shows it and judges it.
-struct Z4Problem {
+struct Set4Problem {
   struct Shown {
     int N = 0, D = 1;  // a fraction of a problem line, as drawn (not reduced)
   };
@@ -21,13 +23,31 @@ struct Z4Problem {
 };
 
 // The five generators, one per kind; each draws from the program's one random source.
-Z4Problem MakeCarDistanceProblem(const PrimeTable& P, PrimeUsed& used);
-Z4Problem MakeBananasProblem(const PrimeTable& P, PrimeUsed& used);
-Z4Problem MakeShipsProblem(const PrimeTable& P, PrimeUsed& used);
-Z4Problem MakeRectangleDifferenceProblem(const PrimeTable& P, PrimeUsed& used);
-Z4Problem MakeRectangleRatioProblem(const PrimeTable& P, PrimeUsed& used);
+Set4Problem MakeCarDistanceProblem(const PrimeTable& P, PrimeUsed& used);
+Set4Problem MakeBananasProblem(const PrimeTable& P, PrimeUsed& used);
+Set4Problem MakeShipsProblem(const PrimeTable& P, PrimeUsed& used);
+Set4Problem MakeRectangleDifferenceProblem(const PrimeTable& P, PrimeUsed& used);
+Set4Problem MakeRectangleRatioProblem(const PrimeTable& P, PrimeUsed& used);
 
-class TForm27 : public PlaceholderWindow {
+class TForm27 : public TForm, private ProblemKinds {
  public:
   TForm27();
+  void FormCreate() override;
+
+  void Button1Click();  // "Повернення"
+  void Button2Click();  // "Початок" / "Продовження"
+  void Button3Click();  // "Перевірка"
+  void Button4Click();  // layout dump
+  void Timer1Timer();   // reward animation
+
+  const ProblemSet& Set() const { return set_; }
+  const Set4Problem& Problem() const { return problem_; }
+
+ private:
+  void Generate(int kind) override;
+  void Pose(int kind) override;
+  std::vector<AnswerField> Answers(int kind) override;
+
+  ProblemSet set_;
+  Set4Problem problem_;
 };

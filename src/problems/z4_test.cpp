@@ -13,12 +13,12 @@ namespace {
 
 constexpr std::uint32_t kSeeds = 2000;
 
-using Generator = Z4Problem (*)(const PrimeTable&, PrimeUsed&);
+using Generator = Set4Problem (*)(const PrimeTable&, PrimeUsed&);
 
-Q Slot(const Z4Problem& p, char slot) { return Q(p.Slots.at(slot).N, p.Slots.at(slot).D); }
+Q Slot(const Set4Problem& p, char slot) { return Q(p.Slots.at(slot).N, p.Slots.at(slot).D); }
 
 // The expected mixed number: its value, and that it is written as a pupil must type it.
-::testing::AssertionResult ExpectsMixed(const Z4Problem& p, Q exact) {
+::testing::AssertionResult ExpectsMixed(const Set4Problem& p, Q exact) {
   const long long W = std::stoll(p.Whole), n = std::stoll(p.Numerator),
                   d = std::stoll(p.Denominator);
   if (!(Q(W) + Q(n, d) == exact))
@@ -30,7 +30,7 @@ Q Slot(const Z4Problem& p, char slot) { return Q(p.Slots.at(slot).N, p.Slots.at(
   return ::testing::AssertionSuccess();
 }
 
-Z4Problem Generate(Generator generator) {
+Set4Problem Generate(Generator generator) {
   PrimeTable P(15);
   PrimeUsed used;
   return generator(P, used);
@@ -42,14 +42,14 @@ Z4Problem Generate(Generator generator) {
 TEST(TForm27Generators, AnswersAreWhatTheShownNumbersGive) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    const Z4Problem car = Generate(MakeCarDistanceProblem);
+    const Set4Problem car = Generate(MakeCarDistanceProblem);
     const auto carNumbers = Integers(car.Lines[0]);  // hours, speed
     const Q distance = Q(carNumbers[1]) * (Q(carNumbers[0]) + Slot(car, 'A'));
     ASSERT_EQ(distance.d, 1) << seed;
     ASSERT_EQ(car.Whole, std::to_string(distance.n)) << seed;
     ASSERT_TRUE(car.Numerator.empty() && car.Denominator.empty());
 
-    const Z4Problem bananas = Generate(MakeBananasProblem);
+    const Set4Problem bananas = Generate(MakeBananasProblem);
     const auto b = Integers(bananas.Lines[0]);  // mass, the 1 of "1 кг", price
     ASSERT_NE(b[0], b[2]) << seed;
     ASSERT_TRUE(
@@ -58,7 +58,7 @@ TEST(TForm27Generators, AnswersAreWhatTheShownNumbersGive) {
     ASSERT_NE(bananas.Slots.at('A').N, bananas.Slots.at('C').N) << seed;
     ASSERT_NE(bananas.Slots.at('A').D, bananas.Slots.at('C').D) << seed;
 
-    const Z4Problem ships = Generate(MakeShipsProblem);
+    const Set4Problem ships = Generate(MakeShipsProblem);
     const auto s = Integers(ships.Lines[1]);  // steamer, boat, whole hours
     const Q time = Q(s[2]) + Slot(ships, 'F');
     ASSERT_EQ(s[2], 1) << seed;
@@ -67,19 +67,19 @@ TEST(TForm27Generators, AnswersAreWhatTheShownNumbersGive) {
         ExpectsMixed(ships, (Q(s[0]) + Slot(ships, 'D') - Q(s[1]) - Slot(ships, 'E')) * time))
         << seed;
 
-    const Z4Problem difference = Generate(MakeRectangleDifferenceProblem);
+    const Set4Problem difference = Generate(MakeRectangleDifferenceProblem);
     const auto d = Integers(difference.Lines[0]);  // length, excess
     const Q length = Q(d[0]) + Slot(difference, 'A');
     ASSERT_TRUE(ExpectsMixed(difference, length * (length - Q(d[1]) - Slot(difference, 'B'))))
         << seed;
 
-    const Z4Problem ratio = Generate(MakeRectangleRatioProblem);
+    const Set4Problem ratio = Generate(MakeRectangleRatioProblem);
     const auto r = Integers(ratio.Lines[0]);  // side, the 1 of the factor
     const Q side = Q(r[0]) + Slot(ratio, 'A');
     ASSERT_EQ(r[1], 1);
     ASSERT_TRUE(ExpectsMixed(ratio, side * side * (Q(1) + Slot(ratio, 'B')))) << seed;
 
-    for (const Z4Problem* p : {&car, &bananas, &ships, &difference, &ratio})
+    for (const Set4Problem* p : {&car, &bananas, &ships, &difference, &ratio})
       for (const auto& [slot, f] : p->Slots) ASSERT_LT(f.N, f.D) << seed << " " << slot;
   }
 }
@@ -126,7 +126,7 @@ TEST(TForm27Generators, WorkedExamplesReplayTheirDraws) {
   for (const Example& e : examples) {
     auto* script = new ScriptedRandom(e.draws);
     RandomScope random{std::unique_ptr<RandomSource>(script)};
-    const Z4Problem p = Generate(e.generator);
+    const Set4Problem p = Generate(e.generator);
     EXPECT_EQ(script->Left(), 0u) << e.whole;
     EXPECT_EQ(p.Whole, e.whole);
     EXPECT_EQ(p.Numerator, e.numerator);

@@ -14,9 +14,9 @@ int PrimeNumerator(int D) {
 }
 
 // a/D of a whole number of degrees; D is a divisor of it.
-Z5Problem AngleProblem(int kind, int degrees, const int* divisors, int rows,
-                       const std::string& angle) {
-  Z5Problem problem;
+Set5Problem AngleProblem(int kind, int degrees, const int* divisors, int rows,
+                         const std::string& angle) {
+  Set5Problem problem;
   problem.Kind = kind;
   const int D = divisors[RangeDraw(10 * rows - 1, 10) - 1];
   const int a = PrimeNumerator(D);
@@ -30,21 +30,21 @@ int Hundreds() { return (Random(30) + 10) * 10; }
 
 }  // namespace
 
-Z5Problem MakeRightAngleProblem(const PrimeTable&, PrimeUsed& used) {
+Set5Problem MakeRightAngleProblem(const PrimeTable&, PrimeUsed& used) {
   used.Clear();
   static constexpr int kDivisors[] = {2, 3, 5, 6, 9, 10, 15, 18, 30, 45};
   return AngleProblem(1, 90, kDivisors, 10, "прямого кута?");
 }
 
-Z5Problem MakeStraightAngleProblem(const PrimeTable&, PrimeUsed& used) {
+Set5Problem MakeStraightAngleProblem(const PrimeTable&, PrimeUsed& used) {
   used.Clear();
   static constexpr int kDivisors[] = {2, 3, 4, 5, 6, 9, 10, 12, 15, 18, 20, 30, 36, 45, 60, 90};
   return AngleProblem(2, 180, kDivisors, 16, "розгорнутого кута?");
 }
 
-Z5Problem MakeMushroomsProblem(const PrimeTable& P, PrimeUsed& used) {
+Set5Problem MakeMushroomsProblem(const PrimeTable& P, PrimeUsed& used) {
   used.Clear();
-  Z5Problem problem;
+  Set5Problem problem;
   problem.Kind = 3;
   const int D = P[RangeDraw(49, 50)];
   const int a = PrimeNumerator(D);
@@ -56,8 +56,8 @@ Z5Problem MakeMushroomsProblem(const PrimeTable& P, PrimeUsed& used) {
   return problem;
 }
 
-Z5Problem MakeCucumbersProblem(const PrimeTable&, PrimeUsed&) {
-  Z5Problem problem;
+Set5Problem MakeCucumbersProblem(const PrimeTable&, PrimeUsed&) {
+  Set5Problem problem;
   problem.Kind = 4;
   const int percent = RangeDraw(189, 10) * 5;
   const int sold = (Random(30) + 20) * 20;
@@ -68,9 +68,9 @@ Z5Problem MakeCucumbersProblem(const PrimeTable&, PrimeUsed&) {
   return problem;
 }
 
-Z5Problem MakeAlloyProblem(const PrimeTable& P, PrimeUsed& used) {
+Set5Problem MakeAlloyProblem(const PrimeTable& P, PrimeUsed& used) {
   used.Clear();
-  Z5Problem problem;
+  Set5Problem problem;
   problem.Kind = 5;
   const int D = P[RangeDraw(39, 40)];
   const int a = PrimeNumerator(D);
@@ -84,8 +84,8 @@ Z5Problem MakeAlloyProblem(const PrimeTable& P, PrimeUsed& used) {
   return problem;
 }
 
-Z5Problem MakeDecimalPercentProblem(const PrimeTable&, PrimeUsed&) {
-  Z5Problem problem;
+Set5Problem MakeDecimalPercentProblem(const PrimeTable&, PrimeUsed&) {
+  Set5Problem problem;
   problem.Kind = 6;
   int D, X10, a, p10, N, Z;
   do {
@@ -111,9 +111,9 @@ Z5Problem MakeDecimalPercentProblem(const PrimeTable&, PrimeUsed&) {
   return problem;
 }
 
-Z5Problem MakeChestnutsProblem(const PrimeTable& P, PrimeUsed& used) {
+Set5Problem MakeChestnutsProblem(const PrimeTable& P, PrimeUsed& used) {
   used.Clear();
-  Z5Problem problem;
+  Set5Problem problem;
   problem.Kind = 7;
   const int i1 = RangeDraw(39, 10);
   used[i1] = 1;
@@ -137,10 +137,139 @@ Z5Problem MakeChestnutsProblem(const PrimeTable& P, PrimeUsed& used) {
   return problem;
 }
 
-TForm28::TForm28()
-    : PlaceholderWindow({.Number = 28,
-                         .ReturnButton = 1,
-                         .DumpButton = 4,
-                         .Captions = {{1, "Повернення"}, {2, "Початок"}, {3, "Перевірка"}},
-                         .HasTimer = true,
-                         .Hidden = {3}}) {}
+// ---- the window -------------------------------------------------------------------------
+
+namespace {
+
+constexpr ControlKind kEdit = ControlKind::Edit;
+constexpr ControlKind kImage = ControlKind::Image;
+constexpr ControlKind kLabel = ControlKind::Label;
+
+// A fraction slot over a blank run of the first problem line.
+struct FractionSlot {
+  char Letter;
+  int Numerator, Bar, Denominator;
+};
+constexpr FractionSlot kSlots[] = {{'A', 6, 1, 7}, {'B', 12, 4, 13}};
+
+FormSpec Layout() {
+  const FontSpec f24 = Times(24);
+  const FontSpec small = DefaultFont();
+  return FormSpec{.Number = 28,
+                  .Controls = {
+                      LabelAt(1, 32, 24, Times(32), "Label1"),
+                      ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
+                      ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
+                      LabelAt(2, 32, 104, f24, "Label2"),
+                      LabelAt(3, 32, 152, f24, "Label3"),
+                      LabelAt(4, 32, 208, f24, "Label4"),
+                      LabelAt(6, 409, 84, f24, "Label6"),
+                      ImageAt(1, 409, 112, 41, 17),
+                      LabelAt(7, 409, 125, f24, "Label7"),
+                      LabelAt(12, 876, 84, f24, "Label12"),
+                      ImageAt(4, 876, 112, 41, 17),
+                      LabelAt(13, 876, 125, f24, "Label13"),
+                      LabelAt(8, 170, 252, f24, "Label8"),
+                      LabelAt(10, 170, 284, small, "Label10"),
+                      LabelAt(5, 32, 328, f24, "Label5"),
+                      EditAt(1, 170, 324, 110, 35, f24),
+                      EditAt(2, 170, 298, 60, 35, f24),
+                      ImageAt(3, 170, 335, 60, 17),
+                      EditAt(3, 170, 354, 60, 35, f24),
+                      LabelAt(9, 170, 362, small, "Label9"),
+                      LabelAt(11, 170, 392, small, "Label11"),
+                      LabelAt(14, 32, 484, f24, "Label14"),
+                      ImageAt(2, 736, 360, 257, 337),
+                      ImageAt(5, 32, 576, 361, 65, PictureMode::Natural),
+                      ButtonAt(1, 32, 672, 209, 49, f24, "Button1"),
+                      LabelAt(15, 900, 716, small, "Label15"),
+                      ButtonAt(4, 1000, 0, 20, 20, small, "Button4"),
+                      TimerOf(1, 250),
+                  }};
+}
+
+ProblemSetSpec Spec() {
+  return ProblemSetSpec{
+      .Kinds = 7,
+      .Folder = "z5\\",
+      .ReferenceLabel = 15,
+      .ReferenceText = "404-423  (7)",
+      .AnswerLabel = 5,
+      .VerdictLabel = 8,
+      .CreationCleared = Span(kLabel, 1, 14),
+      .CreationHidden = Span(kEdit, 1, 3),
+      .PosingCleared = Span(kLabel, 1, 13),
+      .PosingHidden = Join({Span(kEdit, 1, 3), {{kImage, 1}, {kImage, 3}, {kImage, 4}}}),
+      .ResetAfterGenerator = true,
+      .ProgressImage = 2,
+      .ProgressPictures = ProgressSeries("z5\\n1", SeriesOrder::CountsDown),
+      .Frames = RewardAnimation::FrameFiles("z5\\n", 4),
+      .GradeImage = 5,
+      .Level = "5",
+      .TimeLabel = 14,
+  };
+}
+
+void Ready(TEdit& edit) {
+  edit.Show();
+  edit.SetEnabled(true);
+  edit.SetText("");
+}
+
+}  // namespace
+
+TForm28::TForm28() : TForm(Layout()), set_(*this, Spec(), *this) {
+  Button(1).OnClick = [this] { Button1Click(); };
+  Button(2).OnClick = [this] { Button2Click(); };
+  Button(3).OnClick = [this] { Button3Click(); };
+  Button(4).OnClick = [this] { Button4Click(); };
+  Timer(1).OnTimer = [this] { Timer1Timer(); };
+}
+
+void TForm28::FormCreate() { set_.FormCreate(); }
+void TForm28::Button1Click() { set_.Button1Click(); }
+void TForm28::Button2Click() { set_.Button2Click(); }
+void TForm28::Button3Click() { set_.Button3Click(); }
+void TForm28::Button4Click() { set_.Button4Click(); }
+void TForm28::Timer1Timer() { set_.Timer1Timer(); }
+
+void TForm28::Generate(int kind) {
+  using Generator = Set5Problem (*)(const PrimeTable&, PrimeUsed&);
+  static constexpr Generator kGenerators[] = {
+      MakeRightAngleProblem, MakeStraightAngleProblem,  MakeMushroomsProblem, MakeCucumbersProblem,
+      MakeAlloyProblem,      MakeDecimalPercentProblem, MakeChestnutsProblem};
+  problem_ = kGenerators[kind - 1](set_.Primes, set_.Used);
+}
+
+void TForm28::Pose(int kind) {
+  const Set5Problem& p = problem_;
+  const bool fraction = kind == 7;
+  if (fraction) {
+    Ready(Edit(2));
+    Ready(Edit(3));
+  } else {
+    Ready(Edit(1));
+  }
+  Label(2).SetCaption(p.Lines[0]);
+  Label(3).SetCaption(p.Lines[1]);
+  for (const FractionSlot& slot : kSlots) {
+    if (!p.Slots.contains(slot.Letter)) continue;
+    Label(slot.Numerator).SetCaption(IntToStr(p.Slots.at(slot.Letter).N));
+    Label(slot.Denominator).SetCaption(IntToStr(p.Slots.at(slot.Letter).D));
+  }
+  for (const FractionSlot& slot : kSlots)
+    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).Show();
+  if (fraction) Image(3).Show();
+  // The bars come last: without them the problem can still be read and answered.
+  for (const FractionSlot& slot : kSlots)
+    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).LoadFromFile("kr\\chdr4.bmp");
+  if (fraction) Image(3).LoadFromFile("kr\\chdr2.bmp");
+}
+
+std::vector<AnswerField> TForm28::Answers(int kind) {
+  const Set5Problem& p = problem_;
+  if (kind == 7)
+    return {TypedAnswer(Edit(2), p.Numerator, Label(10)),
+            TypedAnswer(Edit(3), p.Denominator, Label(11))};
+  return {TypedAnswer(Edit(1), p.Answer, Label(9))};
+}

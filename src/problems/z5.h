@@ -4,12 +4,14 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/draws.h"
-#include "common/placeholder_window.h"
+#include "common/problem_set.h"
+#include "platform/forms.h"
 
 // One problem of set 5 as the window shows it and judges it.
-struct Z5Problem {
+struct Set5Problem {
   struct Shown {
     int N = 0, D = 1;  // a fraction of a problem line, as drawn (not reduced)
   };
@@ -21,15 +23,33 @@ struct Z5Problem {
 };
 
 // The seven generators, one per kind; each draws from the program's one random source.
-Z5Problem MakeRightAngleProblem(const PrimeTable& P, PrimeUsed& used);
-Z5Problem MakeStraightAngleProblem(const PrimeTable& P, PrimeUsed& used);
-Z5Problem MakeMushroomsProblem(const PrimeTable& P, PrimeUsed& used);
-Z5Problem MakeCucumbersProblem(const PrimeTable& P, PrimeUsed& used);
-Z5Problem MakeAlloyProblem(const PrimeTable& P, PrimeUsed& used);
-Z5Problem MakeDecimalPercentProblem(const PrimeTable& P, PrimeUsed& used);
-Z5Problem MakeChestnutsProblem(const PrimeTable& P, PrimeUsed& used);
+Set5Problem MakeRightAngleProblem(const PrimeTable& P, PrimeUsed& used);
+Set5Problem MakeStraightAngleProblem(const PrimeTable& P, PrimeUsed& used);
+Set5Problem MakeMushroomsProblem(const PrimeTable& P, PrimeUsed& used);
+Set5Problem MakeCucumbersProblem(const PrimeTable& P, PrimeUsed& used);
+Set5Problem MakeAlloyProblem(const PrimeTable& P, PrimeUsed& used);
+Set5Problem MakeDecimalPercentProblem(const PrimeTable& P, PrimeUsed& used);
+Set5Problem MakeChestnutsProblem(const PrimeTable& P, PrimeUsed& used);
 
-class TForm28 : public PlaceholderWindow {
+class TForm28 : public TForm, private ProblemKinds {
  public:
   TForm28();
+  void FormCreate() override;
+
+  void Button1Click();  // "Повернення"
+  void Button2Click();  // "Початок" / "Продовження"
+  void Button3Click();  // "Перевірка"
+  void Button4Click();  // layout dump
+  void Timer1Timer();   // reward animation
+
+  const ProblemSet& Set() const { return set_; }
+  const Set5Problem& Problem() const { return problem_; }
+
+ private:
+  void Generate(int kind) override;
+  void Pose(int kind) override;
+  std::vector<AnswerField> Answers(int kind) override;
+
+  ProblemSet set_;
+  Set5Problem problem_;
 };

@@ -13,15 +13,15 @@ namespace {
 
 constexpr std::uint32_t kSeeds = 2000;
 
-using Generator = Z5Problem (*)(const PrimeTable&, PrimeUsed&);
+using Generator = Set5Problem (*)(const PrimeTable&, PrimeUsed&);
 
-Z5Problem Generate(Generator generator) {
+Set5Problem Generate(Generator generator) {
   PrimeTable P(15);
   PrimeUsed used;
   return generator(P, used);
 }
 
-Q Slot(const Z5Problem& p, char slot) { return Q(p.Slots.at(slot).N, p.Slots.at(slot).D); }
+Q Slot(const Set5Problem& p, char slot) { return Q(p.Slots.at(slot).N, p.Slots.at(slot).D); }
 
 // A value with at most three decimals as the pupil must type it: a comma, no trailing
 // zero, no comma without decimals.
@@ -41,30 +41,30 @@ TEST(TForm28Generators, AnswersAreWhatTheShownNumbersGive) {
     RandomScope random(seed);
     for (auto [generator, degrees] :
          {std::pair{&MakeRightAngleProblem, 90}, std::pair{&MakeStraightAngleProblem, 180}}) {
-      const Z5Problem angle = Generate(generator);
+      const Set5Problem angle = Generate(generator);
       const auto& f = angle.Slots.at('A');
       ASSERT_EQ(degrees % f.D, 0) << seed;
       ASSERT_EQ(std::gcd(f.N, f.D), 1) << seed;
       ASSERT_LT(f.N, f.D) << seed;
       ASSERT_EQ(angle.Answer, std::to_string(degrees * f.N / f.D)) << seed;
     }
-    const Z5Problem mushrooms = Generate(MakeMushroomsProblem);
+    const Set5Problem mushrooms = Generate(MakeMushroomsProblem);
     const Q white = Q(Integers(mushrooms.Lines[0])[0]) * Slot(mushrooms, 'A');
     ASSERT_EQ(white.d, 1) << seed;
     ASSERT_EQ(mushrooms.Answer, std::to_string(white.n)) << seed;
 
-    const Z5Problem cucumbers = Generate(MakeCucumbersProblem);
+    const Set5Problem cucumbers = Generate(MakeCucumbersProblem);
     const auto c = Integers(cucumbers.Lines[0]);  // kilograms, percentage
     ASSERT_EQ(c[0] * c[1] % 100, 0) << seed;
     ASSERT_EQ(cucumbers.Answer, std::to_string(c[0] * c[1] / 100)) << seed;
 
-    const Z5Problem alloy = Generate(MakeAlloyProblem);
+    const Set5Problem alloy = Generate(MakeAlloyProblem);
     const Q copper = Q(Integers(alloy.Lines[1])[0]) * Slot(alloy, 'A');
     ASSERT_EQ(copper.d, 1) << seed;
     ASSERT_EQ(alloy.Answer, std::to_string(copper.n)) << seed;
 
     // "0,X10", then the percentage "d,d", then N.
-    const Z5Problem percent = Generate(MakeDecimalPercentProblem);
+    const Set5Problem percent = Generate(MakeDecimalPercentProblem);
     const auto p = Integers(percent.Lines[0]);
     ASSERT_EQ(p[0], 0);
     ASSERT_NE(p[1] % 10, 0) << seed;  // X never ends in 0
@@ -74,7 +74,7 @@ TEST(TForm28Generators, AnswersAreWhatTheShownNumbersGive) {
     ASSERT_EQ(percent.Answer, CommaText(Z)) << seed;
     ASSERT_EQ(std::gcd(percent.Slots.at('A').N, percent.Slots.at('A').D), 1) << seed;
 
-    const Z5Problem oaks = Generate(MakeChestnutsProblem);
+    const Set5Problem oaks = Generate(MakeChestnutsProblem);
     const Q part = Slot(oaks, 'A') * Slot(oaks, 'B');
     ASSERT_EQ(oaks.Numerator, std::to_string(part.n)) << seed;
     ASSERT_EQ(oaks.Denominator, std::to_string(part.d)) << seed;
@@ -103,7 +103,7 @@ TEST(TForm28Generators, WorkedExamplesReplayTheirDraws) {
   for (const Example& e : examples) {
     auto* script = new ScriptedRandom(e.draws);
     RandomScope random{std::unique_ptr<RandomSource>(script)};
-    const Z5Problem p = Generate(e.generator);
+    const Set5Problem p = Generate(e.generator);
     EXPECT_EQ(script->Left(), 0u) << e.answer;
     EXPECT_EQ(p.Answer, e.answer);
     if (p.Kind == 6 && e.answer == "0,97") {
@@ -113,7 +113,7 @@ TEST(TForm28Generators, WorkedExamplesReplayTheirDraws) {
   }
   auto* script = new ScriptedRandom({0, 10, 10, 0, 20});
   RandomScope random{std::unique_ptr<RandomSource>(script)};
-  const Z5Problem oaks = Generate(MakeChestnutsProblem);
+  const Set5Problem oaks = Generate(MakeChestnutsProblem);
   EXPECT_EQ(oaks.Slots.at('A').N, 3);
   EXPECT_EQ(oaks.Slots.at('A').D, 14);
   EXPECT_EQ(oaks.Slots.at('B').N, 10);

@@ -1,5 +1,6 @@
 #include "problems/z6.h"
 
+#include "common/lesson_flow.h"
 #include "common/plural.h"
 #include "platform/rtl.h"
 #include "platform/textfile.h"
@@ -41,9 +42,9 @@ constexpr int kCordCuts[][2] = {{2, 4}, {2, 5}, {2, 25}, {4, 5}, {4, 25}, {5, 25
 
 }  // namespace
 
-Z6Problem MakeCandyBoxesProblem(const PrimeTable& P, PrimeUsed& used) {
+Set6Problem MakeCandyBoxesProblem(const PrimeTable& P, PrimeUsed& used) {
   used.Clear();
-  Z6Problem problem;
+  Set6Problem problem;
   problem.Kind = 1;
   const int i1 = RangeDraw(29, 30);
   used[i1] = 1;
@@ -75,9 +76,9 @@ Z6Problem MakeCandyBoxesProblem(const PrimeTable& P, PrimeUsed& used) {
   return problem;
 }
 
-Z6Problem MakeBankProfitProblem(const PrimeTable& P, PrimeUsed& used) {
+Set6Problem MakeBankProfitProblem(const PrimeTable& P, PrimeUsed& used) {
   used.Clear();
-  Z6Problem problem;
+  Set6Problem problem;
   problem.Kind = 2;
   const int i = RangeDraw(39, 50);
   const int D = P[i];
@@ -102,8 +103,8 @@ Z6Problem MakeBankProfitProblem(const PrimeTable& P, PrimeUsed& used) {
   return problem;
 }
 
-Z6Problem MakeVegetablesProblem(const PrimeTable&, PrimeUsed&) {
-  Z6Problem problem;
+Set6Problem MakeVegetablesProblem(const PrimeTable&, PrimeUsed&) {
+  Set6Problem problem;
   problem.Kind = 3;
   const int c1 = PercentNotOfTen(12);
   const int c2 = PercentNotOfTen(112);
@@ -116,8 +117,8 @@ Z6Problem MakeVegetablesProblem(const PrimeTable&, PrimeUsed&) {
   return problem;
 }
 
-Z6Problem MakeOrchardProblem(const PrimeTable&, PrimeUsed&) {
-  Z6Problem problem;
+Set6Problem MakeOrchardProblem(const PrimeTable&, PrimeUsed&) {
+  Set6Problem problem;
   problem.Kind = 4;
   const OrchardRow& row = kOrchard[RangeDraw(209, 10) - 1];
   problem.Answer = Text(row.Apples);
@@ -127,8 +128,8 @@ Z6Problem MakeOrchardProblem(const PrimeTable&, PrimeUsed&) {
   return problem;
 }
 
-Z6Problem MakeCordProblem(const PrimeTable&, PrimeUsed&) {
-  Z6Problem problem;
+Set6Problem MakeCordProblem(const PrimeTable&, PrimeUsed&) {
+  Set6Problem problem;
   problem.Kind = 5;
   const int r0 = RangeDraw(209, 10);
   CordRow row = kCord[r0 - 1];
@@ -162,10 +163,130 @@ void WriteBankProblemTrace(const std::vector<int>& lines) {
   CloseFile(trace);
 }
 
-TForm29::TForm29()
-    : PlaceholderWindow({.Number = 29,
-                         .ReturnButton = 1,
-                         .DumpButton = 4,
-                         .Captions = {{1, "Повернення"}, {2, "Початок"}, {3, "Перевірка"}},
-                         .HasTimer = true,
-                         .Hidden = {3}}) {}
+// ---- the window -------------------------------------------------------------------------
+
+namespace {
+
+constexpr ControlKind kEdit = ControlKind::Edit;
+constexpr ControlKind kImage = ControlKind::Image;
+constexpr ControlKind kLabel = ControlKind::Label;
+
+// A fraction slot over a blank run of a problem line.
+struct FractionSlot {
+  char Letter;
+  int Numerator, Bar, Denominator;
+};
+constexpr FractionSlot kSlots[] = {
+    {'A', 7, 1, 8}, {'B', 9, 3, 10}, {'C', 13, 4, 14}, {'D', 15, 5, 16}};
+
+FormSpec Layout() {
+  const FontSpec f24 = Times(24);
+  const FontSpec small = DefaultFont();
+  return FormSpec{.Number = 29,
+                  .Controls = {
+                      LabelAt(1, 32, 24, Times(32), "Label1"),
+                      ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
+                      ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
+                      LabelAt(2, 32, 104, f24, "Label2"),
+                      LabelAt(3, 32, 152, f24, "Label3"),
+                      LabelAt(4, 32, 208, f24, "Label4"),
+                      LabelAt(7, 801, 92, f24, "Label7"),
+                      ImageAt(1, 801, 116, 41, 17),
+                      LabelAt(8, 801, 124, f24, "Label8"),
+                      LabelAt(9, 172, 136, f24, "Label9"),
+                      ImageAt(3, 171, 158, 41, 17),
+                      LabelAt(10, 172, 168, f24, "Label10"),
+                      LabelAt(13, 264, 136, f24, "Label13"),
+                      ImageAt(4, 262, 158, 41, 17),
+                      LabelAt(14, 264, 168, f24, "Label14"),
+                      LabelAt(15, 537, 136, f24, "Label15"),
+                      ImageAt(5, 534, 158, 41, 17),
+                      LabelAt(16, 537, 168, f24, "Label16"),
+                      LabelAt(11, 170, 276, f24, "Label11"),
+                      LabelAt(5, 32, 328, f24, "Label5"),
+                      EditAt(1, 170, 324, 110, 35, f24),
+                      LabelAt(12, 170, 362, small, "Label12"),
+                      LabelAt(17, 32, 484, f24, "Label17"),
+                      ImageAt(2, 736, 360, 257, 337),
+                      ImageAt(6, 32, 576, 361, 65),
+                      ButtonAt(1, 32, 672, 209, 49, f24, "Button1"),
+                      LabelAt(6, 900, 716, small, "Label6"),
+                      ButtonAt(4, 1000, 0, 20, 20, small, "Button4"),
+                      TimerOf(1, 125),
+                  }};
+}
+
+ProblemSetSpec Spec() {
+  return ProblemSetSpec{
+      .Kinds = 5,
+      .Folder = "z6\\",
+      .ReferenceLabel = 6,
+      .ReferenceText = "430-444  (5)",
+      .AnswerLabel = 5,
+      .VerdictLabel = 11,
+      .CreationCleared = Join({Span(kLabel, 1, 5), Span(kLabel, 7, 17)}),
+      .CreationHidden = {{kEdit, 1}},
+      // The reference text goes with the first problem's reset.
+      .PosingCleared = Span(kLabel, 1, 16),
+      .PosingHidden = Join({{{kEdit, 1}, {kImage, 1}}, Span(kImage, 3, 5)}),
+      .ResetAfterGenerator = true,
+      .ProgressImage = 2,
+      .ProgressPictures = ProgressSeries("z6\\l5", SeriesOrder::CountsDown),
+      .Frames = RewardAnimation::FrameFiles("z6\\l", 5),
+      .GradeImage = 6,
+      .Level = "6",
+      .TimeLabel = 17,
+  };
+}
+
+}  // namespace
+
+TForm29::TForm29() : TForm(Layout()), set_(*this, Spec(), *this) {
+  Button(1).OnClick = [this] { Button1Click(); };
+  Button(2).OnClick = [this] { Button2Click(); };
+  Button(3).OnClick = [this] { Button3Click(); };
+  Button(4).OnClick = [this] { Button4Click(); };
+  Timer(1).OnTimer = [this] { Timer1Timer(); };
+}
+
+void TForm29::FormCreate() { set_.FormCreate(); }
+void TForm29::Button1Click() { set_.Button1Click(); }
+void TForm29::Button2Click() { set_.Button2Click(); }
+void TForm29::Button3Click() { set_.Button3Click(); }
+void TForm29::Button4Click() { set_.Button4Click(); }
+void TForm29::Timer1Timer() { set_.Timer1Timer(); }
+
+void TForm29::Generate(int kind) {
+  using Generator = Set6Problem (*)(const PrimeTable&, PrimeUsed&);
+  static constexpr Generator kGenerators[] = {MakeCandyBoxesProblem, MakeBankProfitProblem,
+                                              MakeVegetablesProblem, MakeOrchardProblem,
+                                              MakeCordProblem};
+  problem_ = kGenerators[kind - 1](set_.Primes, set_.Used);
+  // A trace that cannot be written is reported, and the bank problem is still posed in
+  // full and judged against its own answer.
+  if (kind == 2) ReportAndGoOn([this] { WriteBankProblemTrace(problem_.Trace); });
+}
+
+void TForm29::Pose(int) {
+  const Set6Problem& p = problem_;
+  Edit(1).Show();
+  Edit(1).SetEnabled(true);
+  Edit(1).SetText("");
+  Label(2).SetCaption(p.Lines[0]);
+  Label(3).SetCaption(p.Lines[1]);
+  Label(4).SetCaption(p.Lines[2]);
+  for (const FractionSlot& slot : kSlots) {
+    if (!p.Slots.contains(slot.Letter)) continue;
+    Label(slot.Numerator).SetCaption(IntToStr(p.Slots.at(slot.Letter).N));
+    Label(slot.Denominator).SetCaption(IntToStr(p.Slots.at(slot.Letter).D));
+  }
+  for (const FractionSlot& slot : kSlots)
+    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).Show();
+  // The bars come last: without them the problem can still be read and answered.
+  for (const FractionSlot& slot : kSlots)
+    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).LoadFromFile("kr\\chdr4.bmp");
+}
+
+std::vector<AnswerField> TForm29::Answers(int) {
+  return {TypedAnswer(Edit(1), problem_.Answer, Label(12))};
+}

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "common/draws.h"
-#include "common/placeholder_window.h"
+#include "common/problem_set.h"
+#include "platform/forms.h"
 
 // One problem of set 6 as the window shows it and judges it.
-struct Z6Problem {
+struct Set6Problem {
   struct Shown {
     int N = 0, D = 1;  // a fraction of a problem line
   };
@@ -22,17 +23,35 @@ struct Z6Problem {
 };
 
 // The five generators, one per kind; each draws from the program's one random source.
-Z6Problem MakeCandyBoxesProblem(const PrimeTable& P, PrimeUsed& used);
-Z6Problem MakeBankProfitProblem(const PrimeTable& P, PrimeUsed& used);
-Z6Problem MakeVegetablesProblem(const PrimeTable& P, PrimeUsed& used);
-Z6Problem MakeOrchardProblem(const PrimeTable& P, PrimeUsed& used);
-Z6Problem MakeCordProblem(const PrimeTable& P, PrimeUsed& used);
+Set6Problem MakeCandyBoxesProblem(const PrimeTable& P, PrimeUsed& used);
+Set6Problem MakeBankProfitProblem(const PrimeTable& P, PrimeUsed& used);
+Set6Problem MakeVegetablesProblem(const PrimeTable& P, PrimeUsed& used);
+Set6Problem MakeOrchardProblem(const PrimeTable& P, PrimeUsed& used);
+Set6Problem MakeCordProblem(const PrimeTable& P, PrimeUsed& used);
 
 // "otlz6.txt" in the working folder, rewritten with the lines of a bank problem.
 inline const std::string kBankProblemTraceFile = "otlz6.txt";
 void WriteBankProblemTrace(const std::vector<int>& lines);
 
-class TForm29 : public PlaceholderWindow {
+class TForm29 : public TForm, private ProblemKinds {
  public:
   TForm29();
+  void FormCreate() override;
+
+  void Button1Click();  // "Повернення"
+  void Button2Click();  // "Початок" / "Продовження"
+  void Button3Click();  // "Перевірка"
+  void Button4Click();  // layout dump
+  void Timer1Timer();   // reward animation
+
+  const ProblemSet& Set() const { return set_; }
+  const Set6Problem& Problem() const { return problem_; }
+
+ private:
+  void Generate(int kind) override;
+  void Pose(int kind) override;
+  std::vector<AnswerField> Answers(int kind) override;
+
+  ProblemSet set_;
+  Set6Problem problem_;
 };

@@ -14,23 +14,23 @@ namespace {
 
 constexpr std::uint32_t kSeeds = 2000;
 
-using Generator = Z6Problem (*)(const PrimeTable&, PrimeUsed&);
+using Generator = Set6Problem (*)(const PrimeTable&, PrimeUsed&);
 
-Z6Problem Generate(Generator generator) {
+Set6Problem Generate(Generator generator) {
   PrimeTable P(15);
   PrimeUsed used;
   return generator(P, used);
 }
 
-Z6Problem Replay(Generator generator, std::vector<int> draws) {
+Set6Problem Replay(Generator generator, std::vector<int> draws) {
   auto* script = new ScriptedRandom(std::move(draws));
   RandomScope random{std::unique_ptr<RandomSource>(script)};
-  Z6Problem problem = Generate(generator);
+  Set6Problem problem = Generate(generator);
   EXPECT_EQ(script->Left(), 0u) << problem.Answer;
   return problem;
 }
 
-Q Slot(const Z6Problem& p, char slot) { return Q(p.Slots.at(slot).N, p.Slots.at(slot).D); }
+Q Slot(const Set6Problem& p, char slot) { return Q(p.Slots.at(slot).N, p.Slots.at(slot).D); }
 
 // Metres with at most three decimals as the pupil must type them.
 std::string CommaText(Q metres) {
@@ -46,7 +46,7 @@ std::string CommaText(Q metres) {
 TEST(TForm29Generators, AnswersAreWhatTheShownNumbersGive) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    const Z6Problem boxes = Generate(MakeCandyBoxesProblem);
+    const Set6Problem boxes = Generate(MakeCandyBoxesProblem);
     const Q T(Integers(boxes.Lines[0])[0]);
     const Q rest = T - T * Slot(boxes, 'A');
     const Q third = rest - rest * Slot(boxes, 'B');
@@ -55,7 +55,7 @@ TEST(TForm29Generators, AnswersAreWhatTheShownNumbersGive) {
     ASSERT_EQ(std::gcd(boxes.Slots.at('A').N, boxes.Slots.at('A').D), 1) << seed;
     ASSERT_LT(boxes.Slots.at('B').N, boxes.Slots.at('B').D) << seed;
 
-    const Z6Problem bank = Generate(MakeBankProfitProblem);
+    const Set6Problem bank = Generate(MakeBankProfitProblem);
     const auto b = Integers(bank.Lines[0]);  // June, the 0 of "0,Q", Q
     const Q june(b[0]), july = june * Q(b[2], 100), august = july * Slot(bank, 'C');
     ASSERT_EQ((june + july + august).d, 1) << seed;
@@ -66,13 +66,13 @@ TEST(TForm29Generators, AnswersAreWhatTheShownNumbersGive) {
     ASSERT_EQ(bank.Trace[2], b[2]);
     ASSERT_TRUE(b[2] == 5 * D || (b[2] == 7 * D && D <= 13)) << seed;
 
-    const Z6Problem vegetables = Generate(MakeVegetablesProblem);
+    const Set6Problem vegetables = Generate(MakeVegetablesProblem);
     const auto v = Integers(vegetables.Lines[0] + vegetables.Lines[1]);  // total, c1, c2
     const Q cabbage = Q(v[0]) / Q(100 + v[1] + v[2], 100);
     ASSERT_EQ(vegetables.Answer, std::to_string(cabbage.n)) << seed;
     ASSERT_EQ(cabbage.d, 1);
 
-    const Z6Problem cord = Generate(MakeCordProblem);
+    const Set6Problem cord = Generate(MakeCordProblem);
     const Q L(Integers(cord.Lines[0])[0]);
     const Q left = (L - L * Slot(cord, 'A') - L * Slot(cord, 'B')) * (Q(1) - Slot(cord, 'D'));
     ASSERT_EQ(cord.Answer, CommaText(left)) << seed;
@@ -93,11 +93,11 @@ TEST(TForm29Generators, CandyBoxesCountWordsAndWorkedExamples) {
       {{0, 30, 0, 20, 40, 30, 10, 70}, "1190 коробок", "26"},
   };
   for (const Example& e : examples) {
-    const Z6Problem p = Replay(MakeCandyBoxesProblem, e.draws);
+    const Set6Problem p = Replay(MakeCandyBoxesProblem, e.draws);
     EXPECT_EQ(p.Lines[0].substr(0, p.Lines[0].find(" цукерок")), "За три тижні продали " + e.total);
     EXPECT_EQ(p.Answer, e.answer);
   }
-  const Z6Problem p = Replay(MakeCandyBoxesProblem, examples[0].draws);
+  const Set6Problem p = Replay(MakeCandyBoxesProblem, examples[0].draws);
   EXPECT_EQ(p.Lines[0],
             "За три тижні продали 220 коробок цукерок. За перший тиждень продали           цієї "
             "кількості,");
@@ -108,14 +108,14 @@ TEST(TForm29Generators, CandyBoxesCountWordsAndWorkedExamples) {
 }
 
 TEST(TForm29Generators, BankProfitAndItsTrace) {
-  const Z6Problem thirteen = Replay(MakeBankProfitProblem, {10, 1, 70, 20});
+  const Set6Problem thirteen = Replay(MakeBankProfitProblem, {10, 1, 70, 20});
   EXPECT_EQ(thirteen.Answer, "1184");
   EXPECT_EQ(thirteen.Trace, (std::vector<int>{13, 70, 91}));
   EXPECT_EQ(thirteen.Lines[0],
             "Банк \"Ламаний гріш\" отримав у червні 400 сольдо прибутку, у липні - 0,91 від "
             "прибутку");
   EXPECT_EQ(thirteen.Slots.at('C').N, 15);
-  const Z6Problem nineteen = Replay(MakeBankProfitProblem, {30, 0, 0});
+  const Set6Problem nineteen = Replay(MakeBankProfitProblem, {30, 0, 0});
   EXPECT_EQ(nineteen.Trace, (std::vector<int>{19, 8, 95}));
 
   FixtureFolder folder;
@@ -128,7 +128,7 @@ TEST(TForm29Generators, BankProfitAndItsTrace) {
 TEST(TForm29Generators, VegetablePercentagesSkipTheTens) {
   std::map<long long, int> carrots;
   for (int outcome = 0; outcome < 38; ++outcome) {
-    const Z6Problem p = Replay(MakeVegetablesProblem, {outcome, outcome, 0});
+    const Set6Problem p = Replay(MakeVegetablesProblem, {outcome, outcome, 0});
     const auto v = Integers(p.Lines[1]);
     ++carrots[v[0]];
     EXPECT_EQ(v[1], v[0] + 100);
@@ -140,7 +140,7 @@ TEST(TForm29Generators, VegetablePercentagesSkipTheTens) {
 
 TEST(TForm29Generators, OrchardRowsHoldTheirEquality) {
   for (int row = 1; row <= 21; ++row) {
-    const Z6Problem p = Replay(MakeOrchardProblem, {10 * (row - 1)});
+    const Set6Problem p = Replay(MakeOrchardProblem, {10 * (row - 1)});
     const auto n = Integers(p.Lines[0] + p.Lines[1]);  // T, a, b
     const long long A = std::stoll(p.Answer);
     EXPECT_EQ(n[1] * A, n[2] * (n[0] - A)) << row;
@@ -166,7 +166,7 @@ TEST(TForm29Generators, CordRowsGiveTheirMetres) {
       EXPECT_EQ(Replay(MakeCordProblem, {10 * (row - 1), 10 * (s - 1)}).Answer,
                 bySecondDraw[row - 15][s - 1])
           << row << " " << s;
-  const Z6Problem first = Replay(MakeCordProblem, {0});
+  const Set6Problem first = Replay(MakeCordProblem, {0});
   EXPECT_EQ(first.Lines[0], std::string(36, ' ') + "Від шнура, довжина якого  10 м,  спочатку " +
                                 "відрізали" + std::string(11, ' ') + "його довжини,");
 }

@@ -19,8 +19,8 @@ int WholeOff(int& n, int d) {
 
 }  // namespace
 
-Z7Problem MakeOilTanksProblem(const PrimeTable& P, PrimeUsed&) {
-  Z7Problem problem;
+Set7Problem MakeOilTanksProblem(const PrimeTable& P, PrimeUsed&) {
+  Set7Problem problem;
   problem.Kind = 1;
   int a, b;
   do {
@@ -43,8 +43,8 @@ Z7Problem MakeOilTanksProblem(const PrimeTable& P, PrimeUsed&) {
   return problem;
 }
 
-Z7Problem MakeCarSpeedProblem(const PrimeTable&, PrimeUsed&) {
-  Z7Problem problem;
+Set7Problem MakeCarSpeedProblem(const PrimeTable&, PrimeUsed&) {
+  Set7Problem problem;
   problem.Kind = 2;
   int v = Random(60) + 50;
   if (DivisibleTest(v, 3)) v += 1;
@@ -60,9 +60,9 @@ Z7Problem MakeCarSpeedProblem(const PrimeTable&, PrimeUsed&) {
   return problem;
 }
 
-Z7Problem MakeTramRouteProblem(const PrimeTable& P, PrimeUsed& used) {
+Set7Problem MakeTramRouteProblem(const PrimeTable& P, PrimeUsed& used) {
   used.Clear();
-  Z7Problem problem;
+  Set7Problem problem;
   problem.Kind = 3;
   const int q = P[DistinctDraw(used, 49, 50, true)];
   const int p2 = P[DistinctDraw(used, 49, 50, true)];
@@ -118,8 +118,8 @@ Z7Problem MakeTramRouteProblem(const PrimeTable& P, PrimeUsed& used) {
   return problem;
 }
 
-Z7Problem MakePaintersProblem(const PrimeTable&, PrimeUsed&) {
-  Z7Problem problem;
+Set7Problem MakePaintersProblem(const PrimeTable&, PrimeUsed&) {
+  Set7Problem problem;
   problem.Kind = 4;
   const int x = Random(5) + 5;
   const int y = Random(5) + 5;
@@ -131,8 +131,8 @@ Z7Problem MakePaintersProblem(const PrimeTable&, PrimeUsed&) {
   return problem;
 }
 
-Z7Problem MakeWorkersProblem(const PrimeTable&, PrimeUsed&) {
-  Z7Problem problem;
+Set7Problem MakeWorkersProblem(const PrimeTable&, PrimeUsed&) {
+  Set7Problem problem;
   problem.Kind = 5;
   const int x = Random(5) + 5;
   const int y = Random(5) + 5;
@@ -145,10 +145,174 @@ Z7Problem MakeWorkersProblem(const PrimeTable&, PrimeUsed&) {
   return problem;
 }
 
-TForm30::TForm30()
-    : PlaceholderWindow({.Number = 30,
-                         .ReturnButton = 1,
-                         .DumpButton = 4,
-                         .Captions = {{1, "Повернення"}, {2, "Початок"}, {3, "Перевірка"}},
-                         .HasTimer = true,
-                         .Hidden = {3}}) {}
+// ---- the window -------------------------------------------------------------------------
+
+namespace {
+
+constexpr ControlKind kEdit = ControlKind::Edit;
+constexpr ControlKind kImage = ControlKind::Image;
+constexpr ControlKind kLabel = ControlKind::Label;
+
+// A fraction of a problem line: numerator label, bar, denominator label. Each stands over
+// the blank run its line leaves, 12 px above the line's top, its bar 12 px below it.
+struct LineFraction {
+  int Numerator, Bar, Denominator;
+};
+constexpr LineFraction kTankRatio{12, 1, 13};
+constexpr LineFraction kTramFractions[] = {{17, 4, 18}, {19, 5, 20}, {21, 6, 22}};
+
+FormSpec Layout() {
+  const FontSpec f24 = Times(24);
+  const FontSpec small = DefaultFont();
+  return FormSpec{.Number = 30,
+                  .Controls = {
+                      LabelAt(1, 32, 24, Times(32), "Label1"),
+                      ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
+                      ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
+                      LabelAt(2, 32, 104, f24, "Label2"),
+                      LabelAt(3, 32, 152, f24, "Label3"),
+                      LabelAt(4, 32, 208, f24, "Label4"),
+                      LabelAt(12, 183, 140, f24, "Label12"),
+                      ImageAt(1, 183, 164, 41, 17),
+                      LabelAt(13, 183, 172, f24, "Label13"),
+                      LabelAt(17, 514, 92, f24, "Label17"),
+                      ImageAt(4, 514, 116, 41, 17),
+                      LabelAt(18, 514, 124, f24, "Label18"),
+                      LabelAt(19, 434, 140, f24, "Label19"),
+                      ImageAt(5, 434, 164, 41, 17),
+                      LabelAt(20, 434, 172, f24, "Label20"),
+                      LabelAt(21, 325, 196, f24, "Label21"),
+                      ImageAt(6, 325, 220, 41, 17),
+                      LabelAt(22, 325, 228, f24, "Label22"),
+                      LabelAt(10, 170, 256, f24, "Label10"),
+                      LabelAt(14, 262, 284, small, "Label14"),
+                      LabelAt(6, 170, 306, small, "Label6"),
+                      LabelAt(7, 370, 306, small, "Label7"),
+                      LabelAt(5, 32, 328, f24, "Label5"),
+                      EditAt(1, 170, 324, 80, 35, f24),
+                      LabelAt(16, 258, 328, f24, "Label16"),
+                      EditAt(3, 262, 298, 60, 35, f24),
+                      ImageAt(3, 262, 335, 60, 17),
+                      EditAt(4, 262, 354, 60, 35, f24),
+                      EditAt(2, 370, 324, 80, 35, f24),
+                      LabelAt(8, 170, 362, small, "Label8"),
+                      LabelAt(9, 370, 362, small, "Label9"),
+                      LabelAt(15, 262, 392, small, "Label15"),
+                      LabelAt(23, 32, 484, f24, "Label23"),
+                      ImageAt(2, 736, 360, 257, 337),
+                      ImageAt(7, 32, 576, 361, 65, PictureMode::Natural),
+                      ButtonAt(1, 32, 672, 209, 49, f24, "Button1"),
+                      LabelAt(11, 900, 716, small, "Label11"),
+                      ButtonAt(4, 1000, 0, 20, 20, small, "Button4"),
+                      TimerOf(1, 250),
+                  }};
+}
+
+ProblemSetSpec Spec() {
+  return ProblemSetSpec{
+      .Kinds = 5,
+      .Folder = "z7\\",
+      .ReferenceLabel = 11,
+      .ReferenceText = "475-497  (5)",
+      .AnswerLabel = 5,
+      .VerdictLabel = 10,
+      .CreationCleared = Join({Span(kLabel, 1, 10), Span(kLabel, 12, 23)}),
+      .CreationHidden = Span(kEdit, 1, 4),
+      // The reference text goes with the first problem's reset.
+      .PosingCleared = Span(kLabel, 1, 22),
+      .PosingHidden = Join({Span(kEdit, 1, 4), {{kImage, 1}}, Span(kImage, 3, 6)}),
+      .ProgressImage = 2,
+      .ProgressPictures = ProgressSeries("z7\\o1", SeriesOrder::CountsDown),
+      .Frames = RewardAnimation::FrameFiles("z7\\o", 10),
+      .GradeImage = 7,
+      .Level = "7",
+      .TimeLabel = 23,
+  };
+}
+
+void Ready(TEdit& edit) {
+  edit.Show();
+  edit.SetEnabled(true);
+  edit.SetText("");
+}
+
+}  // namespace
+
+TForm30::TForm30() : TForm(Layout()), set_(*this, Spec(), *this) {
+  Button(1).OnClick = [this] { Button1Click(); };
+  Button(2).OnClick = [this] { Button2Click(); };
+  Button(3).OnClick = [this] { Button3Click(); };
+  Button(4).OnClick = [this] { Button4Click(); };
+  Timer(1).OnTimer = [this] { Timer1Timer(); };
+}
+
+void TForm30::FormCreate() { set_.FormCreate(); }
+void TForm30::Button1Click() { set_.Button1Click(); }
+void TForm30::Button2Click() { set_.Button2Click(); }
+void TForm30::Button3Click() { set_.Button3Click(); }
+void TForm30::Button4Click() { set_.Button4Click(); }
+void TForm30::Timer1Timer() { set_.Timer1Timer(); }
+
+void TForm30::Generate(int kind) {
+  using Generator = Set7Problem (*)(const PrimeTable&, PrimeUsed&);
+  static constexpr Generator kGenerators[] = {MakeOilTanksProblem, MakeCarSpeedProblem,
+                                              MakeTramRouteProblem, MakePaintersProblem,
+                                              MakeWorkersProblem};
+  problem_ = kGenerators[kind - 1](set_.Primes, set_.Used);
+}
+
+void TForm30::Pose(int kind) {
+  const Set7Problem& p = problem_;
+  auto writeFraction = [&](const LineFraction& f) {
+    Label(f.Numerator).SetCaption(IntToStr(p.Fractions.at(f.Numerator).N));
+    Label(f.Denominator).SetCaption(IntToStr(p.Fractions.at(f.Numerator).D));
+  };
+  auto writeLines = [&] {
+    Label(2).SetCaption(p.Lines[0]);
+    Label(3).SetCaption(p.Lines[1]);
+    Label(4).SetCaption(p.Lines[2]);
+  };
+  Ready(Edit(1));
+  switch (kind) {
+    case 1:
+      Ready(Edit(2));
+      writeLines();
+      Label(6).SetCaption("Перший резервуар");
+      Label(7).SetCaption("Другий резервуар");
+      writeFraction(kTankRatio);
+      Image(1).Show();
+      Image(1).LoadFromFile("kr\\chdr4.bmp");
+      break;
+    case 2:
+      Ready(Edit(3));
+      Ready(Edit(4));
+      writeLines();
+      Image(3).Show();
+      Image(3).LoadFromFile("kr\\chdr4.bmp");
+      break;
+    case 3:
+      Label(16).SetCaption("хв");
+      writeLines();
+      for (const LineFraction& f : kTramFractions) writeFraction(f);
+      // One bar after another: a missing bar leaves the ones after it hidden.
+      for (const LineFraction& f : kTramFractions) {
+        Image(f.Bar).Show();
+        Image(f.Bar).LoadFromFile("kr\\chdr4.bmp");
+      }
+      break;
+    default:
+      writeLines();
+      break;
+  }
+}
+
+std::vector<AnswerField> TForm30::Answers(int kind) {
+  const Set7Problem& p = problem_;
+  std::vector<AnswerField> fields = {TypedAnswer(Edit(1), p.Edit1, Label(8))};
+  if (kind == 1) fields.push_back(TypedAnswer(Edit(2), p.Edit2, Label(9)));
+  if (kind == 2) {
+    fields.push_back(TypedAnswer(Edit(3), p.Edit3, Label(14)));
+    fields.push_back(TypedAnswer(Edit(4), p.Edit4, Label(15)));
+  }
+  return fields;
+}

@@ -4,12 +4,14 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/draws.h"
-#include "common/placeholder_window.h"
+#include "common/problem_set.h"
+#include "platform/forms.h"
 
 // One problem of set 7 as the window shows it and judges it.
-struct Z7Problem {
+struct Set7Problem {
   struct Shown {
     int N = 0, D = 1;  // a fraction of a problem line, as drawn
   };
@@ -22,13 +24,31 @@ struct Z7Problem {
 };
 
 // The five generators, one per kind; each draws from the program's one random source.
-Z7Problem MakeOilTanksProblem(const PrimeTable& P, PrimeUsed& used);
-Z7Problem MakeCarSpeedProblem(const PrimeTable& P, PrimeUsed& used);
-Z7Problem MakeTramRouteProblem(const PrimeTable& P, PrimeUsed& used);
-Z7Problem MakePaintersProblem(const PrimeTable& P, PrimeUsed& used);
-Z7Problem MakeWorkersProblem(const PrimeTable& P, PrimeUsed& used);
+Set7Problem MakeOilTanksProblem(const PrimeTable& P, PrimeUsed& used);
+Set7Problem MakeCarSpeedProblem(const PrimeTable& P, PrimeUsed& used);
+Set7Problem MakeTramRouteProblem(const PrimeTable& P, PrimeUsed& used);
+Set7Problem MakePaintersProblem(const PrimeTable& P, PrimeUsed& used);
+Set7Problem MakeWorkersProblem(const PrimeTable& P, PrimeUsed& used);
 
-class TForm30 : public PlaceholderWindow {
+class TForm30 : public TForm, private ProblemKinds {
  public:
   TForm30();
+  void FormCreate() override;
+
+  void Button1Click();  // "Повернення"
+  void Button2Click();  // "Початок" / "Продовження"
+  void Button3Click();  // "Перевірка"
+  void Button4Click();  // layout dump
+  void Timer1Timer();   // reward animation
+
+  const ProblemSet& Set() const { return set_; }
+  const Set7Problem& Problem() const { return problem_; }
+
+ private:
+  void Generate(int kind) override;
+  void Pose(int kind) override;
+  std::vector<AnswerField> Answers(int kind) override;
+
+  ProblemSet set_;
+  Set7Problem problem_;
 };

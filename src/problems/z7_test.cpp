@@ -13,28 +13,28 @@ namespace {
 
 constexpr std::uint32_t kSeeds = 2000;
 
-using Generator = Z7Problem (*)(const PrimeTable&, PrimeUsed&);
+using Generator = Set7Problem (*)(const PrimeTable&, PrimeUsed&);
 
-Z7Problem Generate(Generator generator) {
+Set7Problem Generate(Generator generator) {
   PrimeTable P(15);
   PrimeUsed used;
   return generator(P, used);
 }
 
-Z7Problem Replay(Generator generator, std::vector<int> draws) {
+Set7Problem Replay(Generator generator, std::vector<int> draws) {
   auto* script = new ScriptedRandom(std::move(draws));
   RandomScope random{std::unique_ptr<RandomSource>(script)};
-  Z7Problem problem = Generate(generator);
+  Set7Problem problem = Generate(generator);
   EXPECT_EQ(script->Left(), 0u) << problem.Edit1;
   return problem;
 }
 
-Q Shown(const Z7Problem& p, int label) {
+Q Shown(const Set7Problem& p, int label) {
   return Q(p.Fractions.at(label).N, p.Fractions.at(label).D);
 }
 
 // The tram's minutes from the lines as shown: the stops, then the route over the speed.
-Q TramMinutes(const Z7Problem& p) {
+Q TramMinutes(const Set7Problem& p) {
   const auto first = Integers(p.Lines[0]);  // whole kilometres, stops
   const auto third = Integers(p.Lines[2]);  // whole km/h
   const Q route = Q(first[0]) + Shown(p, 17);
@@ -55,7 +55,7 @@ std::string StopWord(long long stops) {
 TEST(TForm30Generators, AnswersAreWhatTheShownNumbersGive) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    const Z7Problem oil = Generate(MakeOilTanksProblem);
+    const Set7Problem oil = Generate(MakeOilTanksProblem);
     const Q total(Integers(oil.Lines[0])[0]);
     const Q ratio = Q(Integers(oil.Lines[1])[0]) + Shown(oil, 12);
     const Q second = total / (Q(1) + ratio);
@@ -64,14 +64,14 @@ TEST(TForm30Generators, AnswersAreWhatTheShownNumbersGive) {
     ASSERT_EQ(oil.Edit1, std::to_string((total - second).n)) << seed;
     ASSERT_LT(oil.Fractions.at(12).N, oil.Fractions.at(12).D) << seed;
 
-    const Z7Problem car = Generate(MakeCarSpeedProblem);
+    const Set7Problem car = Generate(MakeCarSpeedProblem);
     const Q perMinute = Q(1000 * Integers(car.Lines[0])[0], 60);
     ASSERT_EQ(car.Edit1, std::to_string(perMinute.n / perMinute.d)) << seed;
     ASSERT_EQ(car.Edit3, std::to_string(perMinute.n % perMinute.d)) << seed;
     ASSERT_EQ(car.Edit4, std::to_string(perMinute.d)) << seed;
     ASSERT_EQ(perMinute.d, 3) << seed;
 
-    const Z7Problem tram = Generate(MakeTramRouteProblem);
+    const Set7Problem tram = Generate(MakeTramRouteProblem);
     const Q minutes = TramMinutes(tram);
     ASSERT_EQ(minutes.d, 1) << seed;
     ASSERT_EQ(tram.Edit1, std::to_string(minutes.n)) << seed;
@@ -80,11 +80,11 @@ TEST(TForm30Generators, AnswersAreWhatTheShownNumbersGive) {
               std::string::npos)
         << tram.Lines[0];
 
-    const Z7Problem painters = Generate(MakePaintersProblem);
+    const Set7Problem painters = Generate(MakePaintersProblem);
     const auto h = Integers(painters.Lines[0] + " " + painters.Lines[1]);
     ASSERT_TRUE(Q(1, h[0]) + Q(1, h[1]) == Q(1, std::stoll(painters.Edit1))) << seed;
 
-    const Z7Problem workers = Generate(MakeWorkersProblem);
+    const Set7Problem workers = Generate(MakeWorkersProblem);
     const auto w = Integers(workers.Lines[0] + " " + workers.Lines[1]);
     ASSERT_TRUE(Q(1, w[0]) - Q(1, w[1]) == Q(1, std::stoll(workers.Edit1))) << seed;
   }
@@ -92,7 +92,7 @@ TEST(TForm30Generators, AnswersAreWhatTheShownNumbersGive) {
 
 TEST(TForm30Generators, WorkedExamplesReplayTheirDraws) {
   // 42 and 7 share a factor and are drawn again; then 45 and 7.
-  const Z7Problem oil = Replay(MakeOilTanksProblem, {2, 0, 5, 0, 0});
+  const Set7Problem oil = Replay(MakeOilTanksProblem, {2, 0, 5, 0, 0});
   EXPECT_EQ(oil.Lines[0],
             "У двох резервуарах було 135 т нафти. Скільки тонн нафти було  в кожній цистерні, "
             "якщо в одній ");
@@ -102,13 +102,13 @@ TEST(TForm30Generators, WorkedExamplesReplayTheirDraws) {
   EXPECT_EQ(oil.Edit1, "114");
   EXPECT_EQ(oil.Edit2, "21");
 
-  const Z7Problem fifty = Replay(MakeCarSpeedProblem, {0});
+  const Set7Problem fifty = Replay(MakeCarSpeedProblem, {0});
   EXPECT_EQ(fifty.Edit1 + " " + fifty.Edit3 + "/" + fifty.Edit4, "833 1/3");
-  const Z7Problem fiftyOne = Replay(MakeCarSpeedProblem, {1});
+  const Set7Problem fiftyOne = Replay(MakeCarSpeedProblem, {1});
   EXPECT_EQ(fiftyOne.Edit1 + " " + fiftyOne.Edit3 + "/" + fiftyOne.Edit4, "866 2/3");
   EXPECT_NE(fiftyOne.Lines[0].find(" 52 км/год"), std::string::npos);
 
-  const Z7Problem tram = Replay(MakeTramRouteProblem, {0, 10, 0, 10, 0, 0, 0});
+  const Set7Problem tram = Replay(MakeTramRouteProblem, {0, 10, 0, 10, 0, 0, 0});
   EXPECT_EQ(tram.Lines[0],
             "Довжина трамвайного маршруту дорівнює 28           км. На маршруті є 10 зупинок, на "
             "кожну з");
@@ -118,7 +118,7 @@ TEST(TForm30Generators, WorkedExamplesReplayTheirDraws) {
   EXPECT_EQ(tram.Edit1, "535");
   // With the fifth prime 3 (p3 5, p4 7) the answer still follows the speed as shown:
   // 10 stops of 1 1/2 minutes, 20 3/7 km at 3 13/14 km/h.
-  const Z7Problem three = Replay(MakeTramRouteProblem, {0, 10, 10, 20, 10, 0, 0});
+  const Set7Problem three = Replay(MakeTramRouteProblem, {0, 10, 10, 20, 10, 0, 0});
   EXPECT_TRUE(Shown(three, 21) == Q(13, 14));
   EXPECT_EQ(three.Edit1, "327");
 
