@@ -30,7 +30,18 @@ Set6Problem Replay(Generator generator, std::vector<int> draws) {
   return problem;
 }
 
-Q Slot(const Set6Problem& p, char slot) { return Q(p.Slots.at(slot).N, p.Slots.at(slot).D); }
+// What a pupil reads: the kind's lines and the fractions standing over them.
+struct Page {
+  int Kind = 0;
+  std::string Lines[3];
+  std::map<char, Q> Slots;
+};
+
+Page PageOf(const Set6Problem& p) {
+  Page page{.Kind = p.Kind, .Lines = {p.Lines[0], p.Lines[1], p.Lines[2]}, .Slots = {}};
+  for (const auto& [slot, f] : p.Slots) page.Slots[slot] = Q(f.N, f.D);
+  return page;
+}
 
 // Metres with at most three decimals as the pupil must type them.
 std::string CommaText(Q metres) {
@@ -40,42 +51,59 @@ std::string CommaText(Q metres) {
   return std::to_string(mm / 1000) + (decimals.empty() ? "" : "," + decimals);
 }
 
+std::string Whole(Q value) {
+  EXPECT_EQ(value.d, 1) << value.Text();
+  return std::to_string(value.n);
+}
+
+// The answer as it must be typed in Edit1.
+std::string Solve(const Page& page) {
+  const auto n = Integers(page.Lines[0] + " " + page.Lines[1]);
+  switch (page.Kind) {
+    case 1: {  // boxes in three weeks
+      const Q rest = Q(n[0]) - Q(n[0]) * page.Slots.at('A');
+      return Whole(rest - rest * page.Slots.at('B'));
+    }
+    case 2: {  // June, the 0 of "0,Q", Q
+      const Q june(n[0]), july = june * Q(n[2], 100);
+      return Whole(june + july + july * page.Slots.at('C'));
+    }
+    case 3:  // the total, carrots and potatoes in per cent of the cabbage
+      return Whole(Q(n[0]) / Q(100 + n[1] + n[2], 100));
+    case 4:  // trees; a % of the apple trees is b % of the pear trees
+      return Whole(Q(n[2] * n[0], n[1] + n[2]));
+    default: {
+      const Q L(n[0]);
+      return CommaText((L - L * page.Slots.at('A') - L * page.Slots.at('B')) *
+                       (Q(1) - page.Slots.at('D')));
+    }
+  }
+}
+
 }  // namespace
 
 // Every problem is worked out again from what its lines and fractions show.
 TEST(TForm29Generators, AnswersAreWhatTheShownNumbersGive) {
+  const Generator generators[] = {MakeCandyBoxesProblem, MakeBankProfitProblem,
+                                  MakeVegetablesProblem, MakeOrchardProblem, MakeCordProblem};
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    const Set6Problem boxes = Generate(MakeCandyBoxesProblem);
-    const Q T(Integers(boxes.Lines[0])[0]);
-    const Q rest = T - T * Slot(boxes, 'A');
-    const Q third = rest - rest * Slot(boxes, 'B');
-    ASSERT_EQ(third.d, 1) << seed;
-    ASSERT_EQ(boxes.Answer, std::to_string(third.n)) << seed;
-    ASSERT_EQ(std::gcd(boxes.Slots.at('A').N, boxes.Slots.at('A').D), 1) << seed;
-    ASSERT_LT(boxes.Slots.at('B').N, boxes.Slots.at('B').D) << seed;
-
-    const Set6Problem bank = Generate(MakeBankProfitProblem);
-    const auto b = Integers(bank.Lines[0]);  // June, the 0 of "0,Q", Q
-    const Q june(b[0]), july = june * Q(b[2], 100), august = july * Slot(bank, 'C');
-    ASSERT_EQ((june + july + august).d, 1) << seed;
-    ASSERT_EQ(bank.Answer, std::to_string((june + july + august).n)) << seed;
-    const int D = bank.Slots.at('C').D;
-    ASSERT_EQ(bank.Trace.size(), 3u);
-    ASSERT_EQ(bank.Trace[0], D);
-    ASSERT_EQ(bank.Trace[2], b[2]);
-    ASSERT_TRUE(b[2] == 5 * D || (b[2] == 7 * D && D <= 13)) << seed;
-
-    const Set6Problem vegetables = Generate(MakeVegetablesProblem);
-    const auto v = Integers(vegetables.Lines[0] + vegetables.Lines[1]);  // total, c1, c2
-    const Q cabbage = Q(v[0]) / Q(100 + v[1] + v[2], 100);
-    ASSERT_EQ(vegetables.Answer, std::to_string(cabbage.n)) << seed;
-    ASSERT_EQ(cabbage.d, 1);
-
-    const Set6Problem cord = Generate(MakeCordProblem);
-    const Q L(Integers(cord.Lines[0])[0]);
-    const Q left = (L - L * Slot(cord, 'A') - L * Slot(cord, 'B')) * (Q(1) - Slot(cord, 'D'));
-    ASSERT_EQ(cord.Answer, CommaText(left)) << seed;
+    for (Generator generator : generators) {
+      const Set6Problem p = Generate(generator);
+      ASSERT_EQ(p.Answer, Solve(PageOf(p))) << seed << " kind " << p.Kind;
+      ASSERT_EQ(p.Trace.empty(), p.Kind != 2);
+      if (p.Kind == 1) {
+        ASSERT_EQ(std::gcd(p.Slots.at('A').N, p.Slots.at('A').D), 1) << seed;
+        ASSERT_LT(p.Slots.at('B').N, p.Slots.at('B').D) << seed;
+      }
+      if (p.Kind == 2) {
+        const int D = p.Slots.at('C').D, Q = p.Trace[2];
+        ASSERT_EQ(p.Trace[0], D);
+        ASSERT_EQ(Integers(p.Lines[0])[2], Q);
+        ASSERT_TRUE(Q == 5 * D || (Q == 7 * D && D <= 13)) << seed;
+        ASSERT_EQ(p.Trace[1] > 50, Q == 7 * D) << seed;
+      }
+    }
   }
 }
 
@@ -169,4 +197,124 @@ TEST(TForm29Generators, CordRowsGiveTheirMetres) {
   const Set6Problem first = Replay(MakeCordProblem, {0});
   EXPECT_EQ(first.Lines[0], std::string(36, ' ') + "Від шнура, довжина якого  10 м,  спочатку " +
                                 "відрізали" + std::string(11, ' ') + "його довжини,");
+}
+
+// ---- the window -----------------------------------------------------------------------
+
+namespace {
+
+struct SlotControls {
+  char Letter;
+  int Numerator, Bar, Denominator;
+};
+constexpr SlotControls kSlots[] = {
+    {'A', 7, 1, 8}, {'B', 9, 3, 10}, {'C', 13, 4, 14}, {'D', 15, 5, 16}};
+
+// The page as the window shows it; a slot counts when its bar is shown.
+Page PageOf(TForm29& w) {
+  Page page{.Kind = w.Set().CurrentKind,
+            .Lines = {w.Label(2).Caption(), w.Label(3).Caption(), w.Label(4).Caption()},
+            .Slots = {}};
+  for (const SlotControls& s : kSlots)
+    if (w.Image(s.Bar).Visible())
+      page.Slots[s.Letter] = Q(Integers(w.Label(s.Numerator).Caption()).at(0),
+                               Integers(w.Label(s.Denominator).Caption()).at(0));
+  return page;
+}
+
+struct Set6Run : WindowFixture<TForm29> {
+  explicit Set6Run(std::uint32_t seed = 2)
+      : WindowFixture<TForm29>(WindowSetup{.Seed = seed, .LayAssets = true}) {}
+  std::string Log() const { return Cp1251ToUtf8(folder.Read("z6/stat.txt")); }
+};
+
+}  // namespace
+
+TEST(TForm29, CreationAndTheLayoutOfItsLinesAndSlots) {
+  Set6Run run;
+  TForm29& w = run.window;
+  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button2", "Button1"}));
+  for (int l = 1; l <= 17; ++l) EXPECT_EQ(w.Label(l).Caption(), l == 6 ? "430-444  (5)" : "") << l;
+  EXPECT_FALSE(w.Edit(1).Visible());
+  EXPECT_EQ(w.Timer(1).Interval(), 125);
+  for (int small : {6, 12}) EXPECT_EQ(w.Label(small).Font().Name, DefaultFont().Name);
+
+  w.Button4Click();
+  const std::vector<std::string> dump = ReadLines(run.folder.File("zzkf.txt"));
+  for (const std::string line :
+       {"label2.Left:=32;", "label2.Top:=104;", "label3.Top:=152;", "label4.Top:=208;",
+        "label7.Left:=801;", "label7.Top:=92;", "image1.Left:=801;", "image1.Top:=116;",
+        "label8.Top:=124;", "label9.Left:=172;", "label9.Top:=136;", "image3.Left:=171;",
+        "image3.Top:=158;", "label10.Top:=168;", "label13.Left:=264;", "image4.Left:=262;",
+        "label15.Left:=537;", "image5.Left:=534;", "label16.Top:=168;"})
+    EXPECT_NE(std::find(dump.begin(), dump.end(), line), dump.end()) << line;
+  EXPECT_TRUE(run.boxes.Messages().empty());
+}
+
+TEST(TForm29, AFaultlessRunRewritesTheTraceWithTheBankProblem) {
+  Set6Run run;
+  TForm29& w = run.window;
+  std::vector<int> kinds;
+  for (int problem = 1; problem <= 5; ++problem) {
+    Press(w.Button(2));
+    kinds.push_back(w.Set().CurrentKind);
+    EXPECT_EQ(w.Label(6).Caption(), "");  // the reference goes with the first problem
+    EXPECT_EQ(w.Label(1).Caption(), "Задача " + std::to_string(problem));
+    if (w.Set().CurrentKind == 2) {
+      const Set6Problem& p = w.Problem();
+      EXPECT_EQ(run.folder.Read("otlz6.txt"), std::to_string(p.Trace[0]) + "\r\n" +
+                                                  std::to_string(p.Trace[1]) + "\r\n" +
+                                                  std::to_string(p.Trace[2]) + "\r\n");
+    } else {
+      EXPECT_EQ(run.folder.Exists("otlz6.txt"), std::count(kinds.begin(), kinds.end(), 2) > 0);
+    }
+    Type(w.Edit(1), Solve(PageOf(w)));
+    run.clock.AdvanceSeconds(21);
+    Press(w.Button(3));
+    EXPECT_EQ(w.Label(11).Caption(), "Правильно") << w.Label(2).Caption();
+    EXPECT_EQ(w.Image(2).PictureFile(),
+              "z6\\l5(" + std::to_string(5 - std::min(problem, 4)) + ").bmp");
+  }
+  std::sort(kinds.begin(), kinds.end());
+  EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(w.Label(6).Caption(), "");
+  EXPECT_EQ(w.Image(6).PictureFile(), "z6\\ocenka5s.bmp");
+  EXPECT_EQ(w.Label(17).Caption(), "Час 105 c");
+  EXPECT_EQ(run.Log(),
+            "дата 14.12.2026 час початку 9:05:07 помилок 0 час виконання 105 c  рівень 6\r\n");
+  for (int tick = 0; tick < 6; ++tick) w.Timer(1).Tick();
+  EXPECT_EQ(w.Image(2).PictureFile(), "z6\\l1.bmp");
+  EXPECT_TRUE(run.boxes.Messages().empty());
+}
+
+TEST(TForm29, AnUnwritableTraceIsReportedAndTheBankProblemIsStillPosedAndJudged) {
+  Set6Run run;
+  TForm29& w = run.window;
+  run.folder.MakeFolder("otlz6.txt");  // a folder where the trace would go
+  for (int problem = 1; problem <= 5; ++problem) {
+    Press(w.Button(2));
+    const bool bank = w.Set().CurrentKind == 2;
+    EXPECT_EQ(run.boxes.Messages().size(), bank || problem > 1 ? 1u : 0u);
+    if (bank) {
+      EXPECT_EQ(w.Label(1).Caption(), "Задача " + std::to_string(problem));
+      EXPECT_TRUE(w.Label(2).Caption().starts_with("Банк \"Ламаний гріш\" отримав"));
+      EXPECT_TRUE(w.Image(4).Visible());
+      EXPECT_TRUE(w.Edit(1).Visible() && w.Edit(1).Enabled());
+      // Judged against its own answer: a wrong one shows the bank's sum.
+      Type(w.Edit(1), "0");
+      Press(w.Button(3));
+      EXPECT_EQ(w.Label(11).Caption(), "Неправильно");
+      EXPECT_EQ(w.Label(12).Caption(), Solve(PageOf(w)));
+    } else {
+      Type(w.Edit(1), Solve(PageOf(w)));
+      Press(w.Button(3));
+      EXPECT_EQ(w.Label(11).Caption(), "Правильно");
+    }
+    run.clock.AdvanceSeconds(9);
+  }
+  ASSERT_EQ(run.boxes.Messages().size(), 1u);
+  EXPECT_EQ(w.Set().ProblemCount, 5);
+  EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
+  EXPECT_EQ(w.Image(6).PictureFile(), "z6\\ocenka4s.bmp");
+  EXPECT_NE(run.Log().find(" помилок 1 час виконання 36 c  рівень 6\r\n"), std::string::npos);
 }
