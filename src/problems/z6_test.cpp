@@ -223,7 +223,7 @@ Page PageOf(TForm29& w) {
 }
 
 struct Set6Run : WindowFixture<TForm29> {
-  explicit Set6Run(std::uint32_t seed = 2)
+  explicit Set6Run(std::uint32_t seed = 4)
       : WindowFixture<TForm29>(WindowSetup{.Seed = seed, .LayAssets = true}) {}
   std::string Log() const { return Cp1251ToUtf8(folder.Read("z6/stat.txt")); }
 };
@@ -291,10 +291,12 @@ TEST(TForm29, AnUnwritableTraceIsReportedAndTheBankProblemIsStillPosedAndJudged)
   Set6Run run;
   TForm29& w = run.window;
   run.folder.MakeFolder("otlz6.txt");  // a folder where the trace would go
+  bool posed = false;
   for (int problem = 1; problem <= 5; ++problem) {
     Press(w.Button(2));
     const bool bank = w.Set().CurrentKind == 2;
-    EXPECT_EQ(run.boxes.Messages().size(), bank || problem > 1 ? 1u : 0u);
+    posed = posed || bank;
+    EXPECT_EQ(run.boxes.Messages().size(), posed ? 1u : 0u);
     if (bank) {
       EXPECT_EQ(w.Label(1).Caption(), "Задача " + std::to_string(problem));
       EXPECT_TRUE(w.Label(2).Caption().starts_with("Банк \"Ламаний гріш\" отримав"));

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
 #include "testing/testing.h"
 
 namespace {
@@ -33,14 +36,56 @@ Q Shown(const Set7Problem& p, int label) {
   return Q(p.Fractions.at(label).N, p.Fractions.at(label).D);
 }
 
-// The tram's minutes from the lines as shown: the stops, then the route over the speed.
-Q TramMinutes(const Set7Problem& p) {
-  const auto first = Integers(p.Lines[0]);  // whole kilometres, stops
-  const auto third = Integers(p.Lines[2]);  // whole km/h
-  const Q route = Q(first[0]) + Shown(p, 17);
-  const Q speed = Q(third[0]) + Shown(p, 21);
-  const Q perStop = Q(Integers(p.Lines[1])[0]) + Shown(p, 19);
-  return Q(first[1]) * perStop + Q(60) * route / speed;
+// What a pupil reads: the kind's lines and the fractions, by their numerator label.
+struct Page {
+  int Kind = 0;
+  std::string Lines[3];
+  std::map<int, Q> Fractions;
+};
+
+Page PageOf(const Set7Problem& p) {
+  Page page{.Kind = p.Kind, .Lines = {p.Lines[0], p.Lines[1], p.Lines[2]}, .Fractions = {}};
+  for (const auto& [label, f] : p.Fractions) page.Fractions[label] = Q(f.N, f.D);
+  return page;
+}
+
+std::string Whole(Q value) {
+  EXPECT_EQ(value.d, 1) << value.Text();
+  return std::to_string(value.n);
+}
+
+// The answer as it must be typed: Edit1, then Edit2 (kind 1) or Edit3 and Edit4 (kind 2).
+std::vector<std::string> Solve(const Page& page) {
+  const auto first = Integers(page.Lines[0]);
+  const auto both = Integers(page.Lines[0] + " " + page.Lines[1]);
+  switch (page.Kind) {
+    case 1: {  // the total; the first tank holds W r/b times the second
+      const Q ratio = Q(Integers(page.Lines[1])[0]) + page.Fractions.at(12);
+      const Q second = Q(first[0]) / (Q(1) + ratio);
+      return {Whole(Q(first[0]) - second), Whole(second)};
+    }
+    case 2: {  // km/h into metres per minute
+      const Q perMinute(1000 * first[0], 60);
+      return {std::to_string(perMinute.n / perMinute.d), std::to_string(perMinute.n % perMinute.d),
+              std::to_string(perMinute.d)};
+    }
+    case 3: {  // the stops, then the route over the speed, as shown
+      const Q route = Q(first[0]) + page.Fractions.at(17);
+      const Q speed = Q(Integers(page.Lines[2])[0]) + page.Fractions.at(21);
+      const Q perStop = Q(Integers(page.Lines[1])[0]) + page.Fractions.at(19);
+      return {Whole(Q(first[1]) * perStop + Q(60) * route / speed)};
+    }
+    case 4:  // two painters' hours: together
+      return {Whole(Q(1) / (Q(1, both[0]) + Q(1, both[1])))};
+    default:  // together and one alone: the other alone
+      return {Whole(Q(1) / (Q(1, both[0]) - Q(1, both[1])))};
+  }
+}
+
+std::vector<std::string> Expected(const Set7Problem& p) {
+  if (p.Kind == 1) return {p.Edit1, p.Edit2};
+  if (p.Kind == 2) return {p.Edit1, p.Edit3, p.Edit4};
+  return {p.Edit1};
 }
 
 std::string StopWord(long long stops) {
@@ -51,42 +96,30 @@ std::string StopWord(long long stops) {
 
 }  // namespace
 
-// Every problem is worked out again from what its lines and fractions show.
+// Every problem is worked out again from what its lines and fractions show; the tram's
+// answer follows the route and the speed as shown, whatever the fifth prime.
 TEST(TForm30Generators, AnswersAreWhatTheShownNumbersGive) {
+  const Generator generators[] = {MakeOilTanksProblem, MakeCarSpeedProblem, MakeTramRouteProblem,
+                                  MakePaintersProblem, MakeWorkersProblem};
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    const Set7Problem oil = Generate(MakeOilTanksProblem);
-    const Q total(Integers(oil.Lines[0])[0]);
-    const Q ratio = Q(Integers(oil.Lines[1])[0]) + Shown(oil, 12);
-    const Q second = total / (Q(1) + ratio);
-    ASSERT_EQ(second.d, 1) << seed;
-    ASSERT_EQ(oil.Edit2, std::to_string(second.n)) << seed;
-    ASSERT_EQ(oil.Edit1, std::to_string((total - second).n)) << seed;
-    ASSERT_LT(oil.Fractions.at(12).N, oil.Fractions.at(12).D) << seed;
-
-    const Set7Problem car = Generate(MakeCarSpeedProblem);
-    const Q perMinute = Q(1000 * Integers(car.Lines[0])[0], 60);
-    ASSERT_EQ(car.Edit1, std::to_string(perMinute.n / perMinute.d)) << seed;
-    ASSERT_EQ(car.Edit3, std::to_string(perMinute.n % perMinute.d)) << seed;
-    ASSERT_EQ(car.Edit4, std::to_string(perMinute.d)) << seed;
-    ASSERT_EQ(perMinute.d, 3) << seed;
-
-    const Set7Problem tram = Generate(MakeTramRouteProblem);
-    const Q minutes = TramMinutes(tram);
-    ASSERT_EQ(minutes.d, 1) << seed;
-    ASSERT_EQ(tram.Edit1, std::to_string(minutes.n)) << seed;
-    const long long stops = Integers(tram.Lines[0])[1];
-    ASSERT_NE(tram.Lines[0].find(std::to_string(stops) + StopWord(stops) + ", на кожну з"),
-              std::string::npos)
-        << tram.Lines[0];
-
-    const Set7Problem painters = Generate(MakePaintersProblem);
-    const auto h = Integers(painters.Lines[0] + " " + painters.Lines[1]);
-    ASSERT_TRUE(Q(1, h[0]) + Q(1, h[1]) == Q(1, std::stoll(painters.Edit1))) << seed;
-
-    const Set7Problem workers = Generate(MakeWorkersProblem);
-    const auto w = Integers(workers.Lines[0] + " " + workers.Lines[1]);
-    ASSERT_TRUE(Q(1, w[0]) - Q(1, w[1]) == Q(1, std::stoll(workers.Edit1))) << seed;
+    for (Generator generator : generators) {
+      const Set7Problem p = Generate(generator);
+      ASSERT_EQ(Expected(p), Solve(PageOf(p))) << seed << " kind " << p.Kind;
+      if (p.Kind == 1) {
+        ASSERT_LT(p.Fractions.at(12).N, p.Fractions.at(12).D) << seed;
+        ASSERT_GE(p.Fractions.at(12).N, 1) << seed;
+      }
+      if (p.Kind == 2) {
+        ASSERT_EQ(p.Edit4, "3") << seed;
+      }
+      if (p.Kind == 3) {
+        const long long stops = Integers(p.Lines[0])[1];
+        ASSERT_NE(p.Lines[0].find(std::to_string(stops) + StopWord(stops) + ", на кожну з"),
+                  std::string::npos)
+            << p.Lines[0];
+      }
+    }
   }
 }
 
@@ -124,4 +157,142 @@ TEST(TForm30Generators, WorkedExamplesReplayTheirDraws) {
 
   EXPECT_EQ(Replay(MakePaintersProblem, {1, 2}).Edit1, "42");
   EXPECT_EQ(Replay(MakeWorkersProblem, {1, 2}).Edit1, "294");
+}
+
+// ---- the window -----------------------------------------------------------------------
+
+namespace {
+
+struct FractionControls {
+  int Numerator, Bar, Denominator;
+};
+constexpr FractionControls kFractions[] = {{12, 1, 13}, {17, 4, 18}, {19, 5, 20}, {21, 6, 22}};
+
+// The page as the window shows it; a fraction counts when its bar is shown.
+Page PageOf(TForm30& w) {
+  Page page{.Kind = w.Set().CurrentKind,
+            .Lines = {w.Label(2).Caption(), w.Label(3).Caption(), w.Label(4).Caption()},
+            .Fractions = {}};
+  for (const FractionControls& f : kFractions)
+    if (w.Image(f.Bar).Visible())
+      page.Fractions[f.Numerator] = Q(Integers(w.Label(f.Numerator).Caption()).at(0),
+                                      Integers(w.Label(f.Denominator).Caption()).at(0));
+  return page;
+}
+
+// The edits each kind is answered in.
+std::vector<int> AnswerEdits(int kind) {
+  if (kind == 1) return {1, 2};
+  if (kind == 2) return {1, 3, 4};
+  return {1};
+}
+
+void Answer(TForm30& w, const std::vector<std::string>& answer) {
+  const std::vector<int> edits = AnswerEdits(w.Set().CurrentKind);
+  for (std::size_t k = 0; k < edits.size(); ++k) Type(w.Edit(edits[k]), answer[k]);
+}
+
+struct Set7Run : WindowFixture<TForm30> {
+  explicit Set7Run(std::uint32_t seed = 3)
+      : WindowFixture<TForm30>(WindowSetup{.Seed = seed, .LayAssets = true}) {}
+  std::string Log() const { return Cp1251ToUtf8(folder.Read("z7/stat.txt")); }
+};
+
+}  // namespace
+
+TEST(TForm30, CreationAndItsLayoutDump) {
+  Set7Run run;
+  TForm30& w = run.window;
+  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button2", "Button1"}));
+  for (int l = 1; l <= 23; ++l) EXPECT_EQ(w.Label(l).Caption(), l == 11 ? "475-497  (5)" : "") << l;
+  for (int e = 1; e <= 4; ++e) EXPECT_FALSE(w.Edit(e).Visible()) << e;
+  EXPECT_EQ(w.Timer(1).Interval(), 250);
+  for (int small : {6, 7, 8, 9, 11, 14, 15})
+    EXPECT_EQ(w.Label(small).Font().Name, DefaultFont().Name) << small;
+  for (int large : {2, 5, 10, 12, 16, 23}) EXPECT_EQ(w.Label(large).Font().Height, 24) << large;
+
+  w.Button4Click();
+  const std::vector<std::string> dump = ReadLines(run.folder.File("zzkf.txt"));
+  ASSERT_EQ(dump.size(), 2u * (3 + 4 + 7 + 23));
+  EXPECT_EQ(dump[0], "button1.Left:=32;");
+  EXPECT_EQ(dump[6], "edit1.Left:=170;");
+  EXPECT_EQ(dump[14], "image1.Left:=183;");
+  EXPECT_EQ(dump[28], "label1.Left:=32;");
+  EXPECT_EQ(dump.back(), "label23.Top:=484;");
+  EXPECT_TRUE(run.boxes.Messages().empty());
+}
+
+TEST(TForm30, AFaultlessRunOnTheLaidOutTree) {
+  Set7Run run;
+  TForm30& w = run.window;
+  std::vector<int> kinds;
+  for (int problem = 1; problem <= 5; ++problem) {
+    Press(w.Button(2));
+    const int kind = w.Set().CurrentKind;
+    kinds.push_back(kind);
+    EXPECT_EQ(w.Label(11).Caption(), "");  // the reference goes with the first problem
+    EXPECT_EQ(w.Label(5).Caption(), "Відповідь: ");
+    for (int e = 1; e <= 4; ++e) {
+      const std::vector<int> edits = AnswerEdits(kind);
+      EXPECT_EQ(w.Edit(e).Visible(), std::count(edits.begin(), edits.end(), e) == 1) << e;
+    }
+    if (kind == 1) {
+      EXPECT_EQ(w.Label(6).Caption(), "Перший резервуар");
+      EXPECT_EQ(w.Label(7).Caption(), "Другий резервуар");
+    }
+    if (kind == 2) {
+      EXPECT_EQ(w.Image(3).PictureFile(), "kr\\chdr4.bmp");
+    }
+    EXPECT_EQ(w.Label(16).Caption(), kind == 3 ? "хв" : "");
+    Answer(w, Solve(PageOf(w)));
+    run.clock.AdvanceSeconds(50);
+    Press(w.Button(3));
+    EXPECT_EQ(w.Label(10).Caption(), "Правильно") << w.Label(2).Caption();
+    EXPECT_EQ(w.Image(2).PictureFile(),
+              "z7\\o1(" + std::to_string(5 - std::min(problem, 4)) + ").bmp");
+  }
+  std::sort(kinds.begin(), kinds.end());
+  EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(w.Label(11).Caption(), "");
+  EXPECT_EQ(w.Image(7).PictureFile(), "z7\\ocenka5s.bmp");
+  EXPECT_EQ(w.Label(23).Caption(), "Час 250 c");
+  EXPECT_EQ(run.Log(),
+            "дата 14.12.2026 час початку 9:05:07 помилок 0 час виконання 250 c  рівень 7\r\n");
+  std::vector<std::string> frames;
+  for (int tick = 0; tick < 11; ++tick) {
+    w.Timer(1).Tick();
+    frames.push_back(w.Image(2).PictureFile());
+  }
+  EXPECT_EQ(frames.front(), "z7\\o1.bmp");
+  EXPECT_EQ(frames[9], "z7\\o10.bmp");
+  EXPECT_EQ(frames.back(), "z7\\o1.bmp");
+  EXPECT_TRUE(run.boxes.Messages().empty());
+}
+
+TEST(TForm30, WrongAnswersShowEveryExpectedValueAndColourNothing) {
+  Set7Run run;
+  TForm30& w = run.window;
+  for (int problem = 1; problem <= 5; ++problem) {
+    Press(w.Button(2));
+    const int kind = w.Set().CurrentKind;
+    std::vector<std::string> answer = Solve(PageOf(w));
+    const std::vector<std::string> right = answer;
+    answer.back() += "0";  // only the last field is wrong
+    Answer(w, answer);
+    Press(w.Button(3));
+    EXPECT_EQ(w.Label(10).Caption(), "Неправильно");
+    EXPECT_EQ(w.Label(8).Caption(), right[0]);
+    if (kind == 1) {
+      EXPECT_EQ(w.Label(9).Caption(), right[1]);
+    }
+    if (kind == 2) {
+      EXPECT_EQ(w.Label(14).Caption(), right[1]);
+      EXPECT_EQ(w.Label(15).Caption(), right[2]);
+    }
+    for (int e : AnswerEdits(kind)) EXPECT_FALSE(w.Edit(e).Enabled());
+    EXPECT_EQ(RedCount(w, ControlKind::Edit, 1, 4), 0);
+  }
+  EXPECT_EQ(w.Image(7).PictureFile(), "z7\\ocenka0s.bmp");
+  EXPECT_FALSE(w.Image(2).HasPicture());
+  EXPECT_NE(run.Log().find(" помилок 5 час виконання "), std::string::npos);
 }
