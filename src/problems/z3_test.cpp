@@ -1,0 +1,286 @@
+#include "problems/z3.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <set>
+
+#include "platform/paths.h"
+#include "testing/testing.h"
+
+namespace {
+
+Q Whole(int w) { return Q(w); }
+Q Slot(const Set3Problem& p, char slot) {
+  return Q(p.Slots.at(slot).first, p.Slots.at(slot).second);
+}
+Q Mixed(const GroupAnswer& a) { return Q(a.W) + Q(a.N, a.D); }
+// An expected fraction is shown as computed: proper and in lowest terms.
+void ExpectLowestProper(const GroupAnswer& a) {
+  ASSERT_GE(a.N, 1);
+  ASSERT_LT(a.N, a.D);
+  ASSERT_EQ(std::gcd(a.N, a.D), 1) << a.N << "/" << a.D;
+}
+
+TEST(Set3Generators, ManySeedsAgainstExactFractions) {
+  const PrimeTable P(15);
+  PrimeUsed used(15);
+  for (std::uint32_t seed = 1; seed <= 1500; ++seed) {
+    RandomScope scope(seed);
+    {
+      const Set3Problem p = MakeOrangeBoxesProblem(P, used);
+      const Q box1 = Mixed(p.Group[0]), box2 = Mixed(p.Group[1]), box3 = Mixed(p.Group[2]);
+      ASSERT_EQ(Whole(p.Numbers[0]) + Slot(p, 'a'), box1 + box2 + box3);
+      ASSERT_EQ(Whole(p.Numbers[1]) + Slot(p, 'd'), box1 + box2);
+      ASSERT_EQ(Whole(p.Numbers[2]) + Slot(p, 'f'), box1 + box3);
+      std::set<int> wholes;
+      for (const GroupAnswer& box : p.Group) {
+        ExpectLowestProper(box);
+        ASSERT_GE(box.W, 10);
+        ASSERT_LE(box.W, 19);
+        wholes.insert(box.W);
+      }
+      ASSERT_EQ(wholes.size(), 3u);
+      ASSERT_NE(p.Group[0].D, p.Group[1].D);
+      for (char slot : {'a', 'd', 'f'}) ASSERT_TRUE(Slot(p, slot) < Q(1)) << slot;
+    }
+    {
+      const Set3Problem p = MakeTrianglePerimeterProblem(P, used);
+      const Q a = Whole(p.Numbers[0]) + Slot(p, 'b');
+      const Q shorter = Whole(p.Numbers[1]) + Slot(p, 'c');
+      const Q longer = Whole(p.Numbers[2]) + Slot(p, 'f');
+      ASSERT_EQ(Mixed(p.Group[0]), a + (a - shorter) + (a + longer));
+      ExpectLowestProper(p.Group[0]);
+      ASSERT_NE(p.Numbers[1], p.Numbers[2]);
+    }
+    {
+      const Set3Problem p = MakeTreasureProblem(P, used);
+      const int limits[] = {6, 5, 4};
+      const char slots[] = {'d', 'e', 'f'};
+      Q shared;
+      for (int finder = 0; finder < 3; ++finder) {
+        const auto [n, d] = p.Slots.at(slots[finder]);
+        ASSERT_FALSE(Q(1, limits[finder]) < Q(n, d));     // not above its limit
+        ASSERT_TRUE(Q(1, limits[finder]) < Q(n + 1, d));  // and the largest so
+        shared = shared + Q(n, d);
+      }
+      ASSERT_EQ(Mixed(p.Group[0]), Q(1) - shared);
+      ExpectLowestProper(p.Group[0]);
+    }
+    {
+      const Set3Problem p = MakePloughingProblem(P, used);
+      ASSERT_GT(p.Numbers[0], p.Numbers[1]);
+      const Q hour = Q(1, p.Numbers[0]) + Q(1, p.Numbers[1]);
+      ASSERT_EQ(Mixed(p.Group[0]), hour);
+      ASSERT_EQ(Mixed(p.Group[1]), Q(2) * hour);
+      ExpectLowestProper(p.Group[0]);
+      ExpectLowestProper(p.Group[1]);
+    }
+    {
+      const Set3Problem p = MakeFencePaintingProblem(P, used);
+      const Q hour = Q(1, p.Numbers[0]) + Q(1, p.Numbers[1]) + Q(1, p.Numbers[2]);
+      ASSERT_EQ(Mixed(p.Group[0]), hour);
+      ASSERT_EQ(Mixed(p.Group[1]), Q(3) * hour);
+      ExpectLowestProper(p.Group[1]);
+    }
+    {
+      const Set3Problem p = MakeWatermelonProblem(P, used);
+      ASSERT_EQ(Mixed(p.Group[0]), Q(1) - Q(1, p.Numbers[0]) - Q(1, p.Numbers[1]));
+      ExpectLowestProper(p.Group[0]);
+    }
+    {
+      const Set3Problem p = MakeFillDrainProblem(P, used);
+      ASSERT_LT(p.Numbers[0], p.Numbers[1]);
+      ASSERT_EQ(Mixed(p.Group[0]), Q(1) - (Q(1, p.Numbers[0]) - Q(1, p.Numbers[1])));
+      ExpectLowestProper(p.Group[0]);
+    }
+    {
+      const Set3Problem p = MakeTwoPipesProblem(P, used);
+      ASSERT_EQ(Mixed(p.Group[0]), Q(1, p.Numbers[0]) - Q(1, p.Numbers[1]));
+      ExpectLowestProper(p.Group[0]);
+    }
+  }
+}
+
+TEST(Set3Generators, WorkedExamplesFromScriptedDraws) {
+  const PrimeTable P(15);
+  PrimeUsed used(15);
+  {
+    // Shares of 1/6 and 2/10 exactly, and 3/14: Diamantov gets 44/105.
+    RandomScope scope(std::vector<int>{0, 10, 20, 30});
+    const Set3Problem p = MakeTreasureProblem(P, used);
+    EXPECT_EQ(p.Slots.at('d'), std::make_pair(1, 6));
+    EXPECT_EQ(p.Slots.at('e'), std::make_pair(2, 10));
+    EXPECT_EQ(p.Slots.at('f'), std::make_pair(3, 14));
+    EXPECT_EQ(std::make_pair(p.Group[0].N, p.Group[0].D), std::make_pair(44, 105));
+  }
+  {
+    // Side 50 1/49, 10 11/14 more than the second, 11 1/11 less than the third: the
+    // fraction parts fall short, so one whole is borrowed: 150 395/1078.
+    RandomScope scope(std::vector<int>{0, 0, 1, 30, 30, 0, 0, 0, 10, 0});
+    const Set3Problem p = MakeTrianglePerimeterProblem(P, used);
+    EXPECT_EQ(p.Numbers, (std::vector<int>{50, 10, 11}));
+    EXPECT_EQ(std::vector<int>({p.Group[0].W, p.Group[0].N, p.Group[0].D}),
+              std::vector<int>({150, 395, 1078}));
+  }
+}
+
+// ---- the window, driven as a pupil would ------------------------------------------------
+
+Q Shown(TForm26& w, int numerator, int denominator) {
+  return Q(std::stoi(w.Label(numerator).Caption()), std::stoi(w.Label(denominator).Caption()));
+}
+
+// The answer groups a pupil fills in, worked out from the page alone.
+std::vector<Q> SolveOnScreen(TForm26& w) {
+  const std::string line2 = w.Label(2).Caption(), line4 = w.Label(4).Caption();
+  const std::vector<long long> n2 = Integers(line2), n3 = Integers(w.Label(3).Caption()),
+                               n4 = Integers(line4), n5 = Integers(w.Label(5).Caption());
+  if (line2.starts_with("В трьох")) {
+    const Q total = Q(n2[0]) + Shown(w, 7, 8), first = Q(n2[1]) + Shown(w, 9, 10),
+            second = Q(n3[0]) + Shown(w, 11, 12);
+    const Q box3 = total - first, box2 = total - second;
+    return {first - box2, box2, box3};
+  }
+  if (line2.starts_with("Довжина")) {
+    const Q a = Q(n2[0]) + Shown(w, 26, 27);
+    return {a + (a - Q(n2[1]) - Shown(w, 28, 29)) + (a + Q(n3[0]) + Shown(w, 11, 12))};
+  }
+  if (line2.starts_with(" Золотов"))
+    return {Q(1) - Shown(w, 9, 10) - Shown(w, 30, 31) - Shown(w, 11, 12)};
+  if (line4.starts_with("Івасик")) {
+    const Q hour = Q(1, n4[0]) + Q(1, n4[1]);
+    return {hour, Q(2) * hour};
+  }
+  if (line4.starts_with("Один")) {
+    const Q hour = Q(1, n4[0]) + Q(1, n4[1]) + Q(1, n4[2]);
+    return {hour, Q(3) * hour};
+  }
+  if (line4.starts_with("Михайлик")) return {Q(1) - Q(1, n4[0]) - Q(1, n4[1])};
+  if (line4.starts_with("Басейн")) return {Q(1) - Q(1, n4[0]) + Q(1, n4[1])};
+  return {Q(1, n4[0]) - Q(1, n5.back())};
+}
+
+void Answer(TForm26& w, const std::vector<Q>& groups) {
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const int first = 3 * static_cast<int>(g) + 1;
+    const Q q = groups[g];
+    if (w.Edit(first).Visible()) Type(w.Edit(first), std::to_string(q.n / q.d));
+    Type(w.Edit(first + 1), std::to_string(q.n % q.d));
+    Type(w.Edit(first + 2), std::to_string(q.d));
+  }
+}
+
+struct Set3Run : WindowFixture<TForm26> {
+  explicit Set3Run(std::uint32_t seed = 4)
+      : WindowFixture<TForm26>(WindowSetup{.Seed = seed, .Logs = {"z3/stat.txt"}}) {
+    for (int k = 1; k <= 4; ++k) {
+      folder.Write("z3/e1(" + std::to_string(k) + ").bmp", FixtureBitmap());
+      folder.Write("z3/e" + std::to_string(k) + ".bmp", FixtureBitmap());
+    }
+    for (int g = 0; g <= 5; ++g)
+      folder.Write("z3/ocenka" + std::to_string(g) + "s.bmp", FixtureBitmap());
+    folder.Write("kr/chdr2.bmp", FixtureBitmap());
+    folder.Write("kr/chdr4.bmp", FixtureBitmap());
+  }
+};
+
+TEST(TForm26, AFaultlessRunShowsTheTimeLargerWhereTheCaptionWas) {
+  Set3Run run;
+  TForm26& w = run.window;
+  EXPECT_EQ(w.Label(32).Caption(), "302 - 315 (8)");
+  EXPECT_EQ(w.Timer(1).Interval(), 250);
+  EXPECT_EQ(w.Image(4).Mode(), PictureMode::Natural);
+  for (int problem = 1; problem <= 5; ++problem) {
+    Press(w.Button(2));
+    EXPECT_EQ(w.Label(6).Caption(), "Відповідь: ");
+    Answer(w, SolveOnScreen(w));
+    run.clock.AdvanceSeconds(40);
+    Press(w.Button(3));
+    EXPECT_EQ(w.Label(13).Caption(), "Правильно") << w.Label(2).Caption() << w.Label(4).Caption();
+    EXPECT_EQ(w.Image(4).PictureFile(), "z3\\e1(" + std::to_string(std::min(problem, 4)) + ").bmp");
+    for (int e = 1; e <= 9; ++e) EXPECT_FALSE(w.Edit(e).Enabled() && w.Edit(e).Visible()) << e;
+  }
+  EXPECT_TRUE(run.boxes.Messages().empty());
+  EXPECT_EQ(w.Label(24).Caption(), "Час 200 c");
+  EXPECT_EQ(w.Label(24).Font().Height, 24);
+  EXPECT_EQ(w.Image(11).PictureFile(), "z3\\ocenka5s.bmp");
+  EXPECT_EQ(Cp1251ToUtf8(run.folder.Read("z3/stat.txt")),
+            "дата 14.12.2026 час початку 9:05:07 помилок 0 час виконання 200 c  рівень 3\r\n");
+  for (int frame = 1; frame <= 9; ++frame) {
+    w.Timer(1).Tick();
+    EXPECT_EQ(w.Image(4).PictureFile(), "z3\\e" + std::to_string((frame - 1) % 4 + 1) + ".bmp");
+  }
+  // The dump lists buttons, edits, labels, then images.
+  w.Button4Click();
+  const std::vector<std::string> dump = ReadLines(run.folder.File("zzkf.txt"));
+  ASSERT_EQ(dump.size(), 2u * (3 + 9 + 32 + 11));
+  EXPECT_EQ(dump[4], "button3.Left:=600;");
+  EXPECT_EQ(dump[6], "edit1.Left:=170;");
+  EXPECT_EQ(dump[24], "label1.Left:=24;");
+  EXPECT_EQ(dump[88], "image1.Left:=280;");
+}
+
+// The first seed whose first problem is of the given kind.
+std::uint32_t SeedPosingFirst(int kind) {
+  for (std::uint32_t seed = 1;; ++seed) {
+    Set3Run probe(seed);
+    Press(probe.window.Button(2));
+    if (probe.window.Set().CurrentKind == kind) return seed;
+  }
+}
+
+TEST(TForm26, TheOrangeBoxesShowEveryFieldAndTheirCorrections) {
+  Set3Run run(SeedPosingFirst(1));
+  TForm26& w = run.window;
+  Press(w.Button(2));
+  EXPECT_EQ(std::vector<std::string>(
+                {w.Label(23).Caption(), w.Label(24).Caption(), w.Label(25).Caption()}),
+            std::vector<std::string>({"перший", "другий", "третій"}));
+  for (int image : {1, 2, 3, 5, 6, 7}) EXPECT_TRUE(w.Image(image).HasPicture()) << image;
+  for (int image : {8, 9, 10}) EXPECT_FALSE(w.Image(image).Visible()) << image;
+  const std::vector<Q> boxes = SolveOnScreen(w);
+  Answer(w, boxes);
+  Type(w.Edit(9), w.Edit(9).Text() + " ");  // a trailing blank
+  Press(w.Button(3));
+  EXPECT_EQ(w.Label(13).Caption(), "Неправильно");
+  for (int g = 0; g < 3; ++g) {
+    EXPECT_EQ(w.Label(14 + 3 * g).Caption(), std::to_string(boxes[g].n / boxes[g].d));
+    EXPECT_EQ(w.Label(15 + 3 * g).Caption(), std::to_string(boxes[g].n % boxes[g].d));
+    EXPECT_EQ(w.Label(16 + 3 * g).Caption(), std::to_string(boxes[g].d));
+  }
+}
+
+TEST(TForm26, MissingBarsEndOnlyTheBarLoading) {
+  Set3Run run(SeedPosingFirst(3));
+  TForm26& w = run.window;
+  run.folder.Remove("kr/chdr2.bmp");
+  run.folder.Remove("kr/chdr4.bmp");
+  Press(w.Button(2));
+  ASSERT_EQ(run.boxes.Messages().size(), 1u);
+  EXPECT_NE(run.boxes.Messages()[0].find("chdr2.bmp"), std::string::npos);
+  EXPECT_EQ(w.Label(4).Caption(), "отримав Діамантов?");
+  EXPECT_NE(w.Label(30).Caption(), "");
+  EXPECT_FALSE(w.Edit(1).Visible());
+  EXPECT_TRUE(w.Edit(2).Visible() && w.Edit(3).Visible());
+  Answer(w, SolveOnScreen(w));
+  Press(w.Button(3));
+  EXPECT_EQ(w.Label(13).Caption(), "Правильно");
+}
+
+TEST(TForm26, RunsOnTheLaidOutTreeWithoutABox) {
+  WindowFixture<TForm26> run(WindowSetup{.Seed = 21, .LayAssets = true});
+  TForm26& w = run.window;
+  for (int problem = 1; problem <= 5; ++problem) {
+    Press(w.Button(2));
+    if (problem != 2) Answer(w, SolveOnScreen(w));
+    Press(w.Button(3));
+  }
+  for (int tick = 0; tick < 6; ++tick) w.Timer(1).Tick();
+  EXPECT_TRUE(run.boxes.Messages().empty());
+  EXPECT_EQ(w.Image(4).PictureFile(), "z3\\e1(4).bmp");
+  EXPECT_EQ(w.Image(11).PictureFile(), "z3\\ocenka4s.bmp");
+  EXPECT_NE(Cp1251ToUtf8(run.folder.Read("z3/stat.txt")).find(" помилок 1 "), std::string::npos);
+}
+
+}  // namespace
