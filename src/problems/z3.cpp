@@ -109,7 +109,7 @@ FormSpec Layout() {
     spec.Controls.push_back(
         LabelAt(c.NumeratorShown, left + 62, 394, small, "Label" + IntToStr(c.NumeratorShown)));
     spec.Controls.push_back(EditAt(c.Numerator, left + 60, 408, 60, 35, f24));
-    spec.Controls.push_back(ImageAt(c.Bar, left + 61, 445, 57, 17, natural));
+    spec.Controls.push_back(ImageAt(c.Bar, left + 70, 445, 57, 17, natural));
     spec.Controls.push_back(EditAt(c.Denominator, left + 60, 464, 60, 35, f24));
     spec.Controls.push_back(
         LabelAt(c.DenominatorShown, left + 62, 502, small, "Label" + IntToStr(c.DenominatorShown)));
