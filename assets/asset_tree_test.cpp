@@ -3,9 +3,11 @@
 #include "asset_tree.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QImage>
 #include <QImageReader>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -146,3 +148,55 @@ TEST_F(AssetTreeTest, TaskSheetIsWindows1251WithCrLf) {
 }
 
 }  // namespace
+
+namespace {
+
+// While it lives, no file may grow past `bytes`: a write beyond fails as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int);
+};
+
+}  // namespace
+
+TEST_F(AssetTreeTest, AFailedWriteIsAnErrorAndKeepsTheOldFileWhole) {
+  Write("kr/old.bmp", "the old picture");
+  Write("n5/t1v1.txt", "the old sheet");
+  const QImage big = Canvas(400, 300);  // 360 000 bytes of bitmap
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_THROW(SaveBitmap(big, Dir(), "kr/old.bmp"), std::runtime_error);
+    EXPECT_THROW(SaveBitmap(big, Dir(), "kr/new.bmp"), std::runtime_error);
+    EXPECT_THROW(WriteTaskSheet(Dir(), "n5/t1v1.txt", std::string(100000, 'x')),
+                 std::runtime_error);
+  }
+  EXPECT_EQ(Read("kr/old.bmp"), "the old picture");
+  EXPECT_EQ(Read("n5/t1v1.txt"), "the old sheet");
+  EXPECT_FALSE(fs::exists(dir_ / "kr/new.bmp"));
+  for (const auto& entry : fs::directory_iterator(dir_ / "kr"))
+    EXPECT_TRUE(entry.path().filename() == "old.bmp") << "left behind: " << entry.path();
+}
+
+TEST_F(AssetTreeTest, TheGeneratorAndTheProgramPickTheSameOfTwoSpellings) {
+  Write("DELI/stat.txt", "pupil's line\r\n");
+  Write("Deli/stat.txt", "");
+  LayOutAssetTree(Dir());
+  // Both pick the first spelling in byte order, "DELI": no second log appears in it.
+  EXPECT_EQ(Read("DELI/stat.txt"), "pupil's line\r\n");
+  EXPECT_TRUE(fs::exists(dir_ / "DELI/01.bmp"));
+  EXPECT_FALSE(fs::exists(dir_ / "Deli/01.bmp"));
+}

@@ -6,6 +6,8 @@
 
 #include <iconv.h>
 
+#include <QBuffer>
+#include <QSaveFile>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -13,40 +15,18 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/case_blind.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
-std::vector<std::string> Components(const std::string& relative) {
-  std::vector<std::string> parts;
-  std::string part;
-  for (char c : relative) {
-    if (c == '/' || c == '\\') {
-      if (!part.empty()) parts.push_back(part);
-      part.clear();
-    } else {
-      part += c;
-    }
-  }
-  if (!part.empty()) parts.push_back(part);
-  return parts;
-}
-
-// The entry of `folder` named `name` in any letter case, or folder/name as spelled.
+// The entry of `folder` named `name` in any letter case (the program's own choice among
+// several), or folder/name as spelled.
 fs::path Entry(const fs::path& folder, const std::string& name) {
-  fs::path exact = folder / name;
-  std::error_code error;
-  if (fs::exists(exact, error)) return exact;
-  const std::string wanted = Lower(name);
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    if (Lower(it->path().filename().string()) == wanted) return it->path();
-  return exact;
+  std::string found;
+  if (FindIgnoringCase(folder.string(), name, found)) return folder / found;
+  return folder / name;
 }
 
 fs::path MakeFolder(const std::string& dir, const std::vector<std::string>& parts,
@@ -62,7 +42,7 @@ fs::path MakeFolder(const std::string& dir, const std::vector<std::string>& part
 
 // The place of the file dir/relative, its folders made.
 fs::path FilePlace(const std::string& dir, const std::string& relative) {
-  const std::vector<std::string> parts = Components(relative);
+  const std::vector<std::string> parts = PathComponents(relative);
   if (parts.empty()) throw std::invalid_argument("no file name in \"" + relative + "\"");
   return Entry(MakeFolder(dir, parts, parts.size() - 1), parts.back());
 }
@@ -107,12 +87,28 @@ std::string ToCp1251(const std::string& utf8) {
 
 }  // namespace
 
+void WriteWholeFile(const fs::path& place, const std::string& bytes) {
+  // The new bytes go to a file beside the old one and replace it whole only when every
+  // write, the flush and the close succeeded; a full disk leaves the old file, or none.
+  QSaveFile file(QString::fromStdString(place.string()));
+  if (!file.open(QIODevice::WriteOnly))
+    throw std::runtime_error("cannot write " + place.string() + ": " +
+                             file.errorString().toStdString());
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+          static_cast<qint64>(bytes.size()) ||
+      !file.commit())
+    throw std::runtime_error("cannot write " + place.string() + ": " +
+                             file.errorString().toStdString());
+}
+
 void SaveBitmap(const QImage& image, const std::string& dir, const std::string& relative) {
-  const fs::path place = FilePlace(dir, relative);
   // RGB32 is what the writer turns into a plain 24-bit bitmap: no palette, no alpha.
   const QImage plain = image.convertToFormat(QImage::Format_RGB32);
-  if (!plain.save(QString::fromStdString(place.string()), "BMP"))
-    throw std::runtime_error("cannot write " + place.string());
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!plain.save(&buffer, "BMP")) throw std::runtime_error("cannot encode " + relative);
+  WriteWholeFile(FilePlace(dir, relative), std::string(bytes.constData(), bytes.size()));
 }
 
 QImage Canvas(int width, int height, QColor background) {
@@ -122,7 +118,7 @@ QImage Canvas(int width, int height, QColor background) {
 }
 
 void EnsureFolder(const std::string& dir, const std::string& relative) {
-  const std::vector<std::string> parts = Components(relative);
+  const std::vector<std::string> parts = PathComponents(relative);
   MakeFolder(dir, parts, parts.size());
 }
 
@@ -130,6 +126,7 @@ void EnsureEmptyFile(const std::string& dir, const std::string& relative) {
   const fs::path place = FilePlace(dir, relative);
   if (fs::exists(place)) return;
   std::ofstream file(place, std::ios::binary);
+  file.close();
   if (!file) throw std::runtime_error("cannot create " + place.string());
 }
 
@@ -141,9 +138,5 @@ void WriteTaskSheet(const std::string& dir, const std::string& relative,
     if (utf8Text[i] == '\n' && (i == 0 || utf8Text[i - 1] != '\r')) text += '\r';
     text += utf8Text[i];
   }
-  const std::string bytes = ToCp1251(text);
-  const fs::path place = FilePlace(dir, relative);
-  std::ofstream file(place, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!file) throw std::runtime_error("cannot write " + place.string());
+  WriteWholeFile(FilePlace(dir, relative), ToCp1251(text));
 }

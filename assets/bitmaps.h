@@ -4,8 +4,12 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <filesystem>
 #include <string>
 
+// Writes the bytes to the file at place, replacing it whole; any failure throws, and a
+// half-written file is never left.
+void WriteWholeFile(const std::filesystem::path& place, const std::string& bytes);
 // Saves as a 24-bit Windows bitmap at dir/relative (relative uses "/"), creating folders.
 void SaveBitmap(const QImage& image, const std::string& dir, const std::string& relative);
 // A fresh white canvas with antialiased painting ready.

@@ -44,15 +44,30 @@ int PrimeUsed::operator[](int index) const {
 }
 
 int DistinctDraw(PrimeUsed& used, int R, int K, bool mark) {
+  // Every index the range can give already flagged would mean drawing for ever: a range
+  // too small for its task is a fault of the caller, caught by its many-seed tests.
+  const int lowest = static_cast<int>(Trunc(K / 10.0));
+  const int highest = static_cast<int>(Trunc((R - 1 + K) / 10.0));
+  bool free = false;
+  for (int candidate = lowest; candidate <= highest && !free; ++candidate)
+    free = candidate < 1 || candidate > used.Size() || used[candidate] != 1;
+  if (!free) throw std::logic_error("DistinctDraw: every index of the range is used");
   int index = RangeDraw(R, K);
   while (used[index] == 1) index = RangeDraw(R, K);
   if (mark) used[index] = 1;
   return index;
 }
 
+namespace {
+// |x| without overflow, also for the most negative value.
+unsigned long long Magnitude(long long x) {
+  return x < 0 ? 0ULL - static_cast<unsigned long long>(x) : static_cast<unsigned long long>(x);
+}
+}  // namespace
+
 bool DivisibleTest(long long x, long long k) {
   if (k == 0) return false;
-  return x % k == 0;
+  return Magnitude(x) % Magnitude(k) == 0;
 }
 
 int SubtractiveGcd(int a, int b) {
@@ -101,16 +116,17 @@ MixedTexts MixedNumberAnswer(bool negative, int whole, int numerator, int denomi
 }
 
 std::string DecimalCommaText(long long v, int k, bool zeroRule) {
-  long long scale = 1;
+  unsigned long long scale = 1;
   for (int i = 0; i < k; ++i) scale *= 10;
   const bool negative = v < 0;
-  const long long magnitude = negative ? -v : v;
-  const long long integerPart = magnitude / scale;
-  const long long fraction = magnitude % scale;
-  if (zeroRule && fraction == 0) return IntToStr(negative ? -integerPart : integerPart);
-  std::string digits = IntToStr(fraction);
+  const unsigned long long magnitude = Magnitude(v);
+  const unsigned long long integerPart = magnitude / scale;
+  const unsigned long long fraction = magnitude % scale;
+  const std::string sign = negative ? "-" : "";
+  if (zeroRule && fraction == 0) return sign + std::to_string(integerPart);
+  std::string digits = std::to_string(fraction);
   while (static_cast<int>(digits.size()) < k) digits.insert(digits.begin(), '0');
-  return (negative ? "-" : "") + IntToStr(integerPart) + "," + digits;
+  return sign + std::to_string(integerPart) + "," + digits;
 }
 
 std::string DecimalCommaText(long long v, int k, DecimalForm) {
@@ -122,6 +138,7 @@ std::string DecimalCommaText(long long v, int k, DecimalForm) {
 }
 
 std::string TwoDigitCommaText(int v) {
+  if (v < 10 || v > 99) throw std::out_of_range("TwoDigitCommaText takes 10 to 99");
   const std::string digits = IntToStr(v);
   return digits.substr(0, 1) + "," + digits.substr(1, 1);
 }

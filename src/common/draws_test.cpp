@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <numeric>
 
@@ -228,3 +229,26 @@ TEST(DecimalCommaText, TwoDigitAndSignedTenthsForms) {
 }
 
 }  // namespace
+
+TEST(DistinctDraw, ARangeWithEveryIndexUsedIsAFaultNotAHang) {
+  PrimeUsed used(15);
+  for (int i = 1; i <= 4; ++i) used[i] = 1;
+  RandomScope random(3);
+  // Random(39) + 10 gives the indices 1 to 4 only.
+  EXPECT_THROW(DistinctDraw(used, 39, 10, true), std::logic_error);
+  used[4] = 0;
+  EXPECT_EQ(DistinctDraw(used, 39, 10, true), 4);
+  EXPECT_EQ(used[4], 1);
+}
+
+TEST(DrawsAtTheEdgesOfTheirRange, NoOverflowAndNoSilentNonsense) {
+  EXPECT_TRUE(DivisibleTest(LLONG_MIN, -1));
+  EXPECT_TRUE(DivisibleTest(LLONG_MIN, 2));
+  EXPECT_FALSE(DivisibleTest(LLONG_MIN + 1, 2));
+  EXPECT_EQ(DecimalCommaText(LLONG_MIN, 2, false), "-92233720368547758,08");
+  EXPECT_EQ(DecimalCommaText(LLONG_MIN, 0, true), "-9223372036854775808");
+  EXPECT_THROW(TwoDigitCommaText(5), std::out_of_range);
+  EXPECT_THROW(TwoDigitCommaText(-11), std::out_of_range);
+  EXPECT_THROW(TwoDigitCommaText(100), std::out_of_range);
+  EXPECT_EQ(TwoDigitCommaText(10), "1,0");
+}

@@ -294,3 +294,29 @@ TEST(TForm19, LayoutDumpWritesTwentySixEntries) {
 }
 
 }  // namespace
+
+TEST(TForm19, EveryLessonPlaysThroughOnTheLaidOutTree) {
+  // The real pictures: a series or grade the generator names differently fails here.
+  FixtureFolder folder(true);
+  for (int lesson = 1; lesson <= 5; ++lesson) {
+    RandomScope random(static_cast<std::uint32_t>(lesson));
+    Lesson trainer;
+    TForm19& w = trainer.window;
+    const int lessonButtons[] = {2, 5, 6, 7, 8};
+    Press(w.Button(lessonButtons[lesson - 1]));
+    for (int task = 1; task <= 10; ++task) {
+      if (task == 4) {
+        Type(w.Edit(2), "1");  // a wrong entry costs the task its progress step
+        Press(w.Button(3));
+      } else {
+        SolveOnScreen(w);
+      }
+      if (task < 10) Press(w.Button(4));
+    }
+    EXPECT_TRUE(trainer.boxes.Messages().empty())
+        << "lesson " << lesson << ": " << trainer.boxes.Messages().front();
+    EXPECT_EQ(w.Label(5).Caption(), "Поздоровляю!") << lesson;
+    EXPECT_TRUE(w.Image(1).HasPicture()) << lesson;
+    EXPECT_TRUE(w.Image(2).HasPicture()) << lesson;
+  }
+}

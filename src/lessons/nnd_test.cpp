@@ -291,3 +291,26 @@ TEST(TForm20, LayoutDumpWritesTwentyEntries) {
 }
 
 }  // namespace
+
+TEST(TForm20, EveryLessonPlaysThroughOnTheLaidOutTree) {
+  // The real pictures: a series or grade the generator names differently fails here.
+  FixtureFolder folder(true);
+  const std::pair<int, int> lessons[] = {{2, 3}, {2, 4}, {2, 5}, {6, 3}, {6, 4}};
+  for (const auto& [mode, lessonButton] : lessons) {
+    RandomScope random(static_cast<std::uint32_t>(mode * 10 + lessonButton));
+    Lesson trainer;
+    TForm20& w = trainer.window;
+    Press(w.Button(mode));
+    Press(w.Button(lessonButton));
+    for (int task = 1; task <= 10; ++task) {
+      Type(w.Edit(1), task == 3 ? "0" : AnswerOnScreen(w));
+      Press(w.Button(8));
+      if (task < 10) Press(w.Button(9));
+    }
+    EXPECT_TRUE(trainer.boxes.Messages().empty())
+        << mode << "/" << lessonButton << ": " << trainer.boxes.Messages().front();
+    EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
+    EXPECT_TRUE(w.Image(1).HasPicture());
+    EXPECT_TRUE(w.Image(2).HasPicture());
+  }
+}

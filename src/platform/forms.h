@@ -75,6 +75,7 @@ struct FormSpec {
 
 class TForm;
 struct ControlWidgets;  // the toolkit side, private to the platform
+class QWidget;          // named only, never used above the platform
 
 class TControl {
  public:
@@ -113,12 +114,23 @@ class TControl {
   std::function<void()> OnClick;           // a pupil's click (buttons, check boxes, ...)
   std::function<void(int key)> OnKeyDown;  // a key pressed in the control
 
-  ControlWidgets& Widgets() { return *widgets_; }
+  // The toolkit side. A window's widgets are made when it is first shown (or when this
+  // asks for them): until then a control is only its state, which keeps start-up light.
+  ControlWidgets& Widgets();
   void SettleGeometry() const;  // sizes a control to its text if that is still pending
 
+  // Makes this control's widget on the window's page from its state (the platform calls it
+  // once, when the window's widgets are made).
+  void Realize();
+
  protected:
+  // The kind's own widget, made from the control's state, on `parent` (none: made only to
+  // be measured and thrown away).
+  virtual void MakeWidget(QWidget* parent) = 0;
   void ApplyGeometry();
   void ApplyLook();
+  // The size the control takes from its text, with no widget of its own yet.
+  void MeasureNatural(int& width, int& height) const;
 
   TForm& owner_;
   ControlKind kind_;
@@ -139,6 +151,7 @@ class TLabel : public TControl {
   void SetCaption(const std::string& caption);
 
  private:
+  void MakeWidget(QWidget* parent) override;
   std::string caption_;
 };
 
@@ -149,14 +162,19 @@ class TButton : public TControl {
   void SetCaption(const std::string& caption);
 
  private:
+  void MakeWidget(QWidget* parent) override;
   std::string caption_;
 };
 
 class TEdit : public TControl {
  public:
   TEdit(TForm& owner, const ControlSpec& spec);
-  std::string Text() const;
+  std::string Text() const { return text_; }
   void SetText(const std::string& text);
+
+ private:
+  void MakeWidget(QWidget* parent) override;
+  std::string text_;  // follows what the pupil types
 };
 
 class TCheckBox : public TControl {
@@ -164,23 +182,27 @@ class TCheckBox : public TControl {
   TCheckBox(TForm& owner, const ControlSpec& spec);
   std::string Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
-  bool Checked() const;
+  bool Checked() const { return checked_; }
   void SetChecked(bool checked);  // does not run OnClick
 
  private:
+  void MakeWidget(QWidget* parent) override;
   std::string caption_;
+  bool checked_ = false;  // follows the pupil's clicks
 };
 
 class TComboBox : public TControl {
  public:
   TComboBox(TForm& owner, const ControlSpec& spec);
-  int ItemIndex() const;  // -1: nothing chosen
+  int ItemIndex() const { return itemIndex_; }  // -1: nothing chosen
   void SetItemIndex(int index);
   const std::vector<std::string>& Items() const { return items_; }
   std::string Text() const;
 
  private:
+  void MakeWidget(QWidget* parent) override;
   std::vector<std::string> items_;
+  int itemIndex_ = -1;  // follows the pupil's choice
 };
 
 class TImage : public TControl {
@@ -194,6 +216,8 @@ class TImage : public TControl {
   PictureMode Mode() const { return mode_; }
 
  private:
+  void MakeWidget(QWidget* parent) override;
+  void ShowPixmap();
   PictureMode mode_;
   std::string picture_;
 };
@@ -210,6 +234,7 @@ class TTimer : public TControl {
   void Tick();  // one tick through the dispatcher (the toolkit's timer calls it)
 
  private:
+  void MakeWidget(QWidget*) override {}  // a timer has no widget
   int interval_;
   bool timerEnabled_ = true;
   std::string lastFailure_;
@@ -226,6 +251,7 @@ class TStringGrid : public TControl {
   void SetCell(int column, int row, const std::string& text);
 
  private:
+  void MakeWidget(QWidget* parent) override;
   int columns_, rows_;
   std::map<std::pair<int, int>, std::string> cells_;
 };
@@ -266,11 +292,15 @@ class TForm {
   // Every control in the order of the layout table.
   const std::vector<TControl*>& Controls() const { return order_; }
 
-  FormWidgets& Widgets() { return *widgets_; }
+  // The toolkit side, made on first use: the window, its page and every control's widget.
+  FormWidgets& Widgets();
+  bool Realized() const;
   void ShowAsMain();  // the main window, shown by the message loop
 
  private:
   friend class TControl;
+  void AddControls(const FormSpec& spec);
+  void Realize();
   int number_;
   int pageWidth_, pageHeight_;
   bool showing_ = false;
@@ -287,6 +317,8 @@ void Dispatch(const std::function<void()>& handler);
 // message with a full stop added when its last character sorts after ".", and OK.
 void ErrorBox(const std::string& message);
 std::string ErrorBoxText(const std::string& message);  // the message as the box shows it
+
+struct CachedPicture;  // the toolkit side, private to the platform
 
 class TApplication {
  public:
@@ -310,7 +342,9 @@ class TApplication {
 
  private:
   void Adopt(std::unique_ptr<TForm> form);
+  friend std::map<std::string, CachedPicture>* PictureCache();
   std::vector<std::unique_ptr<TForm>> forms_;
+  TApplication* previous_;  // a test may build one inside another
   struct Toolkit;
   std::unique_ptr<Toolkit> toolkit_;
 };

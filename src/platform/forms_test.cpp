@@ -1,12 +1,19 @@
 #include "platform/forms.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QWidget>
+#include <cstring>
 
 #include "platform/widgets.h"
 #include "testing/testing.h"
@@ -266,4 +273,70 @@ TEST(Windows, BoxesAndButtonsLieAbovePicturesAndLabels) {
   QWidget* page = form.Edit(1).Widgets().Widget->parentWidget();
   QWidget* top = page->childAt(30, 35);
   EXPECT_EQ(top, form.Edit(1).Widgets().Widget.data());
+}
+
+TEST(Pictures, AFileThatCannotBeOpenedGivesTheSystemsOwnReason) {
+  FixtureFolder folder;
+  folder.MakeFolder("kr");
+  // A socket: stat finds it, open refuses it with its own reason, not "Permission denied".
+  const std::string socketPath = folder.File("kr/chdr2.bmp");
+  const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.c_str());
+  ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  TForm form(SmallWindow());
+  try {
+    form.Image(1).LoadFromFile("kr\\chdr2.bmp");
+    FAIL() << "a socket loaded as a picture";
+  } catch (const EPlatformError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot open file \"" + socketPath + "\". " + std::strerror(ENXIO));
+  }
+  close(s);
+}
+
+TEST(Controls, EveryControlWithAWidgetHearsRealKeys) {
+  TForm form(SmallWindow());
+  std::vector<std::string> heard;
+  for (TControl* control : form.Controls()) {
+    if (!control->Widgets().Widget) continue;
+    control->OnKeyDown = [&heard, control](int key) {
+      heard.push_back(control->Name() + (key == VK_RETURN ? " Enter" : " other"));
+    };
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(control->Widgets().Widget, &press);
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"Button1 Enter", "Edit1 Enter", "CheckBox1 Enter",
+                                             "ComboBox1 Enter", "Image1 Enter", "Image2 Enter",
+                                             "Label1 Enter"}));
+}
+
+TEST(Windows, ADuplicateControlIsAFaultOfTheTableAndLeavesNoWindow) {
+  FormSpec spec = SmallWindow();
+  spec.Controls.push_back(EditAt(1, 10, 250, 50, 30, Times(24)));
+  const auto before = QApplication::topLevelWidgets().size();
+  EXPECT_THROW(TForm form(spec), std::logic_error);
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+  EXPECT_EQ(FindForm(90), nullptr);
+}
+
+TEST(ErrorBox, EachBoxIsOneLineOnStandardError) {
+  FixtureFolder folder;
+  std::fflush(stderr);
+  const int saved = dup(2);
+  const std::string copy = folder.File("stderr.txt");
+  const int file = open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(file, 2);
+  {
+    ErrorBoxRecorder boxes;
+    ErrorBox("Disk full");
+    ErrorBox("File not found");
+  }
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  close(file);
+  EXPECT_EQ(folder.Read("stderr.txt"), "Ostrel: Disk full.\nOstrel: File not found.\n");
 }

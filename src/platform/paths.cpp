@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/case_blind.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -46,46 +47,6 @@ std::string Join(const std::string& folder, const std::string& name) {
 bool Exists(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0;
-}
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    if (AsciiLower(a[k]) != AsciiLower(b[k])) return false;
-  }
-  return true;
-}
-
-// The entry of the folder whose name matches in some ASCII letter case; when several do,
-// the first in byte order, so the choice never depends on the directory's order.
-bool FindIgnoringCase(const std::string& folder, const std::string& name, std::string& found) {
-  DIR* directory = opendir(folder.c_str());
-  if (directory == nullptr) return false;
-  std::vector<std::string> matches;
-  while (const dirent* entry = readdir(directory)) {
-    if (SameIgnoringAsciiCase(entry->d_name, name)) matches.emplace_back(entry->d_name);
-  }
-  closedir(directory);
-  if (matches.empty()) return false;
-  found = *std::min_element(matches.begin(), matches.end());
-  return true;
-}
-
-std::vector<std::string> Components(const std::string& relative) {
-  std::vector<std::string> parts;
-  std::string part;
-  for (char c : relative) {
-    if (c == '/' || c == '\\') {
-      if (!part.empty() && part != ".") parts.push_back(part);
-      part.clear();
-    } else {
-      part += c;
-    }
-  }
-  if (!part.empty() && part != ".") parts.push_back(part);
-  return parts;
 }
 
 // The byte length of the UTF-8 character at text[at] if it is well formed, else 0.
@@ -150,7 +111,7 @@ std::string WorkingFolder() {
 std::string ResolveAssetPath(const std::string& relative) {
   std::string path = !relative.empty() && relative[0] == '/' ? "/" : WorkingFolder();
   bool onDisk = true;  // every component so far exists
-  for (const std::string& part : Components(relative)) {
+  for (const std::string& part : PathComponents(relative)) {
     std::string name = part;
     if (onDisk && !Exists(Join(path, part))) {
       std::string found;

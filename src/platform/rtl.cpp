@@ -234,7 +234,9 @@ TDateTime Now() {
   return moment;
 }
 
-void SetClock(std::function<TDateTime()> clock) { ClockFunction() = std::move(clock); }
+std::function<TDateTime()> SetClock(std::function<TDateTime()> clock) {
+  return std::exchange(ClockFunction(), std::move(clock));
+}
 
 std::string DateToStr(const TDateTime& moment) {
   char text[32];

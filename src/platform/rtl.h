@@ -77,7 +77,8 @@ struct TDateTime {
 };
 
 TDateTime Now();
-// Tests set the clock; an empty function restores the system clock.
-void SetClock(std::function<TDateTime()> clock);
+// Tests set the clock; an empty function restores the system clock. Returns the clock
+// it replaces, so a scope can put that one back.
+std::function<TDateTime()> SetClock(std::function<TDateTime()> clock);
 std::string DateToStr(const TDateTime& moment);  // dd.mm.yyyy
 std::string TimeToStr(const TDateTime& moment);  // H:MM:SS, 24-hour

@@ -341,3 +341,12 @@ TEST(Clock, SetClockAndRestore) {
 }
 
 }  // namespace
+
+TEST(Clock, ANestedSetClockPutsTheOuterOneBack) {
+  ClockScope outer(TestMoment(9, 0, 0));
+  {
+    ClockScope inner(TestMoment(23, 59, 59));
+    EXPECT_EQ(Now().Hour, 23);
+  }
+  EXPECT_EQ(Now().Hour, 9);
+}

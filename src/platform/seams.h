@@ -10,4 +10,7 @@ namespace seams {
 extern std::vector<std::string>* ErrorBoxes;
 // What ShowModal does instead of running a modal loop (empty: the real loop).
 extern std::function<void(TForm&)> ModalDriver;
+// Where an error box goes when no recorder takes it (empty: shown). The unit tests make
+// such a box a failure that names its text, so an unexpected box never waits for a click.
+extern std::function<void(const std::string&)> UnexpectedErrorBox;
 }  // namespace seams

@@ -35,28 +35,38 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The message for a failed open of path (error is its errno).
-[[noreturn]] void FailOpen(const std::string& path, int error) {
+}  // namespace
+
+std::string OpenFailureMessage(int error, bool folderExists) {
   if (error == ENOENT || error == ENOTDIR) {
-    if (!IsFolder(FolderOf(path))) Fail("Invalid filename");
-    if (error == ENOENT) Fail("File not found");
+    if (!folderExists) return "Invalid filename";
+    if (error == ENOENT) return "File not found";
   }
   if (error == EACCES || error == EPERM || error == EROFS || error == EISDIR) {
-    Fail("File access denied");
+    return "File access denied";
   }
-  if (error == ENOSPC) Fail("Disk full");
-  FailCode(error);
+  if (error == ENOSPC) return "Disk full";
+  return "I/O error " + std::to_string(error);
+}
+
+std::string TransferFailureMessage(int error) {
+  if (error == 0) error = EIO;
+  if (error == ENOSPC || error == EDQUOT) return "Disk full";
+  if (error == EACCES || error == EPERM || error == EROFS || error == EISDIR) {
+    return "File access denied";
+  }
+  return "I/O error " + std::to_string(error);
+}
+
+namespace {
+
+// The message for a failed open of path (error is its errno).
+[[noreturn]] void FailOpen(const std::string& path, int error) {
+  Fail(OpenFailureMessage(error, IsFolder(FolderOf(path))));
 }
 
 // The message for a failed read, write, flush or close.
-[[noreturn]] void FailTransfer(int error) {
-  if (error == 0) error = EIO;
-  if (error == ENOSPC || error == EDQUOT) Fail("Disk full");
-  if (error == EACCES || error == EPERM || error == EROFS || error == EISDIR) {
-    Fail("File access denied");
-  }
-  FailCode(error);
-}
+[[noreturn]] void FailTransfer(int error) { Fail(TransferFailureMessage(error)); }
 
 void CloseQuietly(TextFile& file) {
   if (file.Handle != nullptr) std::fclose(file.Handle);

@@ -20,6 +20,11 @@ struct TextFile {
   ~TextFile();  // closes quietly if still open
 };
 
+// The platform's message for an errno: of a failed open (folderExists tells a missing
+// file from a missing folder), and of a failed read, write, flush or close.
+std::string OpenFailureMessage(int error, bool folderExists);
+std::string TransferFailureMessage(int error);
+
 void AssignFile(TextFile& file, const std::string& name);
 void Append(TextFile& file);   // the file must exist; never creates it
 void Rewrite(TextFile& file);  // creates or empties; the folder must exist

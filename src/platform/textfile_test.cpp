@@ -127,21 +127,51 @@ TEST(TextFile, AFolderWhereAFileIsExpectedIsAccessDenied) {
 }
 
 TEST(TextFile, NoPermissionIsAccessDenied) {
-  if (geteuid() == 0) GTEST_SKIP() << "running as root: permissions are not enforced";
   FixtureFolder folder;
   folder.Write("locked.txt", "x\r\n");
   chmod((folder.Path() + "/locked.txt").c_str(), 0);
-  TextFile file;
-  AssignFile(file, "locked.txt");
-  EXPECT_EQ(PlatformError([&] { Append(file); }), "File access denied");
-  EXPECT_EQ(PlatformError([&] { Reset(file); }), "File access denied");
-  EXPECT_EQ(PlatformError([&] { Rewrite(file); }), "File access denied");
-
   folder.MakeFolder("readonly");
   chmod((folder.Path() + "/readonly").c_str(), 0555);
-  AssignFile(file, "readonly\\new.txt");
-  EXPECT_EQ(PlatformError([&] { Rewrite(file); }), "File access denied");
+  // The folder must be reachable by the user the body runs as.
+  chmod(folder.Path().c_str(), 0755);
+  const std::string seen = AsUnprivilegedUser([] {
+    TextFile file;
+    std::string messages;
+    AssignFile(file, "locked.txt");
+    messages += PlatformError([&] { Append(file); }) + "|";
+    messages += PlatformError([&] { Reset(file); }) + "|";
+    messages += PlatformError([&] { Rewrite(file); }) + "|";
+    AssignFile(file, "readonly\\new.txt");
+    messages += PlatformError([&] { Rewrite(file); });
+    return messages;
+  });
+  EXPECT_EQ(seen, "File access denied|File access denied|File access denied|File access denied");
   EXPECT_FALSE(folder.Exists("readonly/new.txt"));
+}
+
+TEST(TextFile, EveryErrnoHasThePlatformsMessage) {
+  const struct {
+    int error;
+    bool folderExists;
+    const char *open, *transfer;
+  } cases[] = {
+      {ENOENT, true, "File not found", "I/O error 2"},
+      {ENOENT, false, "Invalid filename", "I/O error 2"},
+      {ENOTDIR, false, "Invalid filename", "I/O error 20"},
+      {ENOTDIR, true, "I/O error 20", "I/O error 20"},
+      {EACCES, true, "File access denied", "File access denied"},
+      {EPERM, true, "File access denied", "File access denied"},
+      {EROFS, true, "File access denied", "File access denied"},
+      {EISDIR, true, "File access denied", "File access denied"},
+      {ENOSPC, true, "Disk full", "Disk full"},
+      {EDQUOT, true, "I/O error 122", "Disk full"},
+      {EIO, true, "I/O error 5", "I/O error 5"},
+      {0, true, "I/O error 0", "I/O error 5"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OpenFailureMessage(c.error, c.folderExists), c.open) << c.error;
+    EXPECT_EQ(TransferFailureMessage(c.error), c.transfer) << c.error;
+  }
 }
 
 TEST(TextFile, WritingToAFullDiskIsDiskFull) {

@@ -1,18 +1,47 @@
 // The toolkit side of controls and windows: private to the platform layer.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <QColor>
 #include <QEventLoop>
+#include <QFont>
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollArea>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <map>
+#include <string>
 
 #include "platform/forms.h"
 
+// Small conversions between the platform's values and the toolkit's.
+QString ToQString(const std::string& text);
+QColor ToQColor(TColor color);
+QFont ToQFont(const FontSpec& spec);
+TColor DefaultColor(ControlKind kind);
+
+// Makes the control's OnKeyDown hear the keys pressed in its widget.
+void WatchKeys(QWidget* widget, TControl& control);
+
+// Whether the form is the application's main window (false without an application).
+bool IsApplicationMainForm(const TForm* form);
+
+// A decoded picture and the file state it was decoded from.
+struct CachedPicture {
+  off_t Size;
+  struct timespec Modified;
+  QPixmap Pixmap;
+};
+// The application's picture cache; none without an application object.
+std::map<std::string, CachedPicture>* PictureCache();
+
 struct ControlWidgets {
-  QPointer<QWidget> Widget;  // null for a timer
+  QPointer<QWidget> Widget;  // null for a timer, and until the window's widgets are made
   QTimer* Timer = nullptr;
+  QPixmap Pixmap;  // a picture box's picture, kept while it has no widget
 };
 
 class FormWindow;

@@ -1,5 +1,10 @@
 #include "testing/testing.h"
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,9 +61,9 @@ int DaysIn(int year, int month) {
 
 ClockScope::ClockScope(TDateTime moment) : moment_(std::make_shared<TDateTime>(moment)) {
   auto shared = moment_;
-  SetClock([shared] { return *shared; });
+  previous_ = SetClock([shared] { return *shared; });
 }
-ClockScope::~ClockScope() { SetClock(nullptr); }
+ClockScope::~ClockScope() { SetClock(std::move(previous_)); }
 void ClockScope::Set(TDateTime moment) { *moment_ = moment; }
 TDateTime ClockScope::Moment() const { return *moment_; }
 
@@ -215,4 +220,47 @@ int RedCount(TForm& window, ControlKind kind, int first, int last) {
   int red = 0;
   for (int n = first; n <= last; ++n) red += window.Control(kind, n).Color() == clRed;
   return red;
+}
+
+std::string AsUnprivilegedUser(const std::function<std::string()>& body) {
+  if (geteuid() != 0) return body();
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return "child: no pipe";
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) return "child: no fork";
+  if (child == 0) {
+    close(pipeEnds[0]);
+    std::string result;
+    const uid_t nobody = 65534;
+    if (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
+        setresuid(nobody, nobody, nobody) != 0) {
+      result = "child: cannot become nobody";
+    } else {
+      try {
+        result = body();
+      } catch (const std::exception& error) {
+        result = std::string("child: ") + error.what();
+      }
+    }
+    const char* data = result.data();
+    std::size_t left = result.size();
+    while (left > 0) {
+      const ssize_t wrote = write(pipeEnds[1], data, left);
+      if (wrote <= 0) break;
+      data += wrote;
+      left -= static_cast<std::size_t>(wrote);
+    }
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  std::string result;
+  char buffer[4096];
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, static_cast<std::size_t>(got));
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child: ended abnormally";
+  return result;
 }

@@ -58,6 +58,7 @@ class ClockScope {
 
  private:
   std::shared_ptr<TDateTime> moment_;
+  std::function<TDateTime()> previous_;  // the clock to put back: an outer scope's one
 };
 
 // A fresh temporary working folder, removed with the scope. With layAssets the whole
@@ -134,3 +135,8 @@ int RedCount(TForm& window, ControlKind kind, int first, int last);
 
 // The layout dump's file, for tests: lines of "zzkf.txt" in the working folder.
 std::vector<std::string> ReadLines(const std::string& absolutePath);
+
+// Runs body as an unprivileged user (nobody) in a child process when the tests run as
+// root, so that permissions are really enforced; as any other user it runs body here.
+// Returns what body returned, or the child's failure ("child: ...").
+std::string AsUnprivilegedUser(const std::function<std::string()>& body);

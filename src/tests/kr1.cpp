@@ -10,7 +10,7 @@ namespace {
 
 // ---- the page ---------------------------------------------------------------------------
 
-FormSpec TestOneLayout() {
+FormSpec Kr1Layout() {
   const FontSpec text = Times(24);
   const FontSpec small = DefaultFont();
   const FontSpec button = Times(27);
@@ -123,7 +123,7 @@ int DrawStarDivisor() {
 
 // ---- generators -----------------------------------------------------------------------
 
-void MakeDivisibilitySet1(TestOneNumbers& s) {
+void MakeDivisibilitySet1(Kr1Numbers& s) {
   s.Divisor1 = s.Primes[RangeDraw(39, 10)];
   do {
     s.Divisor2 = s.Primes[RangeDraw(39, 10)];
@@ -131,9 +131,9 @@ void MakeDivisibilitySet1(TestOneNumbers& s) {
   DrawDivisibilitySet(s.Divisor1, s.Set1);
 }
 
-void MakeDivisibilitySet2(TestOneNumbers& s) { DrawDivisibilitySet(s.Divisor2, s.Set2); }
+void MakeDivisibilitySet2(Kr1Numbers& s) { DrawDivisibilitySet(s.Divisor2, s.Set2); }
 
-void MakeFactorizationTask(TestOneNumbers& s) {
+void MakeFactorizationTask(Kr1Numbers& s) {
   s.FactorCount = RangeDraw(19, 70);
   s.Product = 1;
   for (int i = 1; i <= s.FactorCount; ++i) {
@@ -144,7 +144,7 @@ void MakeFactorizationTask(TestOneNumbers& s) {
   }
 }
 
-void MakeGcdTasks(TestOneNumbers& s) {
+void MakeGcdTasks(Kr1Numbers& s) {
   PrimeUsed used(10);
   auto pair = [&](int divisor, int R, int& a, int& b) {
     used.Clear();
@@ -161,7 +161,7 @@ void MakeGcdTasks(TestOneNumbers& s) {
   pair(s.Gcd2, 79, s.GcdA2, s.GcdB2);
 }
 
-void MakeLcmTasks(TestOneNumbers& s) {
+void MakeLcmTasks(Kr1Numbers& s) {
   PrimeUsed used(10);
   const int bases[4][2] = {{}, {59, 40}, {59, 100}, {109, 100}};
   const int primeRanges[] = {0, 39, 49, 69};
@@ -176,7 +176,7 @@ void MakeLcmTasks(TestOneNumbers& s) {
   }
 }
 
-void MakeCoprimeTask(TestOneNumbers& s) {
+void MakeCoprimeTask(Kr1Numbers& s) {
   PrimeUsed used(10);
   int q[8] = {};
   if (ChanceDraw()) {
@@ -202,13 +202,13 @@ void MakeCoprimeTask(TestOneNumbers& s) {
   }
 }
 
-void MakeStarDigitTask1(TestOneNumbers& s) {
+void MakeStarDigitTask1(Kr1Numbers& s) {
   s.StarNumber = RangeDraw(8990, 1000);
   s.StarDivisor1 = DrawStarDivisor();
   s.DigitSum = s.StarNumber / 100 + s.StarNumber / 10 % 10 + s.StarNumber % 10;
 }
 
-void MakeStarDigitTask2(TestOneNumbers& s) {
+void MakeStarDigitTask2(Kr1Numbers& s) {
   do {
     s.StarDivisor2 = DrawStarDivisor();
   } while (s.StarDivisor2 == s.StarDivisor1);
@@ -235,7 +235,7 @@ std::string DrawerWordAfter(int count) {
   return word;
 }
 
-void MakeNutsProblem(TestOneNumbers& s) {
+void MakeNutsProblem(Kr1Numbers& s) {
   s.NutsC = s.Primes[RangeDraw(39, 10)];
   s.NutsD = s.Primes[RangeDraw(39, 10)];
   s.NutsE = s.Primes[RangeDraw(39, 10)];
@@ -247,7 +247,7 @@ void MakeNutsProblem(TestOneNumbers& s) {
   s.DrawerWord = DrawerWordAfter(s.NutsA);
 }
 
-bool CountEnteredFactor(TestOneNumbers& s, int value) {
+bool CountEnteredFactor(Kr1Numbers& s, int value) {
   const auto first = s.Factors.begin() + 1;
   if (std::find(first, first + s.FactorCount, value) == first + s.FactorCount) return false;
   for (int j = 1; j <= 5; ++j) {
@@ -259,7 +259,7 @@ bool CountEnteredFactor(TestOneNumbers& s, int value) {
   return false;
 }
 
-bool FactorBoxRight(TestOneNumbers& s, const std::string& text) {
+bool FactorBoxRight(Kr1Numbers& s, const std::string& text) {
   int value = 0;
   return TryStrToInt(text, value) && CountEnteredFactor(s, value);
 }
@@ -267,7 +267,7 @@ bool FactorBoxRight(TestOneNumbers& s, const std::string& text) {
 // ---- the window -----------------------------------------------------------------------
 
 TForm3::TForm3()
-    : TForm(TestOneLayout()),
+    : TForm(Kr1Layout()),
       Frame({.Title = "Контрольна робота № 1",
              .ResultLabel = 48,
              .DumpButton = 3,
@@ -300,7 +300,7 @@ void TForm3::FormCreate() {
 }
 
 void TForm3::WritePage() {
-  const TestOneNumbers& s = Numbers;
+  const Kr1Numbers& s = Numbers;
   for (int k = 1; k <= 5; ++k) {
     Label(2 + k).SetCaption(IntToStr(s.Set1[k]) + ", ");
     Label(9 + k).SetCaption(IntToStr(s.Set2[k]) + ", ");
@@ -376,7 +376,7 @@ void TForm3::JudgeFactorBoxes() {
 }
 
 void TForm3::Button2Click() {
-  const TestOneNumbers& s = Numbers;
+  const Kr1Numbers& s = Numbers;
   Frame.LockCheckButton(*this);
 
   for (int k = 1; k <= 6; ++k)

@@ -11,7 +11,7 @@
 
 // Everything the page was drawn from and what the check compares with. Arrays that
 // follow the page's own numbering are 1-based (index 0 unused).
-struct TestOneNumbers {
+struct Kr1Numbers {
   PrimeTable Primes{10};
 
   // 1. Which of six numbers are divisible by the divisor, for two divisors.
@@ -47,15 +47,15 @@ struct TestOneNumbers {
 };
 
 // The generators, in page order; each draws its task from the program's generator.
-void MakeDivisibilitySet1(TestOneNumbers& s);  // both divisors and the first set
-void MakeDivisibilitySet2(TestOneNumbers& s);
-void MakeFactorizationTask(TestOneNumbers& s);
-void MakeGcdTasks(TestOneNumbers& s);
-void MakeLcmTasks(TestOneNumbers& s);
-void MakeCoprimeTask(TestOneNumbers& s);
-void MakeStarDigitTask1(TestOneNumbers& s);
-void MakeStarDigitTask2(TestOneNumbers& s);
-void MakeNutsProblem(TestOneNumbers& s);
+void MakeDivisibilitySet1(Kr1Numbers& s);  // both divisors and the first set
+void MakeDivisibilitySet2(Kr1Numbers& s);
+void MakeFactorizationTask(Kr1Numbers& s);
+void MakeGcdTasks(Kr1Numbers& s);
+void MakeLcmTasks(Kr1Numbers& s);
+void MakeCoprimeTask(Kr1Numbers& s);
+void MakeStarDigitTask1(Kr1Numbers& s);
+void MakeStarDigitTask2(Kr1Numbers& s);
+void MakeNutsProblem(Kr1Numbers& s);
 
 // Whether the digit in the star's place makes the number a multiple of the divisor
 // (2, 3, 5 or 9), decided the way a pupil does it: by the last digit or the digit sum.
@@ -66,9 +66,9 @@ std::string DrawerWordAfter(int count);
 // One typed factor against the product: rejected when it is not one of the factors or
 // when its prime has already been met as often as it occurs. A met prime counts even when
 // it is surplus, so every later entry of it is rejected too.
-bool CountEnteredFactor(TestOneNumbers& s, int value);
+bool CountEnteredFactor(Kr1Numbers& s, int value);
 // A factor box: the strict conversion of its text, then CountEnteredFactor.
-bool FactorBoxRight(TestOneNumbers& s, const std::string& text);
+bool FactorBoxRight(Kr1Numbers& s, const std::string& text);
 
 class TForm3 : public TForm {
  public:
@@ -78,7 +78,7 @@ class TForm3 : public TForm {
   void Button2Click();
   void Button3Click();
 
-  TestOneNumbers Numbers;
+  Kr1Numbers Numbers;
   TickFlags Ticks{32, TickForm::ZeroOne};
   TestFrame Frame;
 

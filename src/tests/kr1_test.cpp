@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint32_t kSeeds = 2000;
 
 // A known product for task 2: the factors in drawing order.
-void SetProduct(TestOneNumbers& s, const std::vector<int>& factors) {
+void SetProduct(Kr1Numbers& s, const std::vector<int>& factors) {
   s.FactorCount = static_cast<int>(factors.size());
   s.Product = 1;
   s.Occurrences.fill(0);
@@ -34,8 +34,8 @@ void SetProduct(TestOneNumbers& s, const std::vector<int>& factors) {
 const std::vector<int> kSevenFactors = {2, 2, 3, 3, 5, 7, 11};
 
 // Test No. 1 created the way start-up creates it, in a fixture folder with an empty log.
-struct TestOnePage {
-  explicit TestOnePage(std::uint32_t seed, bool withLog = true) : clock(kMorning) {
+struct Kr1Page {
+  explicit Kr1Page(std::uint32_t seed, bool withLog = true) : clock(kMorning) {
     if (withLog) folder.Write("stat.txt", "");
     RandomScope random(seed);
     Dispatch([this] { form.FormCreate(); });
@@ -93,7 +93,7 @@ void AnswerEverythingRight(TForm3& f) {
 
 // Gets every item wrong, the two boxes after the factors included.
 void AnswerEverythingWrong(TForm3& f) {
-  const TestOneNumbers& s = f.Numbers;
+  const Kr1Numbers& s = f.Numbers;
   for (int k = 1; k <= 6; ++k) {
     if (s.Set1[k] % s.Divisor1 != 0) Click(f.CheckBox(k));
     if (s.Set2[k] % s.Divisor2 != 0) Click(f.CheckBox(6 + k));
@@ -110,7 +110,7 @@ void AnswerEverythingWrong(TForm3& f) {
 std::uint32_t SeedWithFactorCount(int count) {
   for (std::uint32_t seed = 1;; ++seed) {
     RandomScope random(seed);
-    TestOneNumbers s;
+    Kr1Numbers s;
     MakeDivisibilitySet1(s);
     MakeDivisibilitySet2(s);
     MakeFactorizationTask(s);
@@ -122,10 +122,10 @@ std::uint32_t SeedWithFactorCount(int count) {
 
 // ---- generators -----------------------------------------------------------------------
 
-TEST(TestOneGenerators, DivisibilitySetsHoldSixDistinctNumbersAndAMultiple) {
+TEST(Kr1Generators, DivisibilitySetsHoldSixDistinctNumbersAndAMultiple) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestOneNumbers s;
+    Kr1Numbers s;
     MakeDivisibilitySet1(s);
     MakeDivisibilitySet2(s);
     ASSERT_NE(s.Divisor1, s.Divisor2) << seed;
@@ -141,11 +141,11 @@ TEST(TestOneGenerators, DivisibilitySetsHoldSixDistinctNumbersAndAMultiple) {
   }
 }
 
-TEST(TestOneGenerators, TheFactorisationIsSevenOrEightPrimesUpToElevenAndCountsThem) {
+TEST(Kr1Generators, TheFactorisationIsSevenOrEightPrimesUpToElevenAndCountsThem) {
   std::set<int> counts;
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestOneNumbers s;
+    Kr1Numbers s;
     MakeFactorizationTask(s);
     counts.insert(s.FactorCount);
     std::vector<int> drawn(s.Factors.begin() + 1, s.Factors.begin() + 1 + s.FactorCount);
@@ -159,7 +159,7 @@ TEST(TestOneGenerators, TheFactorisationIsSevenOrEightPrimesUpToElevenAndCountsT
 
   // 70 / 10 gives seven factors; outcomes 0, 0, 10, 10, 20, 30, 40 pick 2, 2, 3, 3, 5, 7, 11.
   RandomScope scripted(std::vector<int>{0, 0, 0, 10, 10, 20, 30, 40});
-  TestOneNumbers s;
+  Kr1Numbers s;
   MakeFactorizationTask(s);
   EXPECT_EQ(s.FactorCount, 7);
   EXPECT_EQ(s.Product, 13860);
@@ -167,7 +167,7 @@ TEST(TestOneGenerators, TheFactorisationIsSevenOrEightPrimesUpToElevenAndCountsT
 
 // Replayed outcome by outcome: which draw comes when, what is drawn again, and nothing
 // drawn beyond (a further Random finds the script used up).
-TEST(TestOneGenerators, ReplayedDrawsComeInTheirOrderWithTheirRedraws) {
+TEST(Kr1Generators, ReplayedDrawsComeInTheirOrderWithTheirRedraws) {
   {
     // p1 = 2; p2 = 2 again, so redrawn as 3. The place of the sure multiple is 1: 21 is
     // odd, so it becomes 2·(0 + 10) = 20; the second number draws 20 too and is drawn
@@ -175,7 +175,7 @@ TEST(TestOneGenerators, ReplayedDrawsComeInTheirOrderWithTheirRedraws) {
     RandomScope scripted(std::vector<int>{0, 5, 10,                        // p1, p2, p2 again
                                           0, 1, 0, 0, 80, 30, 31, 32, 33,  // first set
                                           10, 80, 1, 30, 31, 32, 33});     // second set
-    TestOneNumbers s;
+    Kr1Numbers s;
     MakeDivisibilitySet1(s);
     MakeDivisibilitySet2(s);
     EXPECT_EQ(s.Divisor1, 2);
@@ -187,7 +187,7 @@ TEST(TestOneGenerators, ReplayedDrawsComeInTheirOrderWithTheirRedraws) {
   {
     // One shared prime, 3 (index 2); the others skip index 2 (taken) and index 3 (5).
     RandomScope scripted(std::vector<int>{50, 0, 0, 10, 20, 30, 40, 50, 60});
-    TestOneNumbers s;
+    Kr1Numbers s;
     MakeCoprimeTask(s);
     EXPECT_EQ(s.SharedPrime, 3);
     EXPECT_EQ(s.CoprimeX, 3 * 7 * 11);
@@ -197,7 +197,7 @@ TEST(TestOneGenerators, ReplayedDrawsComeInTheirOrderWithTheirRedraws) {
   {
     // 2·2 drawers, then 3 and 11: 132 nuts. The upper bound is drawn first.
     RandomScope scripted(std::vector<int>{0, 0, 10, 0, 4, 0});
-    TestOneNumbers s;
+    Kr1Numbers s;
     MakeNutsProblem(s);
     EXPECT_EQ(s.Nuts, 132);
     EXPECT_EQ(s.High, 132 + 4 + 32);
@@ -207,10 +207,10 @@ TEST(TestOneGenerators, ReplayedDrawsComeInTheirOrderWithTheirRedraws) {
   }
 }
 
-TEST(TestOneGenerators, GcdAndLcmPairsHaveTheDrawnDivisorAndMultiple) {
+TEST(Kr1Generators, GcdAndLcmPairsHaveTheDrawnDivisorAndMultiple) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestOneNumbers s;
+    Kr1Numbers s;
     MakeGcdTasks(s);
     MakeLcmTasks(s);
     ASSERT_EQ(std::gcd(s.GcdA1, s.GcdB1), s.Gcd1) << seed;
@@ -223,11 +223,11 @@ TEST(TestOneGenerators, GcdAndLcmPairsHaveTheDrawnDivisorAndMultiple) {
   }
 }
 
-TEST(TestOneGenerators, CoprimeNumbersShareOnlyTheDrawnPrimeAndHideNoTwoOrFive) {
+TEST(Kr1Generators, CoprimeNumbersShareOnlyTheDrawnPrimeAndHideNoTwoOrFive) {
   int coprime = 0;
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestOneNumbers s;
+    Kr1Numbers s;
     MakeCoprimeTask(s);
     ASSERT_EQ(std::gcd(s.CoprimeX, s.CoprimeY), s.SharedPrime) << seed;
     if (s.SharedPrime == 1) {
@@ -246,7 +246,7 @@ TEST(TestOneGenerators, CoprimeNumbersShareOnlyTheDrawnPrimeAndHideNoTwoOrFive) 
   EXPECT_LT(coprime, kSeeds * 58 / 100);
 }
 
-TEST(TestOneGenerators, TheStarDigitKeyAgreesWithDividingTheFourDigitNumber) {
+TEST(Kr1Generators, TheStarDigitKeyAgreesWithDividingTheFourDigitNumber) {
   for (int number = 100; number <= 998; ++number) {
     const int sum = number / 100 + number / 10 % 10 + number % 10;
     for (int divisor : {2, 3, 5, 9})
@@ -256,7 +256,7 @@ TEST(TestOneGenerators, TheStarDigitKeyAgreesWithDividingTheFourDigitNumber) {
   }
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestOneNumbers s;
+    Kr1Numbers s;
     MakeStarDigitTask1(s);
     MakeStarDigitTask2(s);
     ASSERT_TRUE(s.StarNumber >= 100 && s.StarNumber <= 998) << seed;
@@ -264,10 +264,10 @@ TEST(TestOneGenerators, TheStarDigitKeyAgreesWithDividingTheFourDigitNumber) {
   }
 }
 
-TEST(TestOneGenerators, TheNutsLieBetweenTheBoundsAsTheOnlyCommonMultiple) {
+TEST(Kr1Generators, TheNutsLieBetweenTheBoundsAsTheOnlyCommonMultiple) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestOneNumbers s;
+    Kr1Numbers s;
     MakeNutsProblem(s);
     ASSERT_TRUE(s.NutsB >= 11 && s.NutsB <= 19) << seed;
     const int both = std::lcm(s.NutsA, s.NutsB);
@@ -289,12 +289,12 @@ TEST(TestOneGenerators, TheNutsLieBetweenTheBoundsAsTheOnlyCommonMultiple) {
 // ---- task 2's factor boxes --------------------------------------------------------------
 
 TEST(CountEnteredFactor, AcceptsEachPrimeAsOftenAsItOccursAndNoComposite) {
-  TestOneNumbers s;
+  Kr1Numbers s;
   SetProduct(s, kSevenFactors);
   for (int v : {11, 7, 5, 3, 3, 2, 2}) EXPECT_TRUE(CountEnteredFactor(s, v)) << v;
   EXPECT_FALSE(CountEnteredFactor(s, 2));  // a third 2
 
-  TestOneNumbers t;
+  Kr1Numbers t;
   SetProduct(t, kSevenFactors);
   EXPECT_FALSE(CountEnteredFactor(t, 4));
   EXPECT_FALSE(CountEnteredFactor(t, 13));
@@ -327,13 +327,13 @@ TEST(FactorBoxRight, ReadsTheBoxByTheStrictConversion) {
       {"2.0", false},
   };
   for (const Case& c : cases) {
-    TestOneNumbers s;
+    Kr1Numbers s;
     SetProduct(s, kSevenFactors);
     EXPECT_EQ(FactorBoxRight(s, c.text), c.right) << '"' << c.text << '"';
   }
 }
 
-TEST(TestOne, FactorBoxesAreJudgedInBoxOrderWithTheListUnderThemOnAnError) {
+TEST(TForm3, FactorBoxesAreJudgedInBoxOrderWithTheListUnderThemOnAnError) {
   struct Case {
     std::vector<std::string> boxes;
     std::vector<int> red;
@@ -348,7 +348,7 @@ TEST(TestOne, FactorBoxesAreJudgedInBoxOrderWithTheListUnderThemOnAnError) {
       {{"2", "2", "3", "3", "5", "7", "11", " ", " "}, {8, 9}, true},
   };
   for (const Case& c : cases) {
-    TestOnePage page(1);
+    Kr1Page page(1);
     SetProduct(page.form.Numbers, kSevenFactors);
     for (int box = 1; box <= 9; ++box) Type(page.form.Edit(box), c.boxes[box - 1]);
     Press(page.form.Button(2));
@@ -366,9 +366,9 @@ TEST(TestOne, FactorBoxesAreJudgedInBoxOrderWithTheListUnderThemOnAnError) {
 
 // ---- the window -----------------------------------------------------------------------
 
-TEST(TestOne, APupilWhoAnswersFromThePageGetsNoErrors) {
+TEST(TForm3, APupilWhoAnswersFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    TestOnePage page(seed);
+    Kr1Page page(seed);
     AnswerEverythingRight(page.form);
     Press(page.form.Button(2));
     EXPECT_EQ(page.Label(48).Caption(), "Помилок 0%") << seed;
@@ -380,10 +380,10 @@ TEST(TestOne, APupilWhoAnswersFromThePageGetsNoErrors) {
   }
 }
 
-TEST(TestOne, AnUntouchedPageCountsEveryMultipleFactorAnswerAndKeyDigit) {
+TEST(TForm3, AnUntouchedPageCountsEveryMultipleFactorAnswerAndKeyDigit) {
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    TestOnePage page(seed);
-    const TestOneNumbers& s = page.form.Numbers;
+    Kr1Page page(seed);
+    const Kr1Numbers& s = page.form.Numbers;
     int expected = s.FactorCount + 7;
     for (int k = 1; k <= 6; ++k)
       expected += (s.Set1[k] % s.Divisor1 == 0) + (s.Set2[k] % s.Divisor2 == 0);
@@ -407,9 +407,9 @@ TEST(TestOne, AnUntouchedPageCountsEveryMultipleFactorAnswerAndKeyDigit) {
   }
 }
 
-TEST(TestOne, EveryItemWrongWithBothSurplusBoxesGoesPastAHundred) {
+TEST(TForm3, EveryItemWrongWithBothSurplusBoxesGoesPastAHundred) {
   for (auto [count, percent] : {std::pair{7, 104}, std::pair{8, 102}}) {
-    TestOnePage page(SeedWithFactorCount(count));
+    Kr1Page page(SeedWithFactorCount(count));
     ASSERT_EQ(page.form.Numbers.FactorCount, count);
     AnswerEverythingWrong(page.form);
     Press(page.form.Button(2));
@@ -418,8 +418,8 @@ TEST(TestOne, EveryItemWrongWithBothSurplusBoxesGoesPastAHundred) {
   }
 }
 
-TEST(TestOne, TheCheckAppendsTheExactLineTimedFromProgramStart) {
-  TestOnePage page(7);
+TEST(TForm3, TheCheckAppendsTheExactLineTimedFromProgramStart) {
+  Kr1Page page(7);
   page.folder.Write("stat.txt", "earlier\r\n");
   page.clock.AdvanceSeconds(3600 + 312);  // opened an hour after start-up
   AnswerEverythingRight(page.form);
@@ -434,8 +434,8 @@ TEST(TestOne, TheCheckAppendsTheExactLineTimedFromProgramStart) {
   EXPECT_TRUE(page.boxes.Messages().empty());
 }
 
-TEST(TestOne, WithoutTheLogThePageIsJudgedAndLockedThenTheBoxReportsIt) {
-  TestOnePage page(3, /*withLog=*/false);
+TEST(TForm3, WithoutTheLogThePageIsJudgedAndLockedThenTheBoxReportsIt) {
+  Kr1Page page(3, /*withLog=*/false);
   Press(page.form.Button(2));
   EXPECT_EQ(page.boxes.Messages(), std::vector<std::string>{"File not found."});
   EXPECT_EQ(page.Label(48).Color(), clYellow);
@@ -445,8 +445,8 @@ TEST(TestOne, WithoutTheLogThePageIsJudgedAndLockedThenTheBoxReportsIt) {
   EXPECT_FALSE(page.folder.Exists("stat.txt"));
 }
 
-TEST(TestOne, ThePageIsBuiltAtCreationWithItsDumpButtonHidden) {
-  TestOnePage page(5);
+TEST(TForm3, ThePageIsBuiltAtCreationWithItsDumpButtonHidden) {
+  Kr1Page page(5);
   TForm3& f = page.form;
   EXPECT_FALSE(f.Button(3).Visible());
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота № 1");
@@ -461,8 +461,8 @@ TEST(TestOne, ThePageIsBuiltAtCreationWithItsDumpButtonHidden) {
   EXPECT_EQ(f.PageHeight(), 705);
 }
 
-TEST(TestOne, TheLayoutDumpLeavesOutTheListAndItsOwnButton) {
-  TestOnePage page(2);
+TEST(TForm3, TheLayoutDumpLeavesOutTheListAndItsOwnButton) {
+  Kr1Page page(2);
   Dispatch([&] { page.form.Button3Click(); });
   const auto lines = ReadLines(page.folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 2u * 97);

@@ -1,0 +1,124 @@
+// The application object, the error box and the one dispatcher every event runs through.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPalette>
+#include <cstdio>
+
+#include "platform/forms.h"
+#include "platform/seams.h"
+#include "platform/widgets.h"
+
+namespace seams {
+std::vector<std::string>* ErrorBoxes = nullptr;
+std::function<void(TForm&)> ModalDriver;
+std::function<void(const std::string&)> UnexpectedErrorBox;
+}  // namespace seams
+
+namespace {
+TApplication* theApplication = nullptr;
+}  // namespace
+
+bool IsApplicationMainForm(const TForm* form) {
+  return theApplication != nullptr && theApplication->MainForm() == form;
+}
+
+// ---- errors ----------------------------------------------------------------------------
+
+std::string ErrorBoxText(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+    return message + ".";
+  }
+  return message;
+}
+
+void ErrorBox(const std::string& message) {
+  std::string text = ErrorBoxText(message);
+  std::fprintf(stderr, "%s: %s\n", TApplication::Title().c_str(), text.c_str());
+  std::fflush(stderr);
+  if (seams::ErrorBoxes) {
+    seams::ErrorBoxes->push_back(text);
+    return;
+  }
+  if (seams::UnexpectedErrorBox) {
+    seams::UnexpectedErrorBox(text);
+    return;
+  }
+  if (!qApp) return;
+  QMessageBox box(QMessageBox::Critical, ToQString(TApplication::Title()), ToQString(text),
+                  QMessageBox::Ok);
+  box.exec();
+}
+
+void Dispatch(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const EPlatformError& error) {
+    ErrorBox(error.what());
+  } catch (const std::exception& error) {
+    // In tests a fault of our own must fail the test, not hide in a recorded box.
+    if (seams::ErrorBoxes) throw;
+    ErrorBox(error.what());
+  } catch (...) {
+    if (seams::ErrorBoxes) throw;
+    ErrorBox("Unknown error");
+  }
+}
+
+// ---- the application -------------------------------------------------------------------
+
+struct TApplication::Toolkit {
+  std::unique_ptr<QApplication> App;
+  std::map<std::string, CachedPicture> Pictures;
+};
+
+namespace {
+// The toolkit reads only this argv, so no command line changes the program: no -platform,
+// -style or -reverse reaches it.
+int toolkitArgc = 1;
+char toolkitName[] = "ostrel";
+char* toolkitArgv[] = {toolkitName, nullptr};
+}  // namespace
+
+TApplication::TApplication(int&, char**)
+    : previous_(theApplication), toolkit_(std::make_unique<Toolkit>()) {
+  if (!qApp) toolkit_->App = std::make_unique<QApplication>(toolkitArgc, toolkitArgv);
+  QApplication::setApplicationName(ToQString(Title()));
+  // A disabled answer box still shows the pupil's last answer: keep its text readable.
+  QPalette palette = QApplication::palette();
+  for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, QColor(80, 80, 80));
+  }
+  QApplication::setPalette(palette);
+  QApplication::setQuitOnLastWindowClosed(false);
+  theApplication = this;
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  toolkit_->Pictures.clear();
+  if (theApplication == this) theApplication = previous_;
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
+
+TForm* TApplication::FormByNumber(int number) const {
+  for (const auto& form : forms_) {
+    if (form->Number() == number) return form.get();
+  }
+  return nullptr;
+}
+
+TForm* TApplication::MainForm() const { return forms_.empty() ? nullptr : forms_[0].get(); }
+
+int TApplication::Run() {
+  TForm* main = MainForm();
+  if (!main) return 0;
+  main->ShowAsMain();
+  return QApplication::exec();
+}
+
+TApplication* Application() { return theApplication; }
+
+std::map<std::string, CachedPicture>* PictureCache() {
+  return theApplication ? &theApplication->toolkit_->Pictures : nullptr;
+}

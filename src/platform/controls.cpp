@@ -1,0 +1,459 @@
+// Table rows and the controls of a window: labels, buttons, edits, check boxes and lists.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "platform/forms.h"
+#include "platform/widgets.h"
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+QColor ToQColor(TColor color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QFont ToQFont(const FontSpec& spec) {
+  QFont font(ToQString(spec.Name));
+  font.setPixelSize(std::max(1, spec.Height));
+  font.setBold(spec.Bold);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
+namespace {
+
+int KeyCode(const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    default:
+      return event->key() & 0xFFFF;
+  }
+}
+
+// Passes key presses of a control on to its OnKeyDown, through the dispatcher.
+class KeyWatcher : public QObject {
+ public:
+  KeyWatcher(QObject* parent, TControl& control) : QObject(parent), control_(control) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && control_.OnKeyDown) {
+      int key = KeyCode(static_cast<QKeyEvent*>(event));
+      Dispatch([this, key] {
+        if (control_.OnKeyDown) control_.OnKeyDown(key);
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TControl& control_;
+};
+
+}  // namespace
+
+void WatchKeys(QWidget* widget, TControl& control) {
+  widget->installEventFilter(new KeyWatcher(widget, control));
+}
+
+TColor DefaultColor(ControlKind kind) {
+  return (kind == ControlKind::Edit || kind == ControlKind::ComboBox ||
+          kind == ControlKind::StringGrid)
+             ? clWhite
+             : clBtnFace;
+}
+
+// ---- table rows ------------------------------------------------------------------------
+
+std::string KindStem(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Button:
+      return "button";
+    case ControlKind::CheckBox:
+      return "checkbox";
+    case ControlKind::ComboBox:
+      return "combobox";
+    case ControlKind::Edit:
+      return "edit";
+    case ControlKind::Image:
+      return "image";
+    case ControlKind::Label:
+      return "label";
+    case ControlKind::StringGrid:
+      return "stringgrid";
+    case ControlKind::Timer:
+      return "timer";
+  }
+  return "control";
+}
+
+FontSpec Times(int height, bool bold) { return FontSpec{"Times New Roman", height, bold}; }
+FontSpec DefaultFont() { return FontSpec{"Liberation Sans", 11, false}; }
+FontSpec SansSerif(int height, bool bold) { return FontSpec{"Liberation Sans", height, bold}; }
+
+ControlSpec ButtonAt(int number, int left, int top, int width, int height, FontSpec font,
+                     std::string caption) {
+  return ControlSpec{.Kind = ControlKind::Button,
+                     .Number = number,
+                     .Left = left,
+                     .Top = top,
+                     .Width = width,
+                     .Height = height,
+                     .Font = font,
+                     .Caption = std::move(caption)};
+}
+ControlSpec LabelAt(int number, int left, int top, FontSpec font, std::string caption) {
+  return ControlSpec{.Kind = ControlKind::Label,
+                     .Number = number,
+                     .Left = left,
+                     .Top = top,
+                     .Font = font,
+                     .Caption = std::move(caption)};
+}
+ControlSpec EditAt(int number, int left, int top, int width, int height, FontSpec font,
+                   std::string text) {
+  return ControlSpec{.Kind = ControlKind::Edit,
+                     .Number = number,
+                     .Left = left,
+                     .Top = top,
+                     .Width = width,
+                     .Height = height,
+                     .Font = font,
+                     .Caption = std::move(text)};
+}
+ControlSpec CheckBoxAt(int number, int left, int top, int width, int height, FontSpec font,
+                       std::string caption) {
+  return ControlSpec{.Kind = ControlKind::CheckBox,
+                     .Number = number,
+                     .Left = left,
+                     .Top = top,
+                     .Width = width,
+                     .Height = height,
+                     .Font = font,
+                     .Caption = std::move(caption)};
+}
+ControlSpec ComboBoxAt(int number, int left, int top, int width, FontSpec font,
+                       std::vector<std::string> items) {
+  return ControlSpec{.Kind = ControlKind::ComboBox,
+                     .Number = number,
+                     .Left = left,
+                     .Top = top,
+                     .Width = width,
+                     .Height = 0,
+                     .Font = font,
+                     .Items = std::move(items)};
+}
+ControlSpec ImageAt(int number, int left, int top, int width, int height, PictureMode mode) {
+  return ControlSpec{.Kind = ControlKind::Image,
+                     .Number = number,
+                     .Left = left,
+                     .Top = top,
+                     .Width = width,
+                     .Height = height,
+                     .Picture = mode};
+}
+ControlSpec TimerOf(int number, int interval) {
+  return ControlSpec{.Kind = ControlKind::Timer, .Number = number, .Interval = interval};
+}
+ControlSpec StringGridAt(int number, int left, int top, int width, int height, int columns,
+                         int rows, FontSpec font) {
+  return ControlSpec{.Kind = ControlKind::StringGrid,
+                     .Number = number,
+                     .Left = left,
+                     .Top = top,
+                     .Width = width,
+                     .Height = height,
+                     .Font = font,
+                     .Columns = columns,
+                     .Rows = rows};
+}
+
+// ---- controls --------------------------------------------------------------------------
+
+TControl::TControl(TForm& owner, const ControlSpec& spec)
+    : owner_(owner),
+      kind_(spec.Kind),
+      number_(spec.Number),
+      left_(spec.Left),
+      top_(spec.Top),
+      width_(spec.Width),
+      height_(spec.Height),
+      color_(DefaultColor(spec.Kind)),
+      font_(spec.Font),
+      widgets_(std::make_unique<ControlWidgets>()) {}
+
+TControl::~TControl() = default;
+
+std::string TControl::Name() const {
+  std::string stem = KindStem(kind_);
+  std::string name = stem;
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  if (kind_ == ControlKind::CheckBox) name = "CheckBox";
+  if (kind_ == ControlKind::ComboBox) name = "ComboBox";
+  if (kind_ == ControlKind::StringGrid) name = "StringGrid";
+  return name + std::to_string(number_);
+}
+
+ControlWidgets& TControl::Widgets() {
+  owner_.Realize();
+  return *widgets_;
+}
+
+void TControl::Realize() {
+  if (widgets_->Widget || kind_ == ControlKind::Timer) return;
+  MakeWidget(owner_.widgets_->Page);
+  QWidget* widget = widgets_->Widget;
+  if (!widget) return;
+  ApplyLook();
+  ApplyGeometry();
+  widget->setVisible(visible_);
+  widget->setEnabled(enabled_);
+  // Every control with a widget passes its keys to OnKeyDown, whatever its kind.
+  WatchKeys(widget, *this);
+}
+
+void TControl::MeasureNatural(int& width, int& height) const {
+  if (QWidget* widget = widgets_->Widget) {
+    SettleGeometry();
+    width = widget->width();
+    height = widget->height();
+    return;
+  }
+  // A widget made only to be measured: the same text in the same font gives the same size
+  // the real one will take when the window is shown.
+  auto* self = const_cast<TControl*>(this);
+  self->MakeWidget(nullptr);
+  QWidget* probe = widgets_->Widget;
+  probe->setFont(ToQFont(font_));
+  const QSize size = probe->sizeHint();
+  delete probe;
+  width = size.width();
+  height = size.height();
+}
+
+int TControl::Width() const {
+  if (width_ > 0 || kind_ == ControlKind::Timer) return width_;
+  int width = 0, height = 0;
+  MeasureNatural(width, height);
+  return width;
+}
+int TControl::Height() const {
+  if (height_ > 0 || kind_ == ControlKind::Timer) return height_;
+  int width = 0, height = 0;
+  MeasureNatural(width, height);
+  return height;
+}
+
+void TControl::SetLeft(int left) {
+  left_ = left;
+  ApplyGeometry();
+}
+void TControl::SetTop(int top) {
+  top_ = top;
+  ApplyGeometry();
+}
+void TControl::SetWidth(int width) {
+  width_ = width;
+  ApplyGeometry();
+}
+void TControl::SetHeight(int height) {
+  height_ = height;
+  ApplyGeometry();
+}
+
+void TControl::SetVisible(bool visible) {
+  visible_ = visible;
+  if (widgets_->Widget) widgets_->Widget->setVisible(visible);
+}
+
+void TControl::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (widgets_->Widget) widgets_->Widget->setEnabled(enabled);
+}
+
+void TControl::SetColor(TColor color) {
+  color_ = color;
+  ApplyLook();
+}
+
+void TControl::SetFocus() {
+  owner_.widgets_->Focused = this;
+  if (widgets_->Widget) widgets_->Widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool TControl::Focused() const { return owner_.widgets_->Focused == this; }
+
+void TControl::ApplyGeometry() {
+  QWidget* widget = widgets_->Widget;
+  if (!widget) return;
+  if (width_ > 0 && height_ > 0) {
+    widget->setGeometry(left_, top_, width_, height_);
+    return;
+  }
+  // Sizing a control to its text lays the text out, which is the dearest part of building
+  // a page; a hidden window's controls are sized only when the window is shown or asked.
+  geometryPending_ = true;
+  if (owner_.Showing()) SettleGeometry();
+}
+
+void TControl::SettleGeometry() const {
+  QWidget* widget = widgets_->Widget;
+  if (!geometryPending_ || !widget) return;
+  geometryPending_ = false;
+  QSize size = widget->sizeHint();
+  if (width_ > 0) size.setWidth(width_);
+  if (height_ > 0) size.setHeight(height_);
+  widget->setGeometry(left_, top_, size.width(), size.height());
+}
+
+void TControl::SetFont(const FontSpec& font) {
+  font_ = font;
+  ApplyLook();
+  ApplyGeometry();
+}
+
+void TControl::ApplyLook() {
+  QWidget* widget = widgets_->Widget;
+  if (!widget) return;
+  widget->setFont(ToQFont(font_));
+  // A set colour paints the background in every state, so a red or yellow mark stays
+  // visible on a control that is disabled afterwards.
+  if (color_ != DefaultColor(kind_)) {
+    QColor c = ToQColor(color_);
+    QString rgb = QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+    QString cls = widget->metaObject()->className();
+    widget->setStyleSheet(QString("%1 { background-color: %2; color: black; }"
+                                  " %1:disabled { background-color: %2; color: #404040; }")
+                              .arg(cls, rgb));
+    widget->setAutoFillBackground(true);
+  } else {
+    widget->setStyleSheet(QString());
+  }
+}
+
+TLabel::TLabel(TForm& owner, const ControlSpec& spec)
+    : TControl(owner, spec), caption_(spec.Caption) {}
+
+void TLabel::MakeWidget(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(false);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setContentsMargins(0, 0, 0, 0);
+  label->setMargin(0);
+  label->setText(ToQString(caption_));
+  widgets_->Widget = label;
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (auto* label = static_cast<QLabel*>(widgets_->Widget.data())) {
+    label->setText(ToQString(caption));
+    ApplyGeometry();
+  }
+}
+
+TButton::TButton(TForm& owner, const ControlSpec& spec)
+    : TControl(owner, spec), caption_(spec.Caption) {}
+
+void TButton::MakeWidget(QWidget* parent) {
+  auto* button = new QPushButton(ToQString(caption_), parent);
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  widgets_->Widget = button;
+  QObject::connect(button, &QPushButton::clicked, [this] {
+    Dispatch([this] {
+      if (OnClick) OnClick();
+    });
+  });
+}
+
+void TButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (auto* button = static_cast<QPushButton*>(widgets_->Widget.data())) {
+    button->setText(ToQString(caption));
+    ApplyGeometry();
+  }
+}
+
+TEdit::TEdit(TForm& owner, const ControlSpec& spec) : TControl(owner, spec), text_(spec.Caption) {}
+
+void TEdit::MakeWidget(QWidget* parent) {
+  auto* edit = new QLineEdit(ToQString(text_), parent);
+  edit->setTextMargins(1, 0, 1, 0);
+  widgets_->Widget = edit;
+  QObject::connect(edit, &QLineEdit::textChanged,
+                   [this](const QString& text) { text_ = text.toStdString(); });
+}
+
+void TEdit::SetText(const std::string& text) {
+  text_ = text;
+  if (auto* edit = static_cast<QLineEdit*>(widgets_->Widget.data())) edit->setText(ToQString(text));
+}
+
+TCheckBox::TCheckBox(TForm& owner, const ControlSpec& spec)
+    : TControl(owner, spec), caption_(spec.Caption) {}
+
+void TCheckBox::MakeWidget(QWidget* parent) {
+  auto* box = new QCheckBox(ToQString(caption_), parent);
+  box->setChecked(checked_);
+  widgets_->Widget = box;
+  QObject::connect(box, &QCheckBox::toggled, [this](bool checked) { checked_ = checked; });
+  // Only a pupil's click runs the handler; setting the state from code does not.
+  QObject::connect(box, &QCheckBox::clicked, [this] {
+    Dispatch([this] {
+      if (OnClick) OnClick();
+    });
+  });
+}
+
+void TCheckBox::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (auto* box = static_cast<QCheckBox*>(widgets_->Widget.data())) {
+    box->setText(ToQString(caption));
+    ApplyGeometry();
+  }
+}
+
+void TCheckBox::SetChecked(bool checked) {
+  checked_ = checked;
+  if (auto* box = static_cast<QCheckBox*>(widgets_->Widget.data())) box->setChecked(checked);
+}
+
+TComboBox::TComboBox(TForm& owner, const ControlSpec& spec)
+    : TControl(owner, spec), items_(spec.Items) {}
+
+void TComboBox::MakeWidget(QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  list->setEditable(false);
+  for (const auto& item : items_) list->addItem(ToQString(item));
+  list->setCurrentIndex(itemIndex_);
+  widgets_->Widget = list;
+  QObject::connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                   [this](int index) { itemIndex_ = index; });
+  QObject::connect(list, QOverload<int>::of(&QComboBox::activated), [this](int) {
+    Dispatch([this] {
+      if (OnClick) OnClick();
+    });
+  });
+}
+
+void TComboBox::SetItemIndex(int index) {
+  if (index < -1 || index >= static_cast<int>(items_.size())) index = -1;
+  itemIndex_ = index;
+  if (auto* list = static_cast<QComboBox*>(widgets_->Widget.data())) list->setCurrentIndex(index);
+}
+
+std::string TComboBox::Text() const {
+  int index = ItemIndex();
+  return index < 0 ? std::string() : items_[index];
+}

@@ -1,0 +1,218 @@
+// Windows: the maximized top-level window with its scrolling page, the modal loop, the
+// control registry of each window and the registry of windows.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+
+#include "platform/forms.h"
+#include "platform/seams.h"
+#include "platform/widgets.h"
+
+namespace {
+
+std::map<int, TForm*>& Registry() {
+  static std::map<int, TForm*> forms;
+  return forms;
+}
+
+}  // namespace
+
+// ---- windows ---------------------------------------------------------------------------
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The close box does what the return button does: hide, keep everything.
+  event->ignore();
+  form_.Close();
+}
+
+TForm::TForm(const FormSpec& spec)
+    : number_(spec.Number),
+      pageWidth_(spec.PageWidth),
+      pageHeight_(spec.PageHeight),
+      widgets_(std::make_unique<FormWidgets>()) {
+  if (pageWidth_ <= 0 || pageHeight_ <= 0) {
+    int right = 0, bottom = 0;
+    for (const auto& row : spec.Controls) {
+      right = std::max(right, row.Left + row.Width);
+      bottom = std::max(bottom, row.Top + std::max(row.Height, row.Font.Height + 8));
+    }
+    if (pageWidth_ <= 0) pageWidth_ = right + 8;
+    if (pageHeight_ <= 0) pageHeight_ = bottom + 8;
+  }
+  AddControls(spec);
+  RegisterForm(this);
+}
+
+bool TForm::Realized() const { return widgets_->Window != nullptr; }
+
+FormWidgets& TForm::Widgets() {
+  Realize();
+  return *widgets_;
+}
+
+void TForm::Realize() {
+  if (widgets_->Window) return;
+  auto* window = new FormWindow(*this);
+  window->setWindowTitle(ToQString(Caption()));
+  window->setAttribute(Qt::WA_DeleteOnClose, false);
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, ToQColor(clBtnFace));
+  window->setPalette(palette);
+  auto* scroll = new QScrollArea(window);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scroll->setWidgetResizable(false);
+  auto* page = new QWidget();
+  page->setFixedSize(pageWidth_, pageHeight_);
+  page->setAutoFillBackground(true);
+  page->setPalette(palette);
+  scroll->setWidget(page);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+  window->resize(std::min(pageWidth_, 1024), std::min(pageHeight_, 740));
+  widgets_->Window = window;
+  widgets_->Scroll = scroll;
+  widgets_->Page = page;
+
+  for (TControl* control : order_) control->Realize();
+  // Labels and pictures are painted on the page itself, so every box, button and list lies
+  // above them, whatever their order in the table: a fraction bar never covers an edit.
+  for (TControl* control : order_) {
+    switch (control->Kind()) {
+      case ControlKind::Button:
+      case ControlKind::CheckBox:
+      case ControlKind::ComboBox:
+      case ControlKind::Edit:
+      case ControlKind::StringGrid:
+        control->Widgets().Widget->raise();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void TForm::AddControls(const FormSpec& spec) {
+  for (const auto& row : spec.Controls) {
+    std::unique_ptr<TControl> control;
+    switch (row.Kind) {
+      case ControlKind::Button:
+        control = std::make_unique<TButton>(*this, row);
+        break;
+      case ControlKind::CheckBox:
+        control = std::make_unique<TCheckBox>(*this, row);
+        break;
+      case ControlKind::ComboBox:
+        control = std::make_unique<TComboBox>(*this, row);
+        break;
+      case ControlKind::Edit:
+        control = std::make_unique<TEdit>(*this, row);
+        break;
+      case ControlKind::Image:
+        control = std::make_unique<TImage>(*this, row);
+        break;
+      case ControlKind::Label:
+        control = std::make_unique<TLabel>(*this, row);
+        break;
+      case ControlKind::StringGrid:
+        control = std::make_unique<TStringGrid>(*this, row);
+        break;
+      case ControlKind::Timer:
+        control = std::make_unique<TTimer>(*this, row);
+        break;
+    }
+    auto key = std::make_pair(row.Kind, row.Number);
+    if (controls_.count(key)) throw std::logic_error("duplicate control " + control->Name());
+    order_.push_back(control.get());
+    controls_[key] = std::move(control);
+  }
+}
+
+TForm::~TForm() {
+  UnregisterForm(this);
+  controls_.clear();
+  delete widgets_->Window;
+}
+
+std::string TForm::Caption() const { return "Form" + std::to_string(number_); }
+
+bool TForm::IsMainForm() const { return IsApplicationMainForm(this); }
+
+void TForm::ShowModal() {
+  if (showing_) return;
+  showing_ = true;
+  if (seams::ModalDriver) {
+    auto driver = seams::ModalDriver;
+    driver(*this);
+    showing_ = false;
+    return;
+  }
+  Realize();
+  for (TControl* control : order_) control->SettleGeometry();
+  FormWindow* window = widgets_->Window;
+  window->setWindowModality(Qt::ApplicationModal);
+  window->showMaximized();
+  window->raise();
+  window->activateWindow();
+  if (widgets_->Focused && widgets_->Focused->Widgets().Widget) {
+    widgets_->Focused->Widgets().Widget->setFocus();
+  }
+  QEventLoop loop;
+  widgets_->Loop = &loop;
+  if (showing_) loop.exec();
+  widgets_->Loop = nullptr;
+  showing_ = false;
+}
+
+void TForm::Close() {
+  if (!showing_) return;
+  showing_ = false;
+  if (widgets_->Window) widgets_->Window->hide();
+  if (widgets_->Loop) widgets_->Loop->quit();
+  if (IsMainForm()) QCoreApplication::quit();
+}
+
+void TForm::ShowAsMain() {
+  Realize();
+  for (TControl* control : order_) control->SettleGeometry();
+  showing_ = true;
+  widgets_->Window->showMaximized();
+}
+
+TControl& TForm::Control(ControlKind kind, int number) {
+  auto it = controls_.find({kind, number});
+  if (it == controls_.end()) {
+    throw std::logic_error(Caption() + " has no " + KindStem(kind) + std::to_string(number));
+  }
+  return *it->second;
+}
+
+bool TForm::Has(ControlKind kind, int number) const { return controls_.count({kind, number}) != 0; }
+
+TButton& TForm::Button(int n) { return static_cast<TButton&>(Control(ControlKind::Button, n)); }
+TLabel& TForm::Label(int n) { return static_cast<TLabel&>(Control(ControlKind::Label, n)); }
+TEdit& TForm::Edit(int n) { return static_cast<TEdit&>(Control(ControlKind::Edit, n)); }
+TCheckBox& TForm::CheckBox(int n) {
+  return static_cast<TCheckBox&>(Control(ControlKind::CheckBox, n));
+}
+TComboBox& TForm::ComboBox(int n) {
+  return static_cast<TComboBox&>(Control(ControlKind::ComboBox, n));
+}
+TImage& TForm::Image(int n) { return static_cast<TImage&>(Control(ControlKind::Image, n)); }
+TTimer& TForm::Timer(int n) { return static_cast<TTimer&>(Control(ControlKind::Timer, n)); }
+TStringGrid& TForm::StringGrid(int n) {
+  return static_cast<TStringGrid&>(Control(ControlKind::StringGrid, n));
+}
+
+void RegisterForm(TForm* form) { Registry()[form->Number()] = form; }
+void UnregisterForm(TForm* form) {
+  auto it = Registry().find(form->Number());
+  if (it != Registry().end() && it->second == form) Registry().erase(it);
+}
+TForm* FindForm(int number) {
+  auto it = Registry().find(number);
+  return it == Registry().end() ? nullptr : it->second;
+}
