@@ -41,7 +41,8 @@ SharedDenominators DrawSharedDenominators(const PrimeTable& P, PrimeUsed& used) 
 
 }  // namespace
 
-Set4Problem MakeCarDistanceProblem(const PrimeTable& P, PrimeUsed&) {
+Set4Problem MakeCarDistanceProblem(const PrimeTable& P, PrimeUsed& used) {
+  used.Clear();
   Set4Problem problem;
   problem.Kind = 1;
   const int D = Random(6) + 4;

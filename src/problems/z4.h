@@ -22,7 +22,8 @@ struct Set4Problem {
   std::string Numerator, Denominator;  // kinds 2 to 5
 };
 
-// The five generators, one per kind; each draws from the program's one random source.
+// The five generators, one per kind, drawing from the program's one random source; those
+// that draw primes clear the used flags first.
 Set4Problem MakeCarDistanceProblem(const PrimeTable& P, PrimeUsed& used);
 Set4Problem MakeBananasProblem(const PrimeTable& P, PrimeUsed& used);
 Set4Problem MakeShipsProblem(const PrimeTable& P, PrimeUsed& used);

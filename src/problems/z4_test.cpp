@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "testing/problem_sets.h"
 #include "testing/testing.h"
 
 namespace {
@@ -185,8 +186,12 @@ void AnswerOnScreen(TForm27& w) {
 }
 
 struct Set4Run : WindowFixture<TForm27> {
-  explicit Set4Run(std::uint32_t seed = 5)
-      : WindowFixture<TForm27>(WindowSetup{.Seed = seed, .LayAssets = true}) {}
+  // On the whole laid-out tree, or with stand-ins for the pictures the set loads.
+  explicit Set4Run(std::uint32_t seed = 5, bool layAssets = false)
+      : WindowFixture<TForm27>(
+            WindowSetup{.Seed = seed, .LayAssets = layAssets, .Logs = {"z4/stat.txt"}}) {
+    if (!layAssets) WriteStandInPictures(folder, window.Set().Spec());
+  }
   std::string Log() const { return Cp1251ToUtf8(folder.Read("z4/stat.txt")); }
 };
 
@@ -220,7 +225,7 @@ TEST(TForm27, CreationAndTheLayoutOfItsLinesAndSlots) {
 }
 
 TEST(TForm27, AFaultlessRunOnTheLaidOutTree) {
-  Set4Run run;
+  Set4Run run(5, true);
   TForm27& w = run.window;
   std::vector<int> kinds;
   for (int problem = 1; problem <= 5; ++problem) {

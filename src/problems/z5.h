@@ -22,7 +22,8 @@ struct Set5Problem {
   std::string Numerator, Denominator;  // kind 7
 };
 
-// The seven generators, one per kind; each draws from the program's one random source.
+// The seven generators, one per kind, drawing from the program's one random source; those
+// that draw primes clear the used flags first.
 Set5Problem MakeRightAngleProblem(const PrimeTable& P, PrimeUsed& used);
 Set5Problem MakeStraightAngleProblem(const PrimeTable& P, PrimeUsed& used);
 Set5Problem MakeMushroomsProblem(const PrimeTable& P, PrimeUsed& used);

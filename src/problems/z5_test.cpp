@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "testing/problem_sets.h"
 #include "testing/testing.h"
 
 namespace {
@@ -183,10 +184,12 @@ void Answer(TForm28& w, const std::vector<std::string>& answer) {
 }
 
 struct Set5Run : WindowFixture<TForm28> {
-  // Without the laid-out tree only the pictures are missing (each reported in a box).
-  explicit Set5Run(std::uint32_t seed = 7, bool layAssets = true)
+  // On the whole laid-out tree, or with stand-ins for the pictures the set loads.
+  explicit Set5Run(std::uint32_t seed = 7, bool layAssets = false)
       : WindowFixture<TForm28>(
-            WindowSetup{.Seed = seed, .LayAssets = layAssets, .Logs = {"z5/stat.txt"}}) {}
+            WindowSetup{.Seed = seed, .LayAssets = layAssets, .Logs = {"z5/stat.txt"}}) {
+    if (!layAssets) WriteStandInPictures(folder, window.Set().Spec());
+  }
   std::string Log() const { return Cp1251ToUtf8(folder.Read("z5/stat.txt")); }
 };
 
@@ -215,7 +218,7 @@ TEST(TForm28, CreationAndTheLayoutOfItsLinesAndSlots) {
 }
 
 TEST(TForm28, AFaultlessRunOnTheLaidOutTree) {
-  Set5Run run;
+  Set5Run run(7, true);
   TForm28& w = run.window;
   std::vector<int> kinds;
   for (int problem = 1; problem <= 5; ++problem) {
@@ -249,7 +252,7 @@ TEST(TForm28, ADecimalAnswerIsRightOnlyWithACommaAndNoTrailingZero) {
   for (const std::string variant : {"point", "zero", "as shown"}) {
     bool judged = false;
     for (std::uint32_t seed = 1; !judged; ++seed) {
-      Set5Run run(seed, false);
+      Set5Run run(seed);
       TForm28& w = run.window;
       for (int problem = 1; problem <= 5; ++problem) {
         Press(w.Button(2));

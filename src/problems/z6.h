@@ -22,7 +22,8 @@ struct Set6Problem {
   std::vector<int> Trace;       // the bank problem's three trace lines; empty otherwise
 };
 
-// The five generators, one per kind; each draws from the program's one random source.
+// The five generators, one per kind, drawing from the program's one random source; those
+// that draw primes clear the used flags first.
 Set6Problem MakeCandyBoxesProblem(const PrimeTable& P, PrimeUsed& used);
 Set6Problem MakeBankProfitProblem(const PrimeTable& P, PrimeUsed& used);
 Set6Problem MakeVegetablesProblem(const PrimeTable& P, PrimeUsed& used);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/problem_sets.h"
 #include "testing/testing.h"
 
 namespace {
@@ -223,8 +224,12 @@ Page PageOf(TForm29& w) {
 }
 
 struct Set6Run : WindowFixture<TForm29> {
-  explicit Set6Run(std::uint32_t seed = 4)
-      : WindowFixture<TForm29>(WindowSetup{.Seed = seed, .LayAssets = true}) {}
+  // On the whole laid-out tree, or with stand-ins for the pictures the set loads.
+  explicit Set6Run(std::uint32_t seed = 4, bool layAssets = false)
+      : WindowFixture<TForm29>(
+            WindowSetup{.Seed = seed, .LayAssets = layAssets, .Logs = {"z6/stat.txt"}}) {
+    if (!layAssets) WriteStandInPictures(folder, window.Set().Spec());
+  }
   std::string Log() const { return Cp1251ToUtf8(folder.Read("z6/stat.txt")); }
 };
 
@@ -252,7 +257,7 @@ TEST(TForm29, CreationAndTheLayoutOfItsLinesAndSlots) {
 }
 
 TEST(TForm29, AFaultlessRunRewritesTheTraceWithTheBankProblem) {
-  Set6Run run;
+  Set6Run run(4, true);
   TForm29& w = run.window;
   std::vector<int> kinds;
   for (int problem = 1; problem <= 5; ++problem) {

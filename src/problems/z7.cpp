@@ -19,7 +19,8 @@ int WholeOff(int& n, int d) {
 
 }  // namespace
 
-Set7Problem MakeOilTanksProblem(const PrimeTable& P, PrimeUsed&) {
+Set7Problem MakeOilTanksProblem(const PrimeTable& P, PrimeUsed& used) {
+  used.Clear();
   Set7Problem problem;
   problem.Kind = 1;
   int a, b;

@@ -23,7 +23,8 @@ struct Set7Problem {
   std::string Edit1, Edit2, Edit3, Edit4;
 };
 
-// The five generators, one per kind; each draws from the program's one random source.
+// The five generators, one per kind, drawing from the program's one random source; those
+// that draw primes clear the used flags first.
 Set7Problem MakeOilTanksProblem(const PrimeTable& P, PrimeUsed& used);
 Set7Problem MakeCarSpeedProblem(const PrimeTable& P, PrimeUsed& used);
 Set7Problem MakeTramRouteProblem(const PrimeTable& P, PrimeUsed& used);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "testing/problem_sets.h"
 #include "testing/testing.h"
 
 namespace {
@@ -193,8 +194,12 @@ void Answer(TForm30& w, const std::vector<std::string>& answer) {
 }
 
 struct Set7Run : WindowFixture<TForm30> {
-  explicit Set7Run(std::uint32_t seed = 3)
-      : WindowFixture<TForm30>(WindowSetup{.Seed = seed, .LayAssets = true}) {}
+  // On the whole laid-out tree, or with stand-ins for the pictures the set loads.
+  explicit Set7Run(std::uint32_t seed = 3, bool layAssets = false)
+      : WindowFixture<TForm30>(
+            WindowSetup{.Seed = seed, .LayAssets = layAssets, .Logs = {"z7/stat.txt"}}) {
+    if (!layAssets) WriteStandInPictures(folder, window.Set().Spec());
+  }
   std::string Log() const { return Cp1251ToUtf8(folder.Read("z7/stat.txt")); }
 };
 
@@ -223,7 +228,7 @@ TEST(TForm30, CreationAndItsLayoutDump) {
 }
 
 TEST(TForm30, AFaultlessRunOnTheLaidOutTree) {
-  Set7Run run;
+  Set7Run run(3, true);
   TForm30& w = run.window;
   std::vector<int> kinds;
   for (int problem = 1; problem <= 5; ++problem) {
