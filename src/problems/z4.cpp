@@ -6,7 +6,7 @@ namespace {
 
 std::string Text(long long v) { return IntToStr(v); }
 
-// Draws i from 1 to 4, from 5 to 8 and from 2 to 4.
+// Draws i from 1 to 4 and from 5 to 8.
 int LowIndex() { return RangeDraw(39, 10); }
 int HighIndex() { return RangeDraw(39, 50); }
 

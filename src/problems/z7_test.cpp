@@ -169,13 +169,13 @@ struct FractionControls {
 };
 constexpr FractionControls kFractions[] = {{12, 1, 13}, {17, 4, 18}, {19, 5, 20}, {21, 6, 22}};
 
-// The page as the window shows it; a fraction counts when its bar is shown.
+// The page as the window shows it; a fraction counts when its numerator is written.
 Page PageOf(TForm30& w) {
   Page page{.Kind = w.Set().CurrentKind,
             .Lines = {w.Label(2).Caption(), w.Label(3).Caption(), w.Label(4).Caption()},
             .Fractions = {}};
   for (const FractionControls& f : kFractions)
-    if (w.Image(f.Bar).Visible())
+    if (!w.Label(f.Numerator).Caption().empty())
       page.Fractions[f.Numerator] = Q(Integers(w.Label(f.Numerator).Caption()).at(0),
                                       Integers(w.Label(f.Denominator).Caption()).at(0));
   return page;
@@ -300,4 +300,26 @@ TEST(TForm30, WrongAnswersShowEveryExpectedValueAndColourNothing) {
   EXPECT_EQ(w.Image(7).PictureFile(), "z7\\ocenka0s.bmp");
   EXPECT_FALSE(w.Image(2).HasPicture());
   EXPECT_NE(run.Log().find(" помилок 5 час виконання "), std::string::npos);
+}
+
+TEST(TForm30, AMissingBarLeavesTheProblemAnswerableAndTheLaterBarsHidden) {
+  Set7Run run;
+  TForm30& w = run.window;
+  run.folder.Remove("kr/chdr4.bmp");
+  for (int problem = 1; problem <= 5; ++problem) {
+    Press(w.Button(2));
+    const int kind = w.Set().CurrentKind;
+    if (kind == 3) {
+      EXPECT_TRUE(w.Image(4).Visible());
+      EXPECT_FALSE(w.Image(5).Visible());
+      EXPECT_FALSE(w.Image(6).Visible());
+      EXPECT_EQ(w.Label(16).Caption(), "хв");
+      EXPECT_NE(w.Label(22).Caption(), "");  // every fraction's text is in place
+    }
+    Answer(w, Solve(PageOf(w)));
+    Press(w.Button(3));
+    EXPECT_EQ(w.Label(10).Caption(), "Правильно") << kind;
+  }
+  EXPECT_EQ(run.boxes.Messages().size(), 3u);  // kinds 1, 2 and 3 each stop at a bar
+  EXPECT_EQ(w.Image(7).PictureFile(), "z7\\ocenka5s.bmp");
 }
