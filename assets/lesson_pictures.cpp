@@ -1,21 +1,32 @@
-// The pictures of the prime-factor and the GCD and LCM trainers: for each lesson a series
-// that moves on one step per right answer, and the grade pictures shown at the end.
+// The pictures of the lesson trainers: for each lesson a series that moves on one step per
+// right answer, and the grade pictures shown at the end.
 //
 // "NDD": a staircase of ten steps up a hill; each right answer takes the little climber
 // one step higher, and the tenth reaches the goal at the top.
 // "Deli": a picture that fills in piece by piece (flower petals, caterpillar segments,
 // tower blocks, pie slices, sun rays); the tenth piece completes it and it smiles.
-// Grades: the grade as a big number on a coloured badge, and as many gold stars of ten.
+// "OZ" and "dd" fill in like "Deli"; "Add" climbs like "NDD", one colour family per lesson.
+// Grades: the grade as a big number on a coloured badge, and as many gold stars as the
+// lesson has tasks, filled for the grade.
 #include <QPainterPath>
 #include <QtMath>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "asset_tree.h"
 #include "bitmaps.h"
 
 namespace {
 
-constexpr int kSteps = 10;
+constexpr int kSteps = 10;  // the staircase of the climb
+
+// What one series looks like: its colour family, its motif and its number of steps.
+struct Look {
+  int Theme = 1;
+  int Motif = 1;
+  int Steps = kSteps;
+};
 
 struct Theme {
   QColor Main, Light, Sky;
@@ -32,8 +43,14 @@ Theme ThemeOf(int series) {
       return {QColor(70, 175, 90), QColor(190, 235, 190), QColor(215, 245, 235)};
     case 4:
       return {QColor(155, 90, 200), QColor(220, 195, 240), QColor(235, 225, 255)};
-    default:
+    case 5:
       return {QColor(240, 150, 30), QColor(255, 220, 160), QColor(255, 245, 215)};
+    default: {
+      // Further lessons go round the colour wheel in wide strides, so neighbours differ.
+      const int hue = (series * 67) % 360;
+      return {QColor::fromHsv(hue, 175, 215), QColor::fromHsv(hue, 70, 250),
+              QColor::fromHsv(hue, 22, 255)};
+    }
   }
 }
 
@@ -42,10 +59,13 @@ const QColor kOutline(120, 120, 120);
 const QColor kGold(255, 200, 30);
 const QColor kInk(60, 60, 70);
 
-std::string SeriesName(int series, int right) {
-  const std::string code = "0" + std::to_string(series);
-  return right == kSteps ? code + ".bmp" : code + "(" + std::to_string(kSteps - right) + ").bmp";
+// The progress picture after `right` right answers of a lesson of `steps` tasks.
+std::string SeriesName(const std::string& code, int steps, int right) {
+  return right == steps ? code + ".bmp" : code + "(" + std::to_string(steps - right) + ").bmp";
 }
+
+// "01".."09", "10".."17".
+std::string NumberedCode(int series) { return (series < 10 ? "0" : "") + std::to_string(series); }
 
 QPainterPath StarPath(QPointF centre, double outer, double inner, int points = 5) {
   QPainterPath path;
@@ -82,9 +102,9 @@ void DrawSmile(QPainter& painter, QPointF centre, double radius) {
 }
 
 // A row of small dots under the picture: one per task, filled for each right answer.
-void DrawStepDots(QPainter& painter, int width, int y, int right, QColor colour) {
-  const double gap = width / (kSteps + 1.0);
-  for (int i = 1; i <= kSteps; ++i) {
+void DrawStepDots(QPainter& painter, int width, int y, int right, int steps, QColor colour) {
+  const double gap = width / (steps + 1.0);
+  for (int i = 1; i <= steps; ++i) {
     painter.setPen(QPen(kOutline, 2));
     painter.setBrush(i <= right ? colour : QColor(255, 255, 255));
     painter.drawEllipse(QPointF(gap * i, y), 9, 9);
@@ -118,7 +138,7 @@ void DrawClimber(QPainter& painter, QPointF feet, QColor shirt, bool cheering) {
   DrawSmile(painter, head, 10);
 }
 
-void DrawGoal(QPainter& painter, int series, QPointF base, const Theme& theme, bool reached) {
+void DrawGoal(QPainter& painter, int motif, QPointF base, const Theme& theme, bool reached) {
   painter.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(base, base + QPointF(0, -110));
   QPainterPath flag;
@@ -133,7 +153,7 @@ void DrawGoal(QPainter& painter, int series, QPointF base, const Theme& theme, b
   painter.setBrush(QColor(255, 255, 255));
   painter.setPen(Qt::NoPen);
   const QPointF mark = base + QPointF(20, -92);
-  switch (series) {
+  switch (motif) {
     case 1:
       painter.drawEllipse(mark, 7, 7);
       break;
@@ -162,12 +182,21 @@ void DrawGoal(QPainter& painter, int series, QPointF base, const Theme& theme, b
   }
 }
 
-QImage ClimbPicture(int series, int right) {
+// The scene is laid out on its own page and drawn at the box size: scaled evenly to fit
+// and centred, the margins in the background colour.
+void FitPage(QPainter& painter, int width, int height, int pageWidth, int pageHeight) {
+  const double scale = std::min(double(width) / pageWidth, double(height) / pageHeight);
+  painter.translate((width - pageWidth * scale) / 2, (height - pageHeight * scale) / 2);
+  painter.scale(scale, scale);
+}
+
+QImage ClimbPicture(const Look& look, int right, int imageWidth, int imageHeight) {
   const int width = 512, height = 489;
-  const Theme theme = ThemeOf(series);
-  QImage image = Canvas(width, height, theme.Sky);
+  const Theme theme = ThemeOf(look.Theme);
+  QImage image = Canvas(imageWidth, imageHeight, theme.Sky);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
+  FitPage(painter, imageWidth, imageHeight, width, height);
 
   // sun and clouds
   painter.setPen(Qt::NoPen);
@@ -207,7 +236,7 @@ QImage ClimbPicture(int series, int right) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(theme.Main.darker(115));
   painter.drawRect(QRectF(left0 + kSteps * stepWidth, top.y(), 70, ground - top.y()));
-  DrawGoal(painter, series, top + QPointF(10, 0), theme, right == kSteps);
+  DrawGoal(painter, look.Motif, top + QPointF(10, 0), theme, right == kSteps);
 
   const bool atTop = right == kSteps;
   const QPointF feet = atTop
@@ -219,7 +248,7 @@ QImage ClimbPicture(int series, int right) {
                       QPointF(380, 150)})
       DrawStar(painter, c, 16, true);
   }
-  DrawStepDots(painter, width, height - 24, right, theme.Main);
+  DrawStepDots(painter, width, height - 24, right, kSteps, theme.Main);
   return image;
 }
 
@@ -232,17 +261,17 @@ void PieceStyle(QPainter& painter, bool filled, QColor colour) {
 }
 
 // Petals round a centre: a flower that blooms one petal at a time.
-void DrawFlower(QPainter& painter, QPointF centre, int right, const Theme& theme) {
+void DrawFlower(QPainter& painter, QPointF centre, int right, int steps, const Theme& theme) {
   painter.setPen(QPen(QColor(60, 140, 60), 10, Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(centre + QPointF(0, 60), centre + QPointF(0, 250));
   painter.setBrush(QColor(90, 170, 80));
   painter.setPen(Qt::NoPen);
   painter.drawEllipse(centre + QPointF(-45, 190), 40, 16);
   painter.drawEllipse(centre + QPointF(45, 160), 40, 16);
-  for (int i = 0; i < kSteps; ++i) {
+  for (int i = 0; i < steps; ++i) {
     painter.save();
     painter.translate(centre);
-    painter.rotate(-90 + i * 36);
+    painter.rotate(-90 + i * 360.0 / steps);
     PieceStyle(painter, i < right, i % 2 == 0 ? theme.Main : theme.Main.lighter(125));
     painter.drawEllipse(QRectF(50, -24, 110, 48));
     painter.restore();
@@ -253,8 +282,8 @@ void DrawFlower(QPainter& painter, QPointF centre, int right, const Theme& theme
 }
 
 // A caterpillar that grows a segment per right answer.
-void DrawCaterpillar(QPainter& painter, QPointF start, int right, const Theme& theme) {
-  for (int i = kSteps - 1; i >= 0; --i) {
+void DrawCaterpillar(QPainter& painter, QPointF start, int right, int steps, const Theme& theme) {
+  for (int i = steps - 1; i >= 0; --i) {
     const QPointF c(start.x() + i * 40, start.y() + 26 * std::sin(i * 0.9));
     PieceStyle(painter, i < right, i % 2 == 0 ? theme.Main : theme.Main.lighter(125));
     painter.drawEllipse(c, 30, 30);
@@ -265,7 +294,7 @@ void DrawCaterpillar(QPainter& painter, QPointF start, int right, const Theme& t
     }
   }
   // the head leads the way
-  const QPointF head(start.x() + kSteps * 40 + 10, start.y() - 20);
+  const QPointF head(start.x() + steps * 40 + 10, start.y() - 20);
   painter.setPen(QPen(theme.Main.darker(150), 3));
   painter.setBrush(theme.Light);
   painter.drawEllipse(head, 36, 36);
@@ -279,14 +308,15 @@ void DrawCaterpillar(QPainter& painter, QPointF start, int right, const Theme& t
 }
 
 // A tower of blocks built from the ground up.
-void DrawTower(QPainter& painter, QPointF base, int right, const Theme& theme, bool done) {
-  const double w = 150, h = 38;
-  for (int i = 0; i < kSteps; ++i) {
+void DrawTower(QPainter& painter, QPointF base, int right, int steps, const Theme& theme,
+               bool done) {
+  const double w = 150, h = 380.0 / steps;
+  for (int i = 0; i < steps; ++i) {
     const QRectF block(base.x() - w / 2 + (i % 2) * 10 - 5, base.y() - (i + 1) * h, w, h - 3);
     PieceStyle(painter, i < right, i % 2 == 0 ? theme.Main : theme.Main.lighter(125));
     painter.drawRoundedRect(block, 6, 6);
   }
-  const double topY = base.y() - kSteps * h;
+  const double topY = base.y() - steps * h;
   if (done) {
     painter.setPen(QPen(kInk, 4));
     painter.drawLine(QPointF(base.x(), topY), QPointF(base.x(), topY - 60));
@@ -301,21 +331,22 @@ void DrawTower(QPainter& painter, QPointF base, int right, const Theme& theme, b
 }
 
 // A round pie cut into ten slices.
-void DrawPie(QPainter& painter, QPointF centre, int right, const Theme& theme) {
+void DrawPie(QPainter& painter, QPointF centre, int right, int steps, const Theme& theme) {
   const double radius = 190;
   const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-  for (int i = 0; i < kSteps; ++i) {
+  const int slice = 360 / steps;
+  for (int i = 0; i < steps; ++i) {
     PieceStyle(painter, i < right, i % 2 == 0 ? theme.Main : theme.Main.lighter(125));
-    painter.drawPie(box, (90 - i * 36) * 16, -36 * 16);
+    painter.drawPie(box, (90 - i * slice) * 16, -slice * 16);
   }
 }
 
 // A sun whose rays come out one by one.
-void DrawSun(QPainter& painter, QPointF centre, int right, const Theme& theme) {
-  for (int i = 0; i < kSteps; ++i) {
+void DrawSun(QPainter& painter, QPointF centre, int right, int steps, const Theme& theme) {
+  for (int i = 0; i < steps; ++i) {
     painter.save();
     painter.translate(centre);
-    painter.rotate(-90 + i * 36);
+    painter.rotate(-90 + i * 360.0 / steps);
     PieceStyle(painter, i < right, i % 2 == 0 ? theme.Main : kGold);
     QPainterPath ray;
     ray.moveTo(105, -26);
@@ -330,29 +361,31 @@ void DrawSun(QPainter& painter, QPointF centre, int right, const Theme& theme) {
   painter.drawEllipse(centre, 95, 95);
 }
 
-QImage FillPicture(int series, int right) {
+QImage FillPicture(const Look& look, int right, int imageWidth, int imageHeight) {
   const int width = 545, height = 553;
-  const Theme theme = ThemeOf(series);
-  QImage image = Canvas(width, height, theme.Sky);
+  const Theme theme = ThemeOf(look.Theme);
+  QImage image = Canvas(imageWidth, imageHeight, theme.Sky);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  const bool done = right == kSteps;
-  switch (series) {
+  FitPage(painter, imageWidth, imageHeight, width, height);
+  const int steps = look.Steps;
+  const bool done = right == steps;
+  switch (look.Motif) {
     case 1:
-      DrawFlower(painter, QPointF(272, 230), right, theme);
+      DrawFlower(painter, QPointF(272, 230), right, steps, theme);
       if (done) DrawSmile(painter, QPointF(272, 235), 40);
       break;
     case 2:
-      DrawCaterpillar(painter, QPointF(50, 300), right, theme);
+      DrawCaterpillar(painter, QPointF(50, 300), right, steps, theme);
       break;
     case 3:
-      DrawTower(painter, QPointF(272, 500), right, theme, done);
+      DrawTower(painter, QPointF(272, 500), right, steps, theme, done);
       break;
     case 4:
-      DrawPie(painter, QPointF(272, 260), right, theme);
+      DrawPie(painter, QPointF(272, 260), right, steps, theme);
       break;
     default:
-      DrawSun(painter, QPointF(272, 260), right, theme);
+      DrawSun(painter, QPointF(272, 260), right, steps, theme);
       if (done) DrawSmile(painter, QPointF(272, 265), 70);
       break;
   }
@@ -360,7 +393,7 @@ QImage FillPicture(int series, int right) {
     for (QPointF c : {QPointF(60, 60), QPointF(485, 60), QPointF(60, 440), QPointF(485, 440)})
       DrawStar(painter, c, 26, true);
   }
-  DrawStepDots(painter, width, height - 26, right, theme.Main);
+  DrawStepDots(painter, width, height - 26, right, steps, theme.Main);
   return image;
 }
 
@@ -373,7 +406,7 @@ QColor GradeColour(int grade) {
   return QColor(220, 90, 70);
 }
 
-QImage GradePicture(int width, int height, int grade) {
+QImage GradePicture(int width, int height, int grade, int stars) {
   QImage image = Canvas(width, height, QColor(255, 252, 240));
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -388,29 +421,67 @@ QImage GradePicture(int width, int height, int grade) {
   painter.setFont(font);
   painter.setPen(QColor(255, 255, 255));
   painter.drawText(badge, Qt::AlignCenter, QString::number(grade));
-  // and as gold stars out of ten
+  // and as gold stars out of the lesson's tasks
   const double left = badge.right() + 8;
-  const double slot = (width - left - 4) / kSteps;
+  const double slot = (width - left - 4) / stars;
   const double outer = std::min(slot * 0.48, height * 0.36);
-  for (int i = 0; i < kSteps; ++i)
+  for (int i = 0; i < stars; ++i)
     DrawStar(painter, QPointF(left + slot * (i + 0.5), height / 2.0), outer, i < grade);
   return image;
 }
 
-void LayFolder(const std::string& dir, const std::string& folder, QImage (*progress)(int, int),
-               int gradeWidth, int gradeHeight) {
+using ProgressPainter = QImage (*)(const Look&, int right, int width, int height);
+
+struct Series {
+  std::string Code;  // "01", "s01", ...
+  Look Style;
+};
+// One set of grade pictures: "ocenka0" + suffix .. "ocenka" + best + suffix.
+struct Grades {
+  int Best = kSteps;
+  std::string Suffix;
+};
+struct FolderPictures {
+  std::string Folder;
+  ProgressPainter Progress;
+  int Width, Height;  // the progress image's box
+  std::vector<Series> AllSeries;
+  int GradeWidth = 0, GradeHeight = 0;  // the grade image's box
+  std::vector<Grades> AllGrades;        // none when the trainer shows another's grades
+};
+
+// Series "01" .. count, one colour family and motif each, ten steps.
+std::vector<Series> NumberedSeries(int count, int motifs) {
+  std::vector<Series> all;
+  for (int series = 1; series <= count; ++series)
+    all.push_back({NumberedCode(series), {series, (series - 1) % motifs + 1, kSteps}});
+  return all;
+}
+
+void LayFolder(const std::string& dir, const FolderPictures& pictures) {
+  const std::string& folder = pictures.Folder;
   EnsureFolder(dir, folder);
-  for (int series = 1; series <= 5; ++series)
-    for (int right = 1; right <= kSteps; ++right)
-      SaveBitmap(progress(series, right), dir, folder + "/" + SeriesName(series, right));
-  for (int grade = 0; grade <= kSteps; ++grade)
-    SaveBitmap(GradePicture(gradeWidth, gradeHeight, grade), dir,
-               folder + "/ocenka" + std::to_string(grade) + ".bmp");
+  for (const Series& series : pictures.AllSeries)
+    for (int right = 1; right <= series.Style.Steps; ++right)
+      SaveBitmap(pictures.Progress(series.Style, right, pictures.Width, pictures.Height), dir,
+                 folder + "/" + SeriesName(series.Code, series.Style.Steps, right));
+  for (const Grades& grades : pictures.AllGrades)
+    for (int grade = 0; grade <= grades.Best; ++grade)
+      SaveBitmap(GradePicture(pictures.GradeWidth, pictures.GradeHeight, grade, grades.Best), dir,
+                 folder + "/ocenka" + std::to_string(grade) + grades.Suffix + ".bmp");
 }
 
 }  // namespace
 
 void LayLessonPictures(const std::string& dir) {
-  LayFolder(dir, "NDD", ClimbPicture, 433, 65);
-  LayFolder(dir, "Deli", FillPicture, 401, 57);
+  LayFolder(dir, {"NDD", ClimbPicture, 512, 489, NumberedSeries(5, 5), 433, 65, {{}}});
+  LayFolder(dir, {"Deli", FillPicture, 545, 553, NumberedSeries(5, 5), 401, 57, {{}}});
+  // The common-denominator trainer shows the GCD trainer's grades.
+  LayFolder(dir, {"OZ", FillPicture, 497, 441, NumberedSeries(5, 5), 0, 0, {}});
+  LayFolder(dir, {"Add", ClimbPicture, 536, 380, NumberedSeries(17, 5), 448, 70, {{}}});
+  // The short lessons have their own two series of five steps, and grades of five stars.
+  std::vector<Series> expressions = NumberedSeries(4, 5);
+  expressions.push_back({"s01", {6, 5, 5}});
+  expressions.push_back({"s02", {7, 2, 5}});
+  LayFolder(dir, {"dd", FillPicture, 409, 401, expressions, 497, 73, {{}, {5, "s"}}});
 }

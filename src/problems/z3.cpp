@@ -66,8 +66,6 @@ FormSpec Layout() {
                     LabelAt(1, 24, 24, Times(32), "Label1"),
                     ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
                     ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
-                    LabelAt(2, 24, 96, f24, "Label2"),
-                    LabelAt(3, 24, 148, f24, "Label3"),
                     LabelAt(4, 24, 200, f24, "Label4"),
                     LabelAt(5, 24, 248, f24, "Label5"),
                     // the six fraction slots over the blank runs of the first two lines
@@ -89,6 +87,9 @@ FormSpec Layout() {
                     LabelAt(11, 439, 132, f24, "Label11"),
                     ImageAt(3, 440, 156, 41, 17, natural),
                     LabelAt(12, 439, 169, f24, "Label12"),
+                    // the lines after their bars, so that no bar box hides a letter beside it
+                    LabelAt(2, 24, 96, f24, "Label2"),
+                    LabelAt(3, 24, 148, f24, "Label3"),
                     LabelAt(13, 170, 320, f24, "Label13"),
                     LabelAt(6, 32, 448, f24, "Label6"),
                     ImageAt(4, 736, 330, 257, 337, natural),

@@ -20,3 +20,22 @@ std::vector<long long> Integers(const std::string& text) {
     numbers.push_back(std::stoll(it->str()));
   return numbers;
 }
+
+MixedBoxes MixedBoxesOf(Q value) {
+  const bool negative = value.n < 0;
+  const long long magnitude = negative ? -value.n : value.n;
+  const long long whole = magnitude / value.d, rest = magnitude % value.d;
+  MixedBoxes boxes;
+  if (whole > 0) boxes.Whole = (negative ? "-" : "") + std::to_string(whole);
+  if (whole == 0 && negative) boxes.Whole = "-";
+  if (rest != 0) {
+    boxes.Numerator = std::to_string(rest);
+    boxes.Denominator = std::to_string(value.d);
+  }
+  return boxes;
+}
+
+Q MixedValue(const std::string& whole, long long numerator, long long denominator) {
+  const long long w = whole.empty() ? 0 : std::stoll(whole);
+  return Q(w) + Q(numerator, denominator);
+}

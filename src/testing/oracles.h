@@ -40,3 +40,14 @@ inline Q operator*(Q a, Q b) { return {a.n * b.n, a.d * b.d}; }
 inline Q operator/(Q a, Q b) { return {a.n * b.d, a.d * b.n}; }
 inline bool operator==(Q a, Q b) { return a.n == b.n && a.d == b.d; }
 inline bool operator<(Q a, Q b) { return a.n * b.d < b.n * a.d; }
+
+// How a pupil writes an exact value in a whole box, a numerator box and a denominator box:
+// the whole part ("" for none, "-" alone for a negative value below 1 in magnitude) and
+// the proper fraction in lowest terms (both "" for a whole number).
+struct MixedBoxes {
+  std::string Whole, Numerator, Denominator;
+  bool operator==(const MixedBoxes&) const = default;
+};
+MixedBoxes MixedBoxesOf(Q value);
+// A whole part typed or shown beside a fraction, as a value: "" is 0.
+Q MixedValue(const std::string& whole, long long numerator, long long denominator);
