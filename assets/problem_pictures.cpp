@@ -229,7 +229,7 @@ void LayProblemPictures(const std::string& dir) {
   LayProblemSetPictures(dir, {.Folder = "z4",
                               .Progress = ProgressNames("k1", false),
                               .Frames = FrameNames("k", 4),
-                              .Colour = QColor(40, 170, 120)});
+                              .Colour = QColor(110, 180, 60)});
   LayProblemSetPictures(dir, {.Folder = "z5",
                               .Progress = ProgressNames("n1", true),
                               .Frames = FrameNames("n", 4),
