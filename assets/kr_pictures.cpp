@@ -21,8 +21,8 @@ const QColor kPageFace(0xF0, 0xF0, 0xF0);
 const QColor kInk(0x1A, 0x1A, 0x2E);
 
 // A bar `thickness` pixels high, centred in the bitmap, leaving `margin` pixels either side.
-QImage FractionBarPicture(int margin, int thickness) {
-  const int width = 41, height = 17;
+QImage FractionBarPicture(int margin, int thickness, int width = 41) {
+  const int height = 17;
   QImage image = Canvas(width, height, kPageFace);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, false);
@@ -132,11 +132,18 @@ void DrawMultiplicationDot(const std::string& dir) {
   d.Save(dir, "kr/umn.bmp");
 }
 
+// The sign π over the "п" of "(число п": one clear serif glyph filling its 25 by 25 box.
+void DrawPiGlyph(const std::string& dir) {
+  Drawing d(25, 25);
+  Text(d.painter, QRectF(0, -5, 25, 27), QString::fromUtf8("\u03C0"), Serif(28), kInk);
+  d.Save(dir, "kr/pi.bmp");
+}
+
 }  // namespace
 
 void LayTestPictures(const std::string& dir) {
-  // A bolder bar.
-  SaveBitmap(FractionBarPicture(2, 3), dir, "kr/chdr.bmp");
+  // A bolder bar, as wide as the box under test No. 5's longer numerator.
+  SaveBitmap(FractionBarPicture(2, 3, 57), dir, "kr/chdr.bmp");
   // The common bar between a numerator and a denominator.
   SaveBitmap(FractionBarPicture(3, 2), dir, "kr/chdr2.bmp");
   // The bar that stands inside a line of text: a little shorter, so it keeps clear of the
@@ -144,4 +151,5 @@ void LayTestPictures(const std::string& dir) {
   SaveBitmap(FractionBarPicture(5, 2), dir, "kr/chdr4.bmp");
   for (int strip = 1; strip <= 10; ++strip) DrawNumberStrip(dir, strip);
   DrawMultiplicationDot(dir);
+  DrawPiGlyph(dir);
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include "asset_tree.h"
 
@@ -15,10 +17,11 @@ TEST(TestPictures, EachBarIsOneDarkLineAcrossTheMiddleOfItsBox) {
   std::random_device seed;
   const fs::path dir = fs::temp_directory_path() / ("ostrel-bars-" + std::to_string(seed()));
   LayTestPictures(dir.string());
-  for (const char* name : {"kr/chdr.bmp", "kr/chdr2.bmp", "kr/chdr4.bmp"}) {
+  for (auto [name, width] :
+       {std::pair{"kr/chdr.bmp", 57}, {"kr/chdr2.bmp", 41}, {"kr/chdr4.bmp", 41}}) {
     QImage bar;
     ASSERT_TRUE(bar.load(QString::fromStdString((dir / name).string()), "BMP")) << name;
-    ASSERT_EQ(bar.width(), 41) << name;
+    ASSERT_EQ(bar.width(), width) << name;
     ASSERT_EQ(bar.height(), 17) << name;
     auto dark = [&](int x, int y) { return qGray(bar.pixel(x, y)) < 80; };
     int top = -1, bottom = -1;
@@ -34,10 +37,30 @@ TEST(TestPictures, EachBarIsOneDarkLineAcrossTheMiddleOfItsBox) {
         const bool onLine = y >= top && y <= bottom;
         if (!onLine) {
           EXPECT_FALSE(dark(x, y)) << name << " at " << x << "," << y;
-        } else if (x >= 5 && x <= 35) {
+        } else if (x >= 5 && x <= width - 6) {
           EXPECT_TRUE(dark(x, y)) << name << " at " << x << "," << y;
         }
       }
   }
+  fs::remove_all(dir);
+}
+
+TEST(TestPictures, ThePiSignFillsItsBoxInDarkInk) {
+  std::random_device seed;
+  const fs::path dir = fs::temp_directory_path() / ("ostrel-pi-" + std::to_string(seed()));
+  LayTestPictures(dir.string());
+  QImage pi;
+  ASSERT_TRUE(pi.load(QString::fromStdString((dir / "kr/pi.bmp").string()), "BMP"));
+  EXPECT_EQ(pi.size(), QSize(25, 25));
+  int dark = 0, top = 25, bottom = -1;
+  for (int y = 0; y < 25; ++y)
+    for (int x = 0; x < 25; ++x)
+      if (qGray(pi.pixel(x, y)) < 80) {
+        ++dark;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  EXPECT_GT(dark, 25);
+  EXPECT_GE(bottom - top, 10);  // a glyph of its own size, not a speck
   fs::remove_all(dir);
 }

@@ -8,7 +8,9 @@
 #include <vector>
 
 // One set's folder. The names are the files as the window reads them, in the order it
-// reads them: Progress[0] after the first right answer .. Progress[3] after the fourth.
+// reads them: Progress[0] after the first right answer, and so on; the frames show the
+// top that the last right answer reaches. The grades go from 0 to Progress.size() + 1
+// right answers (ocenka0s .. ocenka5s for four progress pictures).
 struct ProblemSetPictures {
   std::string Folder;                 // "z1"
   std::vector<std::string> Progress;  // e.g. "g1(1).bmp" .. "g1(4).bmp"
@@ -23,7 +25,11 @@ struct ProblemSetPictures {
 // one stage per right answer and, in the frames, floats at the top among twinkling stars.
 void LayProblemSetPictures(const std::string& dir, const ProblemSetPictures& set);
 
-// "stem(1).bmp" .. "stem(4).bmp", or counting down from "stem(4).bmp".
+// "stem(1).bmp" .. "stem(4).bmp", or counting down from "stem(4).bmp": a set's series.
 std::vector<std::string> ProgressNames(const std::string& stem, bool countsDown);
 // "stem1.bmp" .. "stem" + count + ".bmp".
 std::vector<std::string> FrameNames(const std::string& stem, int count);
+
+// "zcircle": the six figures of the circle problems, the pie that fills one slice per
+// level, its two reward frames and the grades out of eight.
+void LayCirclePictures(const std::string& dir);

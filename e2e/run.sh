@@ -50,10 +50,11 @@ fail() {
 # Starts PROGRAM with FOLDER as its current folder, standard error kept for the checks.
 launch() {
   local folder=$1
+  shift
   # Under AddressSanitizer the X libraries keep a few buffers to the end of the process
   # with no stack to tell them apart; the unit tests check our own code for leaks.
   (cd "$folder" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program") \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program" "$@") \
     >"$run_dir/$run_name.out" 2>"$run_dir/$run_name.err" &
   app_pid=$!
 }
@@ -136,7 +137,9 @@ xs_start || { echo "FAIL: no X screen" >&2; exit 1; }
 run_name=full
 mkdir -p "$run_dir/full"
 "$assets" "$run_dir/full" 2>"$run_dir/assets.err" || { cat "$run_dir/assets.err" >&2; fail "ostrel-assets failed"; }
-launch "$run_dir/full"
+# Options the toolkit would take from a command line change nothing: the window still comes
+# up on this X screen, unmirrored.
+launch "$run_dir/full" -platform offscreen -reverse
 await_window Form1 Ostrel >/dev/null
 [ -z "$(xs_visible Ostrel)" ] || fail "an error box is showing with a full working folder"
 grep -q '^Ostrel: ' "$run_dir/full.err" && fail "start-up reported an error with a full working folder"

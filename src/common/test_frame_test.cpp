@@ -208,3 +208,20 @@ TEST(TestFrame, AMissingLogIsReportedAfterThePageIsJudgedAndLocked) {
   EXPECT_FALSE(folder.Exists("stat.txt"));
   EXPECT_EQ(test.frame.Timing().PendingResultLine, "дата 14.12.2026 час початку 9:05:07 помилок ");
 }
+
+TEST(TestFrame, OtherAcceptedFormsAMarkTextOfItsOwnAndAnEditWithNoMark) {
+  TForm page{SmallTestPage()};
+  TestFrame frame(SmallSpec(ResultText::Percent, CheckButtonLock::Disable));
+  Type(page.Edit(1), "0.5");
+  EXPECT_TRUE(frame.JudgeEdits({{&page.Edit(1), &page.Label(3), "0,5", {"0.5"}}}));
+  Type(page.Edit(1), "0;5");
+  EXPECT_FALSE(frame.JudgeEdits({{&page.Edit(1), &page.Label(3), "0,5", {"0.5"}}}));
+  EXPECT_EQ(page.Label(3).Caption(), "0,5");  // the first form is the one shown
+  Type(page.Edit(2), "1");
+  EXPECT_FALSE(frame.JudgeEdits({{&page.Edit(2), &page.Label(4), "", {}, "0"}}));
+  EXPECT_EQ(page.Label(4).Caption(), "0");
+  Type(page.Edit(3), "7");
+  EXPECT_FALSE(frame.JudgeEdits({{&page.Edit(3), nullptr, "15"}}));  // only coloured
+  EXPECT_EQ(page.Edit(3).Color(), clRed);
+  EXPECT_EQ(frame.Errors(), 3);
+}

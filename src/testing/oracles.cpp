@@ -21,6 +21,27 @@ std::vector<long long> Integers(const std::string& text) {
   return numbers;
 }
 
+std::vector<CommaNumber> CommaNumbers(const std::string& text) {
+  std::vector<CommaNumber> numbers;
+  static const std::regex number("([0-9]+)(,([0-9]+))?");
+  for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
+    const std::string fraction = (*it)[3].str();
+    numbers.push_back({std::stoll((*it)[1].str() + fraction), static_cast<int>(fraction.size())});
+  }
+  return numbers;
+}
+
+std::string CommaText(long long units, int places, bool dropZeros) {
+  std::string text = std::to_string(units < 0 ? -units : units);
+  const std::string sign = units < 0 ? "-" : "";
+  if (places == 0) return sign + text;
+  while (static_cast<int>(text.size()) <= places) text = "0" + text;
+  const std::string whole = text.substr(0, text.size() - places);
+  const std::string fraction = text.substr(text.size() - places);
+  if (dropZeros && fraction == std::string(places, '0')) return sign + whole;
+  return sign + whole + "," + fraction;
+}
+
 MixedBoxes MixedBoxesOf(Q value) {
   const bool negative = value.n < 0;
   const long long magnitude = negative ? -value.n : value.n;

@@ -19,6 +19,19 @@ std::vector<int> PrimeFactors(long long n);
 // The runs of decimal digits in a text, as numbers, left to right ("7 і 12" -> 7, 12).
 std::vector<long long> Integers(const std::string& text);
 
+// A number written with a decimal comma, as a whole count of its last place: "3,7" is 37
+// tenths, "929,44" 92944 hundredths, "12" 12 units.
+struct CommaNumber {
+  long long Units = 0;
+  int Places = 0;
+};
+// The numbers of a text, left to right, a comma between two digits read as the decimal
+// comma ("3,7 cм." -> 37 tenths; "11:3," -> 11, 3).
+std::vector<CommaNumber> CommaNumbers(const std::string& text);
+// The text of `units` of the place 10^-places with a decimal comma, written digit by digit
+// ("-" for a negative value); with dropZeros a value with no fraction digits is whole.
+std::string CommaText(long long units, int places, bool dropZeros = false);
+
 // Exact rational arithmetic with a plain long long pair, kept in lowest terms with a
 // positive denominator; small enough to trust at a glance.
 struct Q {

@@ -101,8 +101,22 @@ FixtureFolder::FixtureFolder(bool layAssets) : previous_(WorkingFolder()) {
   buffer.push_back('\0');
   if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot make a fixture folder");
   path_ = buffer.data();
-  if (layAssets) LayOutAssetTree(path_);
+  if (layAssets) LayOutTree(path_);
   SetWorkingFolder(path_);
+}
+
+void FixtureFolder::LayOutTree(const std::string& path) {
+  // The build lays the tree out once beside the tests; copying it is much quicker than
+  // drawing every picture again for each test. Run on its own, a test draws it.
+#ifdef OSTREL_LAID_OUT_TREE
+  const std::filesystem::path laidOut = OSTREL_LAID_OUT_TREE;
+  std::error_code error;
+  if (std::filesystem::exists(laidOut / "stat.txt", error)) {
+    std::filesystem::copy(laidOut, path, std::filesystem::copy_options::recursive, error);
+    if (!error) return;
+  }
+#endif
+  LayOutAssetTree(path);
 }
 
 FixtureFolder::~FixtureFolder() {

@@ -76,6 +76,7 @@ class FixtureFolder {
   void Remove(const std::string& relative) const;  // a file or a whole folder
 
  private:
+  static void LayOutTree(const std::string& path);
   std::string path_;
   std::string previous_;
 };

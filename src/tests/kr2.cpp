@@ -2,15 +2,16 @@
 
 #include <vector>
 
+#include "common/fraction.h"
 #include "common/layout_dump.h"
 #include "platform/rtl.h"
 
 namespace {
 
-using Fraction = TestTwoNumbers::Fraction;
-using Mixed = TestTwoNumbers::Mixed;
-using MixedPair = TestTwoNumbers::MixedPair;
-using FractionPair = TestTwoNumbers::FractionPair;
+using Fraction = Kr2Numbers::Fraction;
+using Mixed = Kr2Numbers::Mixed;
+using MixedPair = Kr2Numbers::MixedPair;
+using FractionPair = Kr2Numbers::FractionPair;
 
 std::string Blanks(int count) { return std::string(count, ' '); }
 
@@ -31,7 +32,7 @@ bool BarInText(int image) {
   return false;
 }
 
-FormSpec TestTwoLayout() {
+FormSpec Kr2Layout() {
   const FontSpec text = Times(24);
   const FontSpec small = DefaultFont();
   const FontSpec button = Times(27);
@@ -234,17 +235,27 @@ const std::vector<int> kMarkLabels = {6,  7,  10, 11, 15, 16,  36,  37,  43,  44
 
 // ---- fraction arithmetic as the page does it --------------------------------------------
 
-// The least common denominator b·d / gcd(b, d).
-int CommonDenominator(int b, int d) {
-  return static_cast<int>(Trunc(static_cast<double>(b) * d / SubtractiveGcd(b, d)));
+using Exact = ::Fraction;
+
+Exact ExactOf(const Fraction& f) { return Exact(f.N, f.D); }
+Exact ExactOf(int whole, const Fraction& f) { return Exact(whole) + ExactOf(f); }
+
+// An exact value below one, as the page writes it.
+Fraction Written(const Exact& f) {
+  return {static_cast<int>(f.Numerator()), static_cast<int>(f.Denominator())};
 }
 
-// The numerator a of a/b over the common denominator L.
-int Scaled(int L, int b, int a) { return static_cast<int>(Trunc(static_cast<double>(L) / b)) * a; }
+// A positive value as whole part and proper fraction in lowest terms; a fraction part of 0
+// stands over the common denominator of the two fractions it came from.
+Mixed WrittenMixed(const Exact& value, int zeroDenominator) {
+  const Exact part = value.ProperPartOfMagnitude();
+  const int whole = static_cast<int>(value.WholeOfMagnitude());
+  if (part == Exact(0)) return {whole, {0, zeroDenominator}};
+  return {whole, Written(part)};
+}
 
-Fraction Reduced(int n, int d) {
-  ReduceFraction(n, d);
-  return {n, d};
+int CommonDenominator(const Fraction& a, const Fraction& b) {
+  return static_cast<int>(CommonDenominatorOf(a.D, b.D));
 }
 
 // a from 5 to 9 over b = a + gap .. a + gap + 4, twice, the two fractions not the same.
@@ -257,16 +268,10 @@ void DrawMixedPair(MixedPair& t, int gap) {
   } while (t.Second.N == t.First.N && t.Second.D == t.First.D);
 }
 
-// W1 a/b - W2 c/d, borrowing a whole when the fractions go below zero.
+// W1 a/b - W2 c/d, always positive here.
 Mixed MixedDifferenceOf(const MixedPair& t) {
-  const int L = CommonDenominator(t.First.D, t.Second.D);
-  int W = t.W1 - t.W2;
-  int N = Scaled(L, t.First.D, t.First.N) - Scaled(L, t.Second.D, t.Second.N);
-  if (N < 0) {
-    W = W - 1;
-    N = N + L;
-  }
-  return {W, Reduced(N, L)};
+  return WrittenMixed(ExactOf(t.W1, t.First) - ExactOf(t.W2, t.Second),
+                      CommonDenominator(t.First, t.Second));
 }
 
 // A fraction in lowest terms, numerator below the denominator, from the pair's ranges.
@@ -284,9 +289,9 @@ Fraction ProperDraw(int pair) {
   return f;
 }
 
-void MakeCompareLeft(TestTwoNumbers& s, int pair) { s.CompareLeft[pair] = ProperDraw(pair); }
+void MakeCompareLeft(Kr2Numbers& s, int pair) { s.CompareLeft[pair] = ProperDraw(pair); }
 
-void MakeCompareRight(TestTwoNumbers& s, int pair) {
+void MakeCompareRight(Kr2Numbers& s, int pair) {
   const Fraction& left = s.CompareLeft[pair];
   Fraction right;
   do {
@@ -308,18 +313,17 @@ void MakeDifferenceTask(FractionPair& t) {
     } while (d == b);
     a = NumeratorDraw(b, 2);
     c = NumeratorDraw(d, 2);
-  } while (!(static_cast<double>(a) / b > static_cast<double>(c) / d));
+  } while (!(Exact(a, b) > Exact(c, d)));
   t.First = {a, b};
   t.Second = {c, d};
-  const int L = CommonDenominator(b, d);
-  t.Result = Reduced(Scaled(L, b, a) - Scaled(L, d, c), L);
+  t.Result = Written(Exact(a, b) - Exact(c, d));
 }
 
 }  // namespace
 
 // ---- generators -----------------------------------------------------------------------
 
-void MakeReduceTask(TestTwoNumbers& s) {
+void MakeReduceTask(Kr2Numbers& s) {
   const PrimeTable& P = s.Primes;
   auto keep = [&](int k, int c, int i, int j) {
     s.ReduceShown[k] = {c * P[i], c * P[j]};
@@ -350,14 +354,14 @@ void MakeReduceTask(TestTwoNumbers& s) {
   keep(2, c, i, j);
 }
 
-void MakeCompareLeft1(TestTwoNumbers& s) { MakeCompareLeft(s, 0); }
-void MakeCompareRight1(TestTwoNumbers& s) { MakeCompareRight(s, 0); }
-void MakeCompareLeft2(TestTwoNumbers& s) { MakeCompareLeft(s, 1); }
-void MakeCompareRight2(TestTwoNumbers& s) { MakeCompareRight(s, 1); }
-void MakeCompareLeft3(TestTwoNumbers& s) { MakeCompareLeft(s, 2); }
-void MakeCompareRight3(TestTwoNumbers& s) { MakeCompareRight(s, 2); }
+void MakeCompareLeft1(Kr2Numbers& s) { MakeCompareLeft(s, 0); }
+void MakeCompareRight1(Kr2Numbers& s) { MakeCompareRight(s, 0); }
+void MakeCompareLeft2(Kr2Numbers& s) { MakeCompareLeft(s, 1); }
+void MakeCompareRight2(Kr2Numbers& s) { MakeCompareRight(s, 1); }
+void MakeCompareLeft3(Kr2Numbers& s) { MakeCompareLeft(s, 2); }
+void MakeCompareRight3(Kr2Numbers& s) { MakeCompareRight(s, 2); }
 
-void MakeSumTask(TestTwoNumbers& s) {
+void MakeSumTask(Kr2Numbers& s) {
   const int b = Random(5) + 5;
   int d = 0;
   do {
@@ -368,14 +372,13 @@ void MakeSumTask(TestTwoNumbers& s) {
   const int c = Random(d / 2 - 1) + 1;
   s.Sum.First = {a, b};
   s.Sum.Second = {c, d};
-  const int L = CommonDenominator(b, d);
-  s.Sum.Result = Reduced(Scaled(L, b, a) + Scaled(L, d, c), L);
+  s.Sum.Result = Written(Exact(a, b) + Exact(c, d));
 }
 
-void MakeDifferenceTaskA(TestTwoNumbers& s) { MakeDifferenceTask(s.DifferenceA); }
-void MakeDifferenceTaskB(TestTwoNumbers& s) { MakeDifferenceTask(s.DifferenceB); }
+void MakeDifferenceTaskA(Kr2Numbers& s) { MakeDifferenceTask(s.DifferenceA); }
+void MakeDifferenceTaskB(Kr2Numbers& s) { MakeDifferenceTask(s.DifferenceB); }
 
-void MakeMixedDifferenceTask(TestTwoNumbers& s) {
+void MakeMixedDifferenceTask(Kr2Numbers& s) {
   MixedPair& t = s.MixedDifference;
   t.W1 = Random(5) + 5;
   t.W2 = Random(4) + 1;
@@ -383,55 +386,40 @@ void MakeMixedDifferenceTask(TestTwoNumbers& s) {
   t.Result = MixedDifferenceOf(t);
 }
 
-void MakeMixedSumTask(TestTwoNumbers& s) {
+void MakeMixedSumTask(Kr2Numbers& s) {
   MixedPair& t = s.MixedSum;
   t.W1 = Random(5) + 5;
   t.W2 = Random(4) + 1;
   DrawMixedPair(t, 1);
-  const int L = CommonDenominator(t.First.D, t.Second.D);
-  int W = t.W1 + t.W2;
-  int N = Scaled(L, t.First.D, t.First.N) + Scaled(L, t.Second.D, t.Second.N);
-  if (N > L) {
-    W = W + 1;
-    N = N - L;
-  }
-  t.Result = {W, Reduced(N, L)};
+  t.Result = WrittenMixed(ExactOf(t.W1, t.First) + ExactOf(t.W2, t.Second),
+                          CommonDenominator(t.First, t.Second));
 }
 
-void MakeWholeMinusMixedTask(TestTwoNumbers& s) {
+void MakeWholeMinusMixedTask(Kr2Numbers& s) {
   s.WholeW1 = Random(5) + 5;
   s.WholeW2 = Random(3) + 1;
   const int b = Random(30) + 30;
   const int a = Random(15) + 10;
   s.WholePart = {a, b};
-  s.WholeResult = {s.WholeW1 - s.WholeW2 - 1, Reduced(b - a, b)};
+  s.WholeResult = WrittenMixed(Exact(s.WholeW1) - ExactOf(s.WholeW2, s.WholePart), b);
 }
 
-void MakeApplesProblem(TestTwoNumbers& s) {
+void MakeApplesProblem(Kr2Numbers& s) {
   MixedPair& t = s.Apples;
   for (;;) {
     t.W1 = Random(5) + 5;
     t.W2 = Random(4) + 1;
     DrawMixedPair(t, 1);
-    const int a = t.First.N, b = t.First.D;
-    // The second day: W1 a/b - W2 c/d.
-    const Mixed second = MixedDifferenceOf(t);
-    int N1 = second.F.N, L1 = second.F.D;
-    // Both days together.
-    int W = t.W1 + second.W;
-    const int L = CommonDenominator(b, L1);
-    int N = Scaled(L, b, a) + Scaled(L, L1, N1);
-    if (N == L) continue;  // a whole number of centners: drawn anew
-    if (N > L) {
-      W = W + 1;
-      N = N - L;
-    }
-    t.Result = {W, Reduced(N, L)};
+    // The second day W1 a/b - W2 c/d, then both days together.
+    const Exact firstDay = ExactOf(t.W1, t.First);
+    const Exact bothDays = firstDay + (firstDay - ExactOf(t.W2, t.Second));
+    if (bothDays.IsWhole()) continue;  // a whole number of centners: drawn anew
+    t.Result = WrittenMixed(bothDays, 0);
     return;
   }
 }
 
-void MakeSubtractionEquation(TestTwoNumbers& s) {
+void MakeSubtractionEquation(Kr2Numbers& s) {
   MixedPair& t = s.Equation;
   t.W1 = Random(10) + 10;
   t.W2 = Random(4) + 5;
@@ -439,7 +427,7 @@ void MakeSubtractionEquation(TestTwoNumbers& s) {
   t.Result = MixedDifferenceOf(t);
 }
 
-void MakeBracketEquation(TestTwoNumbers& s) {
+void MakeBracketEquation(Kr2Numbers& s) {
   for (;;) {
     const int p = Random(3) + 2;
     const int q = Random(10) + 10;
@@ -448,25 +436,17 @@ void MakeBracketEquation(TestTwoNumbers& s) {
     const int t = Random(10) + 10;
     const int u = Random(3) + t + 1;
     // X = r/s + t/u - p/q.
-    const int L1 = CommonDenominator(sd, u);
-    const Fraction right = Reduced(Scaled(L1, sd, r) + Scaled(L1, u, t), L1);
-    const int L = CommonDenominator(q, right.D);
-    Fraction x = Reduced(Scaled(L, right.D, right.N) - Scaled(L, q, p), L);
-    int whole = 0;
-    if (x.N > x.D) {
-      whole = 1;
-      x.N = x.N - x.D;
-    }
-    if (x.N == x.D) continue;  // X exactly 1: drawn anew
+    const Exact x = Exact(r, sd) + Exact(t, u) - Exact(p, q);
+    if (x == Exact(1)) continue;  // X exactly 1: drawn anew
     s.BracketP = {p, q};
     s.BracketR = {r, sd};
     s.BracketT = {t, u};
-    s.BracketX = {whole, x};
+    s.BracketX = WrittenMixed(x, 0);
     return;
   }
 }
 
-void MakeTouristProblem(TestTwoNumbers& s) {
+void MakeTouristProblem(Kr2Numbers& s) {
   const int a = Random(3) + 2;
   const int b = Random(10) + 15;
   int c = 0, d = 0;
@@ -476,11 +456,10 @@ void MakeTouristProblem(TestTwoNumbers& s) {
   } while (c == a && d == b);
   s.Tourist.First = {a, b};
   s.Tourist.Second = {c, d};
-  const int L = CommonDenominator(b, d);
-  s.Tourist.Result = Reduced(L - (Scaled(L, b, a) + Scaled(L, d, c)), L);
+  s.Tourist.Result = Written(Exact(1) - Exact(a, b) - Exact(c, d));
 }
 
-void MakeInequalityTask(TestTwoNumbers& s) {
+void MakeInequalityTask(Kr2Numbers& s) {
   const int n = Random(6) + 4;
   const int p = s.Primes[RangeDraw(29, 30)];
   const int D = n * p;
@@ -506,7 +485,7 @@ int SignIndex(const std::string& sign) {
 // ---- the window -----------------------------------------------------------------------
 
 TForm4::TForm4()
-    : TForm(TestTwoLayout()),
+    : TForm(Kr2Layout()),
       Frame({.Title = "Контрольна робота № 2",
              .ResultLabel = 5,
              .DumpButton = 3,
@@ -547,8 +526,8 @@ void TForm4::FormCreate() {
 }
 
 void TForm4::WritePage() {
-  const TestTwoNumbers& s = Numbers;
-  auto fraction = [this](int upper, int lower, const Fraction& f) {
+  const Kr2Numbers& s = Numbers;
+  auto fraction = [this](int upper, int lower, const Kr2Numbers::Fraction& f) {
     Label(upper).SetCaption(IntToStr(f.N));
     Label(lower).SetCaption(IntToStr(f.D));
   };
@@ -636,8 +615,9 @@ void TForm4::Button3Click() {
 }
 
 void TForm4::Button2Click() {
-  const TestTwoNumbers& s = Numbers;
-  auto fractionAnswer = [this](int upperEdit, int upperMark, int lowerMark, const Fraction& f) {
+  const Kr2Numbers& s = Numbers;
+  auto fractionAnswer = [this](int upperEdit, int upperMark, int lowerMark,
+                               const Kr2Numbers::Fraction& f) {
     Frame.JudgeEdits({{&Edit(upperEdit), &Label(upperMark), IntToStr(f.N)},
                       {&Edit(upperEdit + 1), &Label(lowerMark), IntToStr(f.D)}});
   };

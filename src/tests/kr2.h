@@ -10,7 +10,7 @@
 #include "platform/forms.h"
 
 // Everything the page was drawn from and what the check compares with.
-struct TestTwoNumbers {
+struct Kr2Numbers {
   struct Fraction {
     int N = 0, D = 1;
   };
@@ -58,24 +58,24 @@ struct TestTwoNumbers {
 };
 
 // The generators, called once each in this order; each draws from the program's generator.
-void MakeReduceTask(TestTwoNumbers& s);
-void MakeCompareLeft1(TestTwoNumbers& s);
-void MakeCompareRight1(TestTwoNumbers& s);
-void MakeCompareLeft2(TestTwoNumbers& s);
-void MakeCompareRight2(TestTwoNumbers& s);
-void MakeCompareLeft3(TestTwoNumbers& s);
-void MakeCompareRight3(TestTwoNumbers& s);
-void MakeSumTask(TestTwoNumbers& s);
-void MakeDifferenceTaskA(TestTwoNumbers& s);
-void MakeDifferenceTaskB(TestTwoNumbers& s);
-void MakeMixedDifferenceTask(TestTwoNumbers& s);
-void MakeMixedSumTask(TestTwoNumbers& s);
-void MakeWholeMinusMixedTask(TestTwoNumbers& s);
-void MakeApplesProblem(TestTwoNumbers& s);
-void MakeSubtractionEquation(TestTwoNumbers& s);
-void MakeBracketEquation(TestTwoNumbers& s);
-void MakeTouristProblem(TestTwoNumbers& s);
-void MakeInequalityTask(TestTwoNumbers& s);
+void MakeReduceTask(Kr2Numbers& s);
+void MakeCompareLeft1(Kr2Numbers& s);
+void MakeCompareRight1(Kr2Numbers& s);
+void MakeCompareLeft2(Kr2Numbers& s);
+void MakeCompareRight2(Kr2Numbers& s);
+void MakeCompareLeft3(Kr2Numbers& s);
+void MakeCompareRight3(Kr2Numbers& s);
+void MakeSumTask(Kr2Numbers& s);
+void MakeDifferenceTaskA(Kr2Numbers& s);
+void MakeDifferenceTaskB(Kr2Numbers& s);
+void MakeMixedDifferenceTask(Kr2Numbers& s);
+void MakeMixedSumTask(Kr2Numbers& s);
+void MakeWholeMinusMixedTask(Kr2Numbers& s);
+void MakeApplesProblem(Kr2Numbers& s);
+void MakeSubtractionEquation(Kr2Numbers& s);
+void MakeBracketEquation(Kr2Numbers& s);
+void MakeTouristProblem(Kr2Numbers& s);
+void MakeInequalityTask(Kr2Numbers& s);
 
 // The index of a sign among the lists' items ">", "<", "=".
 int SignIndex(const std::string& sign);
@@ -88,7 +88,7 @@ class TForm4 : public TForm {
   void Button2Click();
   void Button3Click();
 
-  TestTwoNumbers Numbers;
+  Kr2Numbers Numbers;
   TickFlags Ticks{20, TickForm::MinusPlus};
   TestFrame Frame;
 

@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::uint32_t kSeeds = 2000;
 
-using Fraction = TestTwoNumbers::Fraction;
-using Mixed = TestTwoNumbers::Mixed;
+using Fraction = Kr2Numbers::Fraction;
+using Mixed = Kr2Numbers::Mixed;
 
 Q Value(const Mixed& m) { return Q(m.W) + Q(m.F); }
 std::string Text(Q q) { return q.Text(); }
@@ -36,8 +36,8 @@ std::string Text(Q q) { return q.Text(); }
 }
 
 // Test No. 2 created the way start-up creates it, with its bars and an empty log.
-struct TestTwoPage {
-  explicit TestTwoPage(std::uint32_t seed, bool withLongBar = true) : clock(kMorning) {
+struct Kr2Page {
+  explicit Kr2Page(std::uint32_t seed, bool withLongBar = true) : clock(kMorning) {
     LayTestPictures(folder.Path());
     if (!withLongBar) folder.Remove("kr/chdr4.bmp");
     folder.Write("stat.txt", "");
@@ -66,7 +66,7 @@ void TypeMixed(TForm4& f, int wholeEdit, Q q, long long zeroDenominator) {
 }
 
 // Works every task out from the page's own texts, as a pupil would.
-void AnswerEverythingRight(TestTwoPage& p) {
+void AnswerEverythingRight(Kr2Page& p) {
   TForm4& f = p.form;
   TypeFraction(f, 1, p.FractionAt(3, 4));
   TypeFraction(f, 3, p.FractionAt(8, 9));
@@ -107,10 +107,10 @@ void AnswerEverythingRight(TestTwoPage& p) {
 
 // ---- generators -----------------------------------------------------------------------
 
-TEST(TestTwoGenerators, ReducedFractionsAreTheShownOnesInLowestTerms) {
+TEST(Kr2Generators, ReducedFractionsAreTheShownOnesInLowestTerms) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestTwoNumbers s;
+    Kr2Numbers s;
     MakeReduceTask(s);
     for (int k = 0; k < 3; ++k) {
       const Fraction& shown = s.ReduceShown[k];
@@ -125,7 +125,7 @@ TEST(TestTwoGenerators, ReducedFractionsAreTheShownOnesInLowestTerms) {
     ASSERT_GE(s.ReduceShown[2].N, 22) << seed;
   }
   RandomScope scripted(std::vector<int>{0, 0, 10, 0, 0, 20, 0, 0, 10});
-  TestTwoNumbers s;
+  Kr2Numbers s;
   MakeReduceTask(s);
   EXPECT_EQ(s.ReduceShown[0].N, 4);
   EXPECT_EQ(s.ReduceShown[0].D, 6);
@@ -133,10 +133,10 @@ TEST(TestTwoGenerators, ReducedFractionsAreTheShownOnesInLowestTerms) {
   EXPECT_EQ(s.Reduced[0].D, 3);
 }
 
-TEST(TestTwoGenerators, ComparedPairsAreDifferentProperFractionsWithTheRightSign) {
+TEST(Kr2Generators, ComparedPairsAreDifferentProperFractionsWithTheRightSign) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestTwoNumbers s;
+    Kr2Numbers s;
     MakeCompareLeft1(s);
     MakeCompareRight1(s);
     MakeCompareLeft2(s);
@@ -155,10 +155,10 @@ TEST(TestTwoGenerators, ComparedPairsAreDifferentProperFractionsWithTheRightSign
   }
 }
 
-TEST(TestTwoGenerators, SumsAndDifferencesOfFractionsAreExactAndBelowOne) {
+TEST(Kr2Generators, SumsAndDifferencesOfFractionsAreExactAndBelowOne) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestTwoNumbers s;
+    Kr2Numbers s;
     MakeSumTask(s);
     MakeDifferenceTaskA(s);
     MakeDifferenceTaskB(s);
@@ -167,7 +167,7 @@ TEST(TestTwoGenerators, SumsAndDifferencesOfFractionsAreExactAndBelowOne) {
     for (const auto* pair : {&s.Sum, &s.DifferenceA, &s.DifferenceB})
       ASSERT_NE(pair->First.D, pair->Second.D) << seed;
     const struct {
-      const TestTwoNumbers::FractionPair& task;
+      const Kr2Numbers::FractionPair& task;
       Q exact;
     } tasks[] = {
         {s.Sum, Q(s.Sum.First) + Q(s.Sum.Second)},
@@ -183,10 +183,10 @@ TEST(TestTwoGenerators, SumsAndDifferencesOfFractionsAreExactAndBelowOne) {
   }
 }
 
-TEST(TestTwoGenerators, MixedResultsAreExactProperAndReduced) {
+TEST(Kr2Generators, MixedResultsAreExactProperAndReduced) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestTwoNumbers s;
+    Kr2Numbers s;
     MakeMixedDifferenceTask(s);
     MakeMixedSumTask(s);
     MakeWholeMinusMixedTask(s);
@@ -194,7 +194,7 @@ TEST(TestTwoGenerators, MixedResultsAreExactProperAndReduced) {
     MakeSubtractionEquation(s);
     MakeBracketEquation(s);
     auto mixed = [](int w, const Fraction& f) { return Q(w) + Q(f); };
-    auto lcm = [](const TestTwoNumbers::MixedPair& t) { return std::lcm(t.First.D, t.Second.D); };
+    auto lcm = [](const Kr2Numbers::MixedPair& t) { return std::lcm(t.First.D, t.Second.D); };
 
     const auto& d = s.MixedDifference;
     ASSERT_TRUE(WrittenAsMixed(d.Result, mixed(d.W1, d.First) - mixed(d.W2, d.Second), lcm(d)))
@@ -224,8 +224,8 @@ TEST(TestTwoGenerators, MixedResultsAreExactProperAndReduced) {
   }
 }
 
-TEST(TestTwoGenerators, TheWorkedMixedExamplesComeOutAsWorked) {
-  TestTwoNumbers s;
+TEST(Kr2Generators, TheWorkedMixedExamplesComeOutAsWorked) {
+  Kr2Numbers s;
   {
     // 5 6/8 - 2 9/12: equal fractions leave 0 over 24.
     RandomScope scripted(std::vector<int>{0, 1, 1, 1, 4, 2});
@@ -270,11 +270,11 @@ TEST(TestTwoGenerators, TheWorkedMixedExamplesComeOutAsWorked) {
 
 // Replayed outcome by outcome: what is drawn again, and nothing drawn beyond (a further
 // Random finds the script used up).
-TEST(TestTwoGenerators, ReplayedRedrawsComeWhereTheyBelong) {
+TEST(Kr2Generators, ReplayedRedrawsComeWhereTheyBelong) {
   {
     // Left: 2/4 is reducible and drawn again as 1/4. Right: 1/4 again, then 5/8.
     RandomScope scripted(std::vector<int>{1, 0, 0, 0, 0, 0, 4, 4});
-    TestTwoNumbers s;
+    Kr2Numbers s;
     MakeCompareLeft1(s);
     MakeCompareRight1(s);
     EXPECT_EQ(s.CompareLeft[0].N, 1);
@@ -288,7 +288,7 @@ TEST(TestTwoGenerators, ReplayedRedrawsComeWhereTheyBelong) {
     // 5 5/6, and 1 6/9 less on the second day: 4 1/6, so the two days make exactly 10 and
     // everything is drawn anew: 5 5/7, and 1 5/6 less: 5 5/7 + 3 37/42 = 9 25/42.
     RandomScope scripted(std::vector<int>{0, 0, 0, 0, 1, 2, 0, 0, 0, 1, 0, 0});
-    TestTwoNumbers s;
+    Kr2Numbers s;
     MakeApplesProblem(s);
     EXPECT_EQ(s.Apples.W1, 5);
     EXPECT_EQ(s.Apples.First.D, 7);
@@ -299,10 +299,10 @@ TEST(TestTwoGenerators, ReplayedRedrawsComeWhereTheyBelong) {
   }
 }
 
-TEST(TestTwoGenerators, TheInequalityCountsEveryNaturalSolution) {
+TEST(Kr2Generators, TheInequalityCountsEveryNaturalSolution) {
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
     RandomScope random(seed);
-    TestTwoNumbers s;
+    Kr2Numbers s;
     MakeInequalityTask(s);
     int count = 0;
     for (int x = 1; x <= 20; ++x) count += Q(x, s.InequalityN) < Q(s.InequalityM, s.InequalityD);
@@ -313,7 +313,7 @@ TEST(TestTwoGenerators, TheInequalityCountsEveryNaturalSolution) {
   // n = 4, p = 5: D = 20; m = 15 allows X = 1, 2 (3/4 is no solution), m = 16 three.
   for (auto [outcome, solutions] : {std::pair{4, 2}, std::pair{5, 3}}) {
     RandomScope scripted(std::vector<int>{0, 0, outcome});
-    TestTwoNumbers s;
+    Kr2Numbers s;
     MakeInequalityTask(s);
     EXPECT_EQ(s.InequalityD, 20);
     EXPECT_EQ(s.Solutions, solutions) << s.InequalityM;
@@ -322,9 +322,9 @@ TEST(TestTwoGenerators, TheInequalityCountsEveryNaturalSolution) {
 
 // ---- the window -----------------------------------------------------------------------
 
-TEST(TestTwo, APupilWhoWorksFromThePageGetsNoErrors) {
+TEST(TForm4, APupilWhoWorksFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    TestTwoPage page(seed);
+    Kr2Page page(seed);
     AnswerEverythingRight(page);
     Press(page.form.Button(2));
     EXPECT_EQ(page.form.Label(5).Caption(), "Помилок 0 %") << seed;
@@ -336,9 +336,9 @@ TEST(TestTwo, APupilWhoWorksFromThePageGetsNoErrors) {
   }
 }
 
-TEST(TestTwo, AnUntouchedPageHasEveryGroupWrongAndTheSolutionBoxes) {
+TEST(TForm4, AnUntouchedPageHasEveryGroupWrongAndTheSolutionBoxes) {
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    TestTwoPage page(seed);
+    Kr2Page page(seed);
     const int errors = 16 + page.form.Numbers.Solutions;
     const std::string percent = std::to_string(errors * 100 / 35);
     page.clock.AdvanceSeconds(600);
@@ -360,8 +360,8 @@ TEST(TestTwo, AnUntouchedPageHasEveryGroupWrongAndTheSolutionBoxes) {
   }
 }
 
-TEST(TestTwo, EveryItemWrongScoresPastAHundred) {
-  TestTwoPage page(4);
+TEST(TForm4, EveryItemWrongScoresPastAHundred) {
+  Kr2Page page(4);
   for (int edit = 1; edit <= 32; ++edit) Type(page.form.Edit(edit), "x");
   for (int list = 1; list <= 3; ++list) Choose(page.form.ComboBox(list), 2);  // "=" never is
   for (int box = page.form.Numbers.Solutions + 1; box <= 20; ++box) Click(page.form.CheckBox(box));
@@ -369,7 +369,7 @@ TEST(TestTwo, EveryItemWrongScoresPastAHundred) {
   EXPECT_EQ(page.form.Label(5).Caption(), "Помилок 102 %");
 }
 
-TEST(TestTwo, EachSolutionBoxIsAnItemJudgedByItsFlag) {
+TEST(TForm4, EachSolutionBoxIsAnItemJudgedByItsFlag) {
   struct Case {
     std::vector<int> clicks;
     int red;
@@ -378,7 +378,7 @@ TEST(TestTwo, EachSolutionBoxIsAnItemJudgedByItsFlag) {
   };
   for (int n = 1; n <= 20; ++n) cases[4].clicks.push_back(n);
   for (const Case& c : cases) {
-    TestTwoPage page(6);
+    Kr2Page page(6);
     page.form.Numbers.Solutions = 3;
     for (int box : c.clicks) Click(page.form.CheckBox(box));
     Press(page.form.Button(2));
@@ -386,9 +386,9 @@ TEST(TestTwo, EachSolutionBoxIsAnItemJudgedByItsFlag) {
   }
 }
 
-TEST(TestTwo, AWholePartOfZeroMustBeWrittenOut) {
+TEST(TForm4, AWholePartOfZeroMustBeWrittenOut) {
   for (auto [whole, red] : {std::pair{"", true}, std::pair{"0", false}}) {
-    TestTwoPage page(8);
+    Kr2Page page(8);
     page.form.Numbers.MixedDifference.Result = {0, {3, 5}};
     Type(page.form.Edit(13), whole);
     Type(page.form.Edit(14), "3");
@@ -402,8 +402,8 @@ TEST(TestTwo, AWholePartOfZeroMustBeWrittenOut) {
   }
 }
 
-TEST(TestTwo, TheBarsLoadLastInImageOrder) {
-  TestTwoPage page(9);
+TEST(TForm4, TheBarsLoadLastInImageOrder) {
+  Kr2Page page(9);
   EXPECT_TRUE(page.boxes.Messages().empty());
   for (int image = 1; image <= 45; ++image) {
     const bool inText = image == 37 || image == 38 || image == 39 || image == 41 || image == 42 ||
@@ -415,7 +415,7 @@ TEST(TestTwo, TheBarsLoadLastInImageOrder) {
 
   // Without the long bar, creation stops at the first image that needs it; the page is
   // complete all the same.
-  TestTwoPage without(9, /*withLongBar=*/false);
+  Kr2Page without(9, /*withLongBar=*/false);
   ASSERT_EQ(without.boxes.Messages().size(), 1u);
   EXPECT_NE(without.boxes.Messages()[0].find("/kr/chdr4.bmp"), std::string::npos);
   EXPECT_TRUE(without.form.Image(36).HasPicture());
@@ -423,8 +423,8 @@ TEST(TestTwo, TheBarsLoadLastInImageOrder) {
   EXPECT_EQ(without.form.Label(123).Caption(), std::to_string(without.form.Numbers.InequalityD));
 }
 
-TEST(TestTwo, ThePageIsBuiltAtCreationWithItsDumpButtonHidden) {
-  TestTwoPage page(10);
+TEST(TForm4, ThePageIsBuiltAtCreationWithItsDumpButtonHidden) {
+  Kr2Page page(10);
   TForm4& f = page.form;
   EXPECT_FALSE(f.Button(3).Visible());
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота № 2");
@@ -440,8 +440,8 @@ TEST(TestTwo, ThePageIsBuiltAtCreationWithItsDumpButtonHidden) {
   EXPECT_EQ(f.PageHeight(), 1191);
 }
 
-TEST(TestTwo, TheLayoutDumpWritesItsOwnButtonAndLeavesOutTheLists) {
-  TestTwoPage page(2);
+TEST(TForm4, TheLayoutDumpWritesItsOwnButtonAndLeavesOutTheLists) {
+  Kr2Page page(2);
   Dispatch([&] { page.form.Button3Click(); });
   const auto lines = ReadLines(page.folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 2u * 225);

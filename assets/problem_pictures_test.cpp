@@ -1,0 +1,81 @@
+// The word-problem sets find every picture they read, at the size their boxes expect, and
+// their reward frames differ from one another so that the loop is seen to move.
+#include "problem_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <random>
+
+#include "asset_tree.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PictureFolder {
+  fs::path dir;
+  PictureFolder() {
+    std::random_device seed;
+    dir = fs::temp_directory_path() / ("ostrel-problems-" + std::to_string(seed()));
+  }
+  ~PictureFolder() { fs::remove_all(dir); }
+  QImage Load(const std::string& relative) const {
+    QImage image;
+    image.load(QString::fromStdString((dir / relative).string()), "BMP");
+    return image;
+  }
+};
+
+TEST(ProblemPictures, EverySetFindsItsSeriesFramesAndGrades) {
+  PictureFolder folder;
+  LayProblemPictures(folder.dir.string());
+  struct Set {
+    std::string folder, series;
+    bool countsDown;
+    std::string frame;
+    int frames;
+  };
+  const Set sets[] = {
+      {"z1", "g1", false, "g", 5}, {"z2", "i1", true, "i", 5}, {"z3", "e1", false, "e", 4}};
+  for (const Set& set : sets) {
+    std::vector<std::string> names = ProgressNames(set.series, set.countsDown);
+    const std::vector<std::string> frames = FrameNames(set.frame, set.frames);
+    names.insert(names.end(), frames.begin(), frames.end());
+    for (const std::string& name : names) {
+      const QImage image = folder.Load(set.folder + "/" + name);
+      ASSERT_FALSE(image.isNull()) << set.folder << "/" << name;
+      EXPECT_EQ(image.size(), QSize(257, 337)) << name;
+    }
+    for (int grade = 0; grade <= 5; ++grade) {
+      const QImage image = folder.Load(set.folder + "/ocenka" + std::to_string(grade) + "s.bmp");
+      EXPECT_EQ(image.size(), QSize(361, 65)) << set.folder << " " << grade;
+    }
+    for (int frame = 1; frame < set.frames; ++frame)
+      EXPECT_NE(folder.Load(set.folder + "/" + frames[frame - 1]),
+                folder.Load(set.folder + "/" + frames[frame]))
+          << set.folder << " frame " << frame;
+  }
+  // The series of a set that counts down names the first picture with the highest number.
+  EXPECT_EQ(ProgressNames("i1", true).front(), "i1(4).bmp");
+  EXPECT_NE(folder.Load("z2/i1(4).bmp"), folder.Load("z2/i1(1).bmp"));
+}
+
+TEST(ProblemPictures, ALongerSeriesHasAGradeForEveryCount) {
+  PictureFolder folder;
+  std::vector<std::string> progress;
+  for (int step = 7; step >= 1; --step) progress.push_back("p4(" + std::to_string(step) + ").bmp");
+  LayProblemSetPictures(folder.dir.string(), {.Folder = "ladder",
+                                              .Progress = progress,
+                                              .Frames = FrameNames("f", 2),
+                                              .Colour = QColor(70, 175, 90),
+                                              .GradeSuffix = "ps"});
+  for (const std::string& name : progress)
+    EXPECT_FALSE(folder.Load("ladder/" + name).isNull()) << name;
+  for (int grade = 0; grade <= 8; ++grade)
+    EXPECT_FALSE(folder.Load("ladder/ocenka" + std::to_string(grade) + "ps.bmp").isNull()) << grade;
+  EXPECT_FALSE(fs::exists(folder.dir / "ladder/ocenka9ps.bmp"));
+}
+
+}  // namespace
