@@ -32,15 +32,6 @@ Page PageOf(const Set5Problem& p) {
   return page;
 }
 
-// A value with at most three decimals as the pupil must type it: a comma, no trailing
-// zero, no comma without decimals.
-std::string CommaText(Q value) {
-  const long long thousandths = value.n * (1000 / value.d);
-  std::string decimals = std::to_string(1000 + thousandths % 1000).substr(1);
-  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
-  return std::to_string(thousandths / 1000) + (decimals.empty() ? "" : "," + decimals);
-}
-
 std::string Whole(Q value) {
   EXPECT_EQ(value.d, 1) << value.Text();
   return std::to_string(value.n);
@@ -64,7 +55,7 @@ std::vector<std::string> Solve(const Page& page) {
       const Q X(first[1], 100), rate(10 * first[2] + first[3], 1000);
       const Q Z = rate * Q(first[4]) - page.Slots.at('A') * X;
       EXPECT_TRUE(Q(0) < Z) << page.Lines[0];
-      return {CommaText(Z)};
+      return {ThousandthsText(Z)};
     }
     default: {
       const Q oaks = page.Slots.at('A') * page.Slots.at('B');

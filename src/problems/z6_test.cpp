@@ -44,14 +44,6 @@ Page PageOf(const Set6Problem& p) {
   return page;
 }
 
-// Metres with at most three decimals as the pupil must type them.
-std::string CommaText(Q metres) {
-  const long long mm = metres.n * (1000 / metres.d);
-  std::string decimals = std::to_string(1000 + mm % 1000).substr(1);
-  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
-  return std::to_string(mm / 1000) + (decimals.empty() ? "" : "," + decimals);
-}
-
 std::string Whole(Q value) {
   EXPECT_EQ(value.d, 1) << value.Text();
   return std::to_string(value.n);
@@ -75,8 +67,8 @@ std::string Solve(const Page& page) {
       return Whole(Q(n[2] * n[0], n[1] + n[2]));
     default: {
       const Q L(n[0]);
-      return CommaText((L - L * page.Slots.at('A') - L * page.Slots.at('B')) *
-                       (Q(1) - page.Slots.at('D')));
+      return ThousandthsText((L - L * page.Slots.at('A') - L * page.Slots.at('B')) *
+                             (Q(1) - page.Slots.at('D')));
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "testing/problem_sets.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -22,4 +24,12 @@ void WriteStandInPictures(const FixtureFolder& folder, const ProblemSetSpec& spe
   names.push_back("kr\\chdr2.bmp");
   names.push_back("kr\\chdr4.bmp");
   for (const std::string& name : names) folder.Write(FixturePath(name), FixtureBitmap());
+}
+
+std::string ThousandthsText(Q value) {
+  const long long thousandths = value.n * (1000 / value.d);
+  EXPECT_EQ(thousandths * value.d, value.n * 1000) << value.Text() << " has more decimals";
+  std::string decimals = std::to_string(1000 + thousandths % 1000).substr(1);
+  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+  return std::to_string(thousandths / 1000) + (decimals.empty() ? "" : "," + decimals);
 }
