@@ -33,4 +33,5 @@ void LayOutAssetTree(const std::string& dir) {
   LayTestPictures(dir);
   LayGamePictures(dir);
   LayProblemPictures(dir);
+  LayTaskSheets(dir);
 }

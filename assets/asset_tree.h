@@ -14,3 +14,4 @@ void LayLessonPictures(const std::string& dir);   // Deli, NDD, OZ, Add, dd: ser
 void LayTestPictures(const std::string& dir);     // kr: the tests' bars, strips and signs
 void LayGamePictures(const std::string& dir);     // Vorl: the Mowgli game
 void LayProblemPictures(const std::string& dir);  // z1 ..: the word-problem sets
+void LayTaskSheets(const std::string& dir);       // n5, n8, n9: the independent works' sheets

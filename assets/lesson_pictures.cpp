@@ -16,6 +16,7 @@
 
 #include "asset_tree.h"
 #include "bitmaps.h"
+#include "common/picture_names.h"
 
 namespace {
 
@@ -58,11 +59,6 @@ const QColor kEmpty(225, 225, 225);
 const QColor kOutline(120, 120, 120);
 const QColor kGold(255, 200, 30);
 const QColor kInk(60, 60, 70);
-
-// The progress picture after `right` right answers of a lesson of `steps` tasks.
-std::string SeriesName(const std::string& code, int steps, int right) {
-  return right == steps ? code + ".bmp" : code + "(" + std::to_string(steps - right) + ").bmp";
-}
 
 // "01".."09", "10".."17".
 std::string NumberedCode(int series) { return (series < 10 ? "0" : "") + std::to_string(series); }
@@ -244,8 +240,9 @@ QImage ClimbPicture(const Look& look, int right, int imageWidth, int imageHeight
                            : QPointF(left0 + (right - 0.5) * stepWidth, ground - right * stepRise);
   DrawClimber(painter, feet, theme.Main.darker(120), atTop);
   if (atTop) {
+    // in the sky round the goal, clear of the top step's number and the climber
     for (QPointF c : {QPointF(330, 60), QPointF(420, 40), QPointF(470, 110), QPointF(300, 130),
-                      QPointF(380, 150)})
+                      QPointF(360, 95)})
       DrawStar(painter, c, 16, true);
   }
   DrawStepDots(painter, width, height - 24, right, kSteps, theme.Main);
@@ -399,10 +396,12 @@ QImage FillPicture(const Look& look, int right, int imageWidth, int imageHeight)
 
 // ---- grades ------------------------------------------------------------------------
 
-QColor GradeColour(int grade) {
-  if (grade >= 10) return QColor(240, 170, 0);
-  if (grade >= 7) return QColor(60, 170, 80);
-  if (grade >= 4) return QColor(60, 140, 220);
+// By the share of the lesson's tasks, so five out of five shines as ten out of ten does.
+QColor GradeColour(int grade, int best) {
+  const int outOfTen = grade * 10 / best;
+  if (outOfTen >= 10) return QColor(240, 170, 0);
+  if (outOfTen >= 7) return QColor(60, 170, 80);
+  if (outOfTen >= 4) return QColor(60, 140, 220);
   return QColor(220, 90, 70);
 }
 
@@ -412,8 +411,9 @@ QImage GradePicture(int width, int height, int grade, int stars) {
   painter.setRenderHint(QPainter::Antialiasing);
   // the grade itself, big, on a badge
   const QRectF badge(3, 3, height * 1.45, height - 6);
-  painter.setPen(QPen(GradeColour(grade).darker(130), 2));
-  painter.setBrush(GradeColour(grade));
+  const QColor colour = GradeColour(grade, stars);
+  painter.setPen(QPen(colour.darker(130), 2));
+  painter.setBrush(colour);
   painter.drawRoundedRect(badge, height * 0.25, height * 0.25);
   QFont font("Liberation Sans");
   font.setBold(true);
@@ -464,11 +464,21 @@ void LayFolder(const std::string& dir, const FolderPictures& pictures) {
   for (const Series& series : pictures.AllSeries)
     for (int right = 1; right <= series.Style.Steps; ++right)
       SaveBitmap(pictures.Progress(series.Style, right, pictures.Width, pictures.Height), dir,
-                 folder + "/" + SeriesName(series.Code, series.Style.Steps, right));
+                 folder + "/" + ProgressPictureName(series.Code, series.Style.Steps, right));
   for (const Grades& grades : pictures.AllGrades)
     for (int grade = 0; grade <= grades.Best; ++grade)
       SaveBitmap(GradePicture(pictures.GradeWidth, pictures.GradeHeight, grade, grades.Best), dir,
-                 folder + "/ocenka" + std::to_string(grade) + grades.Suffix + ".bmp");
+                 folder + "/" + GradePictureName(grade, grades.Suffix));
+}
+
+// "vch": the bar between the numerator and denominator boxes of the signed mixed-number
+// trainer, a clean dark line across its 41 by 17 frame.
+void LayRationalBar(const std::string& dir) {
+  QImage bar = Canvas(41, 17, QColor(0xF0, 0xF0, 0xF0));
+  QPainter painter(&bar);
+  painter.fillRect(3, 7, 35, 2, QColor(0x1A, 0x1A, 0x2E));
+  painter.end();
+  SaveBitmap(bar, dir, "vch/chdr2.bmp");
 }
 
 }  // namespace
@@ -484,4 +494,7 @@ void LayLessonPictures(const std::string& dir) {
   expressions.push_back({"s01", {6, 5, 5}});
   expressions.push_back({"s02", {7, 2, 5}});
   LayFolder(dir, {"dd", FillPicture, 409, 401, expressions, 497, 73, {{}, {5, "s"}}});
+  // The two signed-number lessons climb, each in its own colours.
+  LayFolder(dir, {"vch", ClimbPicture, 512, 489, NumberedSeries(2, 5), 433, 65, {{}}});
+  LayRationalBar(dir);
 }

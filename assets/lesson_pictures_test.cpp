@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "asset_tree.h"
+#include "testing/testing.h"
 
 namespace fs = std::filesystem;
 
@@ -69,6 +70,39 @@ TEST(LessonPictures, EveryTrainersSeriesAndGradesAtTheirBoxSize) {
     EXPECT_EQ(laid, listed) << folder;
   }
   fs::remove_all(dir);
+}
+
+QImage Picture(const FixtureFolder& folder, const std::string& file) {
+  QImage picture;
+  EXPECT_TRUE(picture.load(QString::fromStdString(folder.File(file)), "BMP")) << file;
+  return picture;
+}
+
+// The badge left of the grade's digits.
+std::string Badge(const QImage& grade) {
+  return grade.pixelColor(12, grade.height() / 2).name().toStdString();
+}
+
+TEST(LessonPictures, AShortLessonsGradeWearsTheColourOfTheSameShareOfTen) {
+  FixtureFolder folder(true);
+  const std::pair<int, int> shares[] = {{5, 10}, {4, 8}, {3, 6}, {1, 2}, {0, 0}};
+  for (const auto& [outOfFive, outOfTen] : shares)
+    EXPECT_EQ(Badge(Picture(folder, "dd/ocenka" + std::to_string(outOfFive) + "s.bmp")),
+              Badge(Picture(folder, "dd/ocenka" + std::to_string(outOfTen) + ".bmp")))
+        << outOfFive;
+}
+
+TEST(LessonPictures, TheCheeringStarsLeaveTheTopStepsNumberClear) {
+  // The climb is drawn at its page size in "NDD"; the other folders scale the same scene.
+  FixtureFolder folder(true);
+  const QImage top = Picture(folder, "NDD/01.bmp");
+  int gold = 0;
+  for (int x = 362; x <= 400; ++x)
+    for (int y = 150; y <= 174; ++y) {
+      const QColor c = top.pixelColor(x, y);
+      gold += c.red() >= 235 && c.green() >= 170 && c.green() <= 220 && c.blue() <= 90;
+    }
+  EXPECT_EQ(gold, 0);
 }
 
 }  // namespace

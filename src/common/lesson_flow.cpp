@@ -1,5 +1,6 @@
 #include "common/lesson_flow.h"
 
+#include "common/picture_names.h"
 #include "platform/forms.h"
 #include "platform/rtl.h"
 
@@ -16,9 +17,8 @@ int LessonFlow::StopClock() {
 
 std::string ProgressPictureFile(const std::string& folder, const std::string& series, int steps,
                                 int right) {
-  if (right >= 1 && right < steps) return folder + series + "(" + IntToStr(steps - right) + ").bmp";
-  if (right == steps) return folder + series + ".bmp";
-  return "";
+  const std::string name = ProgressPictureName(series, steps, right);
+  return name.empty() ? "" : folder + name;
 }
 
 void ProgressPicture(TImage& image, const std::string& folder, const std::string& series, int steps,
@@ -28,25 +28,24 @@ void ProgressPicture(TImage& image, const std::string& folder, const std::string
 }
 
 std::string GradePictureFile(const std::string& folder, int grade, const std::string& suffix) {
-  return folder + "ocenka" + IntToStr(grade) + suffix + ".bmp";
-}
-
-void GradePicture(TImage& image, const std::string& folder, int errors, int tasks,
-                  const std::string& suffix) {
-  image.LoadFromFile(GradePictureFile(folder, tasks - errors, suffix));
+  return folder + GradePictureName(grade, suffix);
 }
 
 void ReportAndGoOn(const std::function<void()>& step) { Dispatch(step); }
+
+void ReportedFailures::ReportOnceAndGoOn(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const EPlatformError& error) {
+    // The message names the file, so one box per failing file.
+    if (shown_.insert(error.what()).second) ErrorBox(error.what());
+  }
+}
 
 std::string LevelTail(const std::string& level) { return " c  рівень " + level; }
 
 std::string LessonResultCompletion(int errors, int seconds, const std::string& tail) {
   return IntToStr(errors) + " час виконання " + IntToStr(seconds) + tail;
-}
-
-std::string LessonResultLine(const std::string& pending, int errors, int seconds,
-                             const std::string& tail) {
-  return pending + LessonResultCompletion(errors, seconds, tail);
 }
 
 std::string TimeCaption(int seconds) { return "Час " + IntToStr(seconds) + " c"; }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "common/timing.h"
@@ -43,22 +44,27 @@ void ProgressPicture(TImage& image, const std::string& folder, const std::string
                      int right);
 // folder + "ocenka" + grade + suffix + ".bmp".
 std::string GradePictureFile(const std::string& folder, int grade, const std::string& suffix = "");
-// The grade of a lesson of `tasks` tasks with `errors` errors: folder + "ocenka" +
-// (tasks - errors) + suffix + ".bmp". Throws the platform's error when it cannot be loaded.
-void GradePicture(TImage& image, const std::string& folder, int errors, int tasks = 10,
-                  const std::string& suffix = "");
 
 // Runs one step of a handler so that its failure is reported in the error box and the
 // handler goes on with its next step (a picture is decoration; the lesson is not).
 void ReportAndGoOn(const std::function<void()>& step);
 
+// The failures a window has already shown. A window whose clock keeps trying the same
+// picture tick after tick shows each failing file's error once, and goes on without it.
+class ReportedFailures {
+ public:
+  // Runs the step; a platform error is shown unless this window showed it before, and the
+  // caller goes on with its next step either way.
+  void ReportOnceAndGoOn(const std::function<void()>& step);
+
+ private:
+  std::set<std::string> shown_;
+};
+
 // " c " + " рівень " + level: the tail that most trainers give their result line.
 std::string LevelTail(const std::string& level);
 // What the end of a lesson adds to its pending line: E + " час виконання " + S + tail.
 std::string LessonResultCompletion(int errors, int seconds, const std::string& tail);
-// The whole line a lesson appends to its log: the pending line and its completion.
-std::string LessonResultLine(const std::string& pending, int errors, int seconds,
-                             const std::string& tail);
 // "Час " + S + " c".
 std::string TimeCaption(int seconds);
 

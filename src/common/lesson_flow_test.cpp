@@ -26,27 +26,15 @@ TEST(ProgressPicture, SeriesNamesCountDownToThePlainOne) {
     EXPECT_EQ(ProgressPictureFile(c.folder, c.series, c.steps, c.right), c.file) << c.right;
 }
 
-TEST(LessonResultLine, LatinCAndTwoBlanksBeforeTheLevel) {
-  EXPECT_EQ(
-      LessonResultLine("дата 14.12.2026 час початку 9:05:07 помилок ", 2, 312, LevelTail("1")),
-      "дата 14.12.2026 час початку 9:05:07 помилок 2 час виконання 312 c  рівень 1");
+TEST(LessonResultCompletion, LatinCAndTwoBlanksBeforeTheLevel) {
+  EXPECT_EQ(LessonResultCompletion(2, 312, LevelTail("1")), "2 час виконання 312 c  рівень 1");
   EXPECT_EQ(LessonResultCompletion(10, 86400, LevelTail("5")),
             "10 час виконання 86400 c  рівень 5");
 }
 
-TEST(GradePicture, NamesTheGradeOfTheErrors) {
+TEST(GradePictureFile, NamesTheGrade) {
   EXPECT_EQ(GradePictureFile("NDD\\", 10), "NDD\\ocenka10.bmp");
   EXPECT_EQ(GradePictureFile("DD\\", 0, "s"), "DD\\ocenka0s.bmp");
-  FixtureFolder folder;
-  for (const char* name : {"NDD/ocenka10.bmp", "NDD/ocenka0.bmp", "DD/ocenka3s.bmp"})
-    folder.Write(name, FixtureBitmap());
-  TForm window(FormSpec{.Number = 91, .Controls = {ImageAt(1, 0, 0, 100, 20)}});
-  GradePicture(window.Image(1), "NDD\\", 0);
-  EXPECT_EQ(window.Image(1).PictureFile(), "NDD\\ocenka10.bmp");
-  GradePicture(window.Image(1), "NDD\\", 10);
-  EXPECT_EQ(window.Image(1).PictureFile(), "NDD\\ocenka0.bmp");
-  GradePicture(window.Image(1), "DD\\", 2, 5, "s");
-  EXPECT_EQ(window.Image(1).PictureFile(), "DD\\ocenka3s.bmp");
 }
 
 TEST(ProgressPicture, KeepsThePictureWhenNothingOrNothingValidIsLoaded) {
@@ -122,6 +110,29 @@ TEST(LessonEnd, AMissingLogStopsBeforeTheTimeAndALastGrade) {
     EXPECT_EQ(flow.Seconds, 86400);
     EXPECT_FALSE(folder.Exists("NDD/stat.txt"));
   }
+}
+
+TEST(ReportedFailures, EachFailingFileIsShownOnceAndTheCallerGoesOn) {
+  FixtureFolder folder;
+  folder.Write("Vorl/m1.bmp", FixtureBitmap());
+  ErrorBoxRecorder boxes;
+  TForm window(FormSpec{.Number = 91, .Controls = {ImageAt(1, 0, 0, 100, 100)}});
+  ReportedFailures reported;
+  int steps = 0;
+  for (int tick = 0; tick < 3; ++tick) {
+    for (const char* file : {"Vorl\\m222.bmp", "Vorl\\m1.bmp", "Vorl\\m1vis2.bmp"}) {
+      reported.ReportOnceAndGoOn([&] { window.Image(1).LoadFromFile(file); });
+      ++steps;
+    }
+  }
+  EXPECT_EQ(steps, 9);
+  ASSERT_EQ(boxes.Messages().size(), 2u);
+  EXPECT_NE(boxes.Messages()[0].find("Vorl/m222.bmp"), std::string::npos);
+  EXPECT_NE(boxes.Messages()[1].find("Vorl/m1vis2.bmp"), std::string::npos);
+  EXPECT_EQ(window.Image(1).PictureFile(), "Vorl\\m1.bmp");
+  // A fault of the program's own is no missing file: it is not swallowed.
+  EXPECT_THROW(reported.ReportOnceAndGoOn([] { throw std::logic_error("fault"); }),
+               std::logic_error);
 }
 
 }  // namespace

@@ -13,11 +13,6 @@ std::string TestResultCompletion(int percent, int seconds, const std::string& ta
   return IntToStr(percent) + "%" + " час виконання " + IntToStr(seconds) + tail;
 }
 
-std::string TestResultLine(const std::string& pending, int percent, int seconds,
-                           const std::string& tail) {
-  return pending + TestResultCompletion(percent, seconds, tail);
-}
-
 TickFlags::TickFlags(int count, TickForm form) : form_(form), flags_(count + 1, 0) { Reset(); }
 
 void TickFlags::Reset() {
@@ -28,11 +23,15 @@ void TickFlags::Toggle(int box) {
   int& flag = flags_.at(box);
   if (form_ == TickForm::ZeroOne)
     flag = flag == 0 ? 1 : 0;
+  else if (form_ == TickForm::TaskNumber)
+    flag = flag == 0 ? box : 0;
   else
     flag = flag == -1 ? 1 : -1;
 }
 
-bool TickFlags::Ticked(int box) const { return flags_.at(box) == 1; }
+bool TickFlags::Ticked(int box) const {
+  return form_ == TickForm::TaskNumber ? flags_.at(box) != 0 : flags_.at(box) == 1;
+}
 
 int TickFlags::Value(int box) const { return flags_.at(box); }
 

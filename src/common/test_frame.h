@@ -15,10 +15,6 @@
 // count more errors than its divisor reports more than 100.
 int ErrorPercent(int errors, int divisor);
 
-// The line a checked test appends: the pending line begun at creation, then
-// P + "%" + " час виконання " + S and the test's own tail (" c К.р.№1 Ваpіант № + ").
-std::string TestResultLine(const std::string& pending, int percent, int seconds,
-                           const std::string& tail);
 // What the check adds to the pending line: everything after " помилок ".
 std::string TestResultCompletion(int percent, int seconds, const std::string& tail);
 
@@ -28,10 +24,11 @@ enum class CheckButtonLock { Disable, Hide };
 // How the result label writes the percentage: "Помилок 12%" or "Помилок 12 %".
 enum class ResultText { Percent, SpacedPercent };
 
-// The two-value forms of the check boxes' answer flags.
+// The forms of the check boxes' flags: two-valued answer flags, or a task box's number.
 enum class TickForm {
-  ZeroOne,    // 0 unticked, 1 ticked: a click sets 1 when the flag is 0, else 0
-  MinusPlus,  // -1 unticked, 1 ticked: a click sets 1 when the flag is -1, else -1
+  ZeroOne,     // 0 unticked, 1 ticked: a click sets 1 when the flag is 0, else 0
+  MinusPlus,   // -1 unticked, 1 ticked: a click sets 1 when the flag is -1, else -1
+  TaskNumber,  // 0 unticked, the box's own number k ticked: a click sets k when 0, else 0
 };
 
 // One integer flag per answer check box, numbered like the boxes (1-based). The boxes'
@@ -51,7 +48,7 @@ class TickFlags {
   void Bind(TForm& form);
 
  private:
-  int Unticked() const { return form_ == TickForm::ZeroOne ? 0 : -1; }
+  int Unticked() const { return form_ == TickForm::MinusPlus ? -1 : 0; }
   TickForm form_;
   std::vector<int> flags_;
 };

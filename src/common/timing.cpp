@@ -5,12 +5,11 @@
 #include "platform/rtl.h"
 #include "platform/textfile.h"
 
-void StampStartTime(TimingState& state) {
+void StampStartTime(TimingState& state, const std::string& ending) {
   const TDateTime moment = Now();
   state.DateText = DateToStr(moment);
   state.TimeText = TimeToStr(moment);
-  state.PendingResultLine =
-      "дата " + state.DateText + " час початку " + state.TimeText + " помилок ";
+  state.PendingResultLine = "дата " + state.DateText + " час початку " + state.TimeText + ending;
 }
 
 int ClockSeconds(TimingState& state) {
@@ -51,10 +50,6 @@ void AppendLine(const std::string& path, const std::function<std::string()>& lin
   CloseFile(log);
 }
 }  // namespace
-
-void AppendToStatisticsLog(const std::string& path, const std::string& line) {
-  AppendLine(path, [&] { return line; });
-}
 
 void AppendCompletedLine(TimingState& state, const std::string& path,
                          const std::string& completion) {

@@ -14,18 +14,15 @@ struct TimingState {
 };
 
 // Reads Now once: date and time texts, and the line begun as
-// "дата " + date + " час початку " + time + " помилок ".
-void StampStartTime(TimingState& state);
+// "дата " + date + " час початку " + time + ending (" помилок " unless a window's line has
+// no errors field).
+void StampStartTime(TimingState& state, const std::string& ending = " помилок ");
 // Reads Now again, writes its time text and returns (and keeps) the seconds since midnight.
 int ClockSeconds(TimingState& state);
 // The reading of a time text: H:MM:SS or HH:MM:SS, each part read leniently.
 int ClockSecondsOfText(const std::string& timeText);
 // end - start, plus one day when end is not after start.
 int ElapsedSeconds(int start, int end);
-
-// Appends one line to a statistics log that must already exist (path as spelled in the
-// program, relative to the working folder). Failures throw the platform's error.
-void AppendToStatisticsLog(const std::string& path, const std::string& line);
 
 // The end of a lesson or test: the log is opened first, and only then is the pending line
 // completed in place with `completion` (so a log that cannot be opened leaves the line as

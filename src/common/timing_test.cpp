@@ -47,13 +47,20 @@ TEST(StampStartTime, BeginsTheLineAndClockSecondsKeepsIt) {
   EXPECT_EQ(state.Clock, 9 * 3600 + 10 * 60 + 19);
   EXPECT_EQ(state.TimeText, "9:10:19");
   EXPECT_EQ(state.PendingResultLine, "дата 14.12.2026 час початку 9:05:07 помилок ");
+
+  // A line without an errors field ends the stamp with one blank.
+  StampStartTime(state, " ");
+  EXPECT_EQ(state.PendingResultLine, "дата 14.12.2026 час початку 9:10:19 ");
 }
 
 TEST(StatisticsLog, AppendsOneLineInWindows1251WithCrLf) {
   FixtureFolder folder;
   folder.Write("NDD/stat.txt", "old\r\n");
-  AppendToStatisticsLog("NDD\\stat.txt", "рівень 1");
-  AppendToStatisticsLog("ndd/STAT.txt", "c");
+  TimingState state;
+  state.PendingResultLine = "рівень ";
+  AppendCompletedLine(state, "NDD\\stat.txt", "1");
+  state.PendingResultLine = "";
+  AppendCompletedLine(state, "ndd/STAT.txt", "c");
   EXPECT_EQ(folder.Read("NDD/stat.txt"), "old\r\n" + Utf8ToCp1251("рівень 1") + "\r\nc\r\n");
 }
 
@@ -61,13 +68,15 @@ TEST(StatisticsLog, NeverCreatesTheLog) {
   FixtureFolder folder;
   folder.Write("NDD/other.txt", "");
   try {
-    AppendToStatisticsLog("NDD\\stat.txt", "line");
+    TimingState state;
+    AppendCompletedLine(state, "NDD\\stat.txt", "line");
     ADD_FAILURE() << "appended to a log that does not exist";
   } catch (const EPlatformError& error) {
     EXPECT_STREQ(error.what(), "File not found");
   }
   EXPECT_FALSE(folder.Exists("NDD/stat.txt"));
-  EXPECT_THROW(AppendToStatisticsLog("deli\\stat.txt", "line"), EPlatformError);
+  TimingState state;
+  EXPECT_THROW(AppendCompletedLine(state, "deli\\stat.txt", "line"), EPlatformError);
   EXPECT_FALSE(folder.Exists("deli"));
 }
 

@@ -353,7 +353,8 @@ void TForm23::Button4Click() {
   if (kind_ == 4) Label(21).SetCaption("");
   used_.Clear();
   ShowTask();
-  LoadBars();
+  // The letter lesson keeps the bars of its first task; the others load theirs again.
+  if (kind_ != 2) LoadBars();
 }
 
 void TForm23::Button12Click() {

@@ -296,6 +296,22 @@ TEST(TForm23, WithoutTheBarEveryTaskIsStillDrawnAndJudgedByItsOwnAnswer) {
             std::string::npos);
 }
 
+TEST(TForm23, TheLetterLessonLoadsItsBarsOnlyAtTheStart) {
+  Lesson lesson({.Seed = 21, .LayAssets = true});
+  TForm23& w = lesson.window;
+  lesson.folder.Remove("kr/chdr2.bmp");
+  Press(w.Button(9));
+  ASSERT_EQ(lesson.boxes.Messages().size(), 1u);
+  for (int task = 1; task <= 2; ++task) {
+    Answer(w, AnswerOnScreen(w, 2));
+    Press(w.Button(3));
+    EXPECT_EQ(w.Label(12).Caption(), "Правильно") << task;
+    Press(w.Button(4));
+  }
+  EXPECT_EQ(lesson.boxes.Messages().size(), 1u) << "no box at Continue";
+  EXPECT_EQ(w.Label(1).Caption(), "Спростіть вираз:");
+}
+
 TEST(TForm23, LayoutDumpWritesFortyEightEntriesLabelsBeforeImages) {
   Lesson lesson;
   Dispatch([&] { lesson.window.Button12Click(); });

@@ -101,13 +101,6 @@ TApplication::~TApplication() {
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
 
-TForm* TApplication::FormByNumber(int number) const {
-  for (const auto& form : forms_) {
-    if (form->Number() == number) return form.get();
-  }
-  return nullptr;
-}
-
 TForm* TApplication::MainForm() const { return forms_.empty() ? nullptr : forms_[0].get(); }
 
 int TApplication::Run() {

@@ -332,7 +332,7 @@ void TControl::ApplyLook() {
     QString rgb = QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
     QString cls = widget->metaObject()->className();
     widget->setStyleSheet(QString("%1 { background-color: %2; color: black; }"
-                                  " %1:disabled { background-color: %2; color: #404040; }")
+                                  " %1:disabled { background-color: %2; color: black; }")
                               .arg(cls, rgb));
     widget->setAutoFillBackground(true);
   } else {

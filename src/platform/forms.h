@@ -336,7 +336,6 @@ class TApplication {
     Dispatch([raw] { raw->FormCreate(); });
     return raw;
   }
-  TForm* FormByNumber(int number) const;
   TForm* MainForm() const;
   int Run();  // shows the main window and runs the message loop until it closes
 

@@ -1,8 +1,59 @@
+// The signed-sum trainer: sums of four to six signed terms, whole numbers in lesson 1 and
+// whole numbers mixed with tenths in lesson 2, ten answers a lesson, the answer typed into
+// one box and checked by the button or by Enter. The size of the next sum grows with the
+// right answers so far.
 #pragma once
 
-#include "common/placeholder_window.h"
+#include <string>
+#include <vector>
 
-class TForm34 : public PlaceholderWindow {
+#include "common/lesson_flow.h"
+#include "platform/forms.h"
+
+// One sum on the screen: each term's value (whole numbers as they are; in lesson 2 the
+// decimal terms as counts of tenths), its text, the sum and the text expected for it.
+struct SignedSum {
+  std::vector<long long> TermValue;
+  std::vector<std::string> TermText;
+  long long SumValue = 0;  // whole in lesson 1, tenths in lesson 2
+  std::string ExpectedText;
+};
+
+SignedSum MakeIntegerSumA();  // four terms -5..5 without 0
+SignedSum MakeIntegerSumB();  // four signed terms of size 10..20
+SignedSum MakeIntegerSumC();  // five of size 10..60
+SignedSum MakeIntegerSumD();  // six of size 10..100
+SignedSum MakeDecimalSumA();  // tenths, whole, tenths, whole
+SignedSum MakeDecimalSumB();  // ... and one more whole number
+SignedSum MakeDecimalSumC();  // ... and one more in tenths
+// The generator of the lesson's band for the right answers so far.
+SignedSum MakeSignedSum(int lesson, int level);
+// The terms written one after another, each but the first with "+" unless it begins with
+// "-", and "=" at the end: "4-1,3+2-2,5=".
+std::string SumDisplay(const SignedSum& sum);
+
+class TForm34 : public TForm {
  public:
   TForm34();
+  void FormCreate() override;
+
+  void Button1Click();  // return
+  void Button2Click();  // continue
+  void Button3Click();  // check
+  void Button4Click();  // lesson 1
+  void Button5Click();  // lesson 2
+  void Button6Click();  // layout dump
+  void Edit1KeyDown(int key);
+
+  const LessonFlow& Flow() const { return flow_; }  // Right is the level
+  int Lesson() const { return lesson_; }
+  const SignedSum& Sum() const { return sum_; }
+
+ private:
+  void StartLesson(int lesson);
+  void ShowSum();
+
+  int lesson_ = 0;
+  SignedSum sum_;
+  LessonFlow flow_;
 };

@@ -1,9 +1,184 @@
 #include "rational/fraction.h"
 
-TForm35::TForm35()
-    : PlaceholderWindow(
-          {.Number = 35,
-           .ReturnButton = 1,
-           .DumpButton = 5,
-           .Captions = {{2, "Початок"}, {3, "Перевірка"}, {4, "Продовження"}, {1, "Повернення"}},
-           .Hidden = {4, 3}}) {}
+#include "common/fraction.h"
+#include "common/layout_dump.h"
+#include "common/marks.h"
+#include "platform/rtl.h"
+
+namespace {
+
+// The task reads W1 N1/D1 +(-W2 N2/D2 )+(-W3 N3/D3 )=: each fraction stands over a bar
+// just after its whole part; the third stands in the run of blanks of the closing label.
+FormSpec Layout() {
+  const FontSpec f32 = Times(32);
+  const FontSpec small = DefaultFont();
+  return FormSpec{.Number = 35,
+                  .Controls = {
+                      LabelAt(2, 40, 110, f32, "Label2"),
+                      LabelAt(3, 66, 90, f32, "Label3"),
+                      ImageAt(1, 62, 122, 41, 17),
+                      LabelAt(4, 66, 134, f32, "Label4"),
+                      LabelAt(5, 108, 110, f32, "Label5"),
+                      LabelAt(6, 174, 90, f32, "Label6"),
+                      ImageAt(2, 170, 122, 41, 17),
+                      LabelAt(7, 174, 134, f32, "Label7"),
+                      LabelAt(8, 216, 110, f32, "Label8"),
+                      LabelAt(9, 292, 90, f32, "Label9"),
+                      ImageAt(3, 288, 122, 41, 17),
+                      LabelAt(10, 292, 134, f32, "Label10"),
+                      EditAt(1, 410, 106, 59, 44, f32),
+                      EditAt(2, 484, 72, 59, 44, f32),
+                      ImageAt(4, 493, 122, 41, 17),
+                      EditAt(3, 484, 144, 59, 44, f32),
+                      LabelAt(13, 414, 154, small, "Label13"),
+                      LabelAt(14, 550, 86, small, "Label14"),
+                      LabelAt(15, 550, 158, small, "Label15"),
+                      LabelAt(11, 560, 250, f32, "Label11"),
+                      LabelAt(1, 545, 320, Times(48), "Label1"),
+                      LabelAt(12, 560, 400, f32, "Label12"),
+                      ImageAt(6, 16, 216, 512, 489),
+                      ImageAt(5, 560, 560, 433, 65),
+                      ButtonAt(2, 790, 72, 220, 50, f32, "Start"),
+                      ButtonAt(3, 790, 140, 220, 50, f32, "Proverka"),
+                      ButtonAt(4, 790, 208, 220, 50, f32, "Dalee"),
+                      ButtonAt(1, 790, 660, 220, 50, f32, "Stop"),
+                      ButtonAt(5, 756, 8, 25, 25, DefaultFont(), "Button5"),
+                  }};
+}
+
+Fraction MixedValue(int whole, int numerator, int denominator) {
+  return Fraction(static_cast<std::int64_t>(whole) * denominator + numerator, denominator);
+}
+
+}  // namespace
+
+SignedMixedSum MakeSignedMixedSum() {
+  PrimeTable primes(8);
+  PrimeUsed used(8);
+  SignedMixedSum sum;
+  const int common = primes[RangeDraw(39, 10)];
+  for (int& d : sum.TermDenominator) d = common * primes[DistinctDraw(used, 29, 10, true)];
+  for (int t = 0; t < 3; ++t) sum.TermNumerator[t] = NumeratorDraw(sum.TermDenominator[t], 2);
+  for (int& w : sum.TermWhole) w = RangeDraw(89, 10);
+  sum.FirstSign = "-";
+  sum.SecondSign = "-";
+  if (ChanceDraw()) sum.FirstSign = "+";
+  const bool secondChance = ChanceDraw();
+  if (secondChance && sum.FirstSign == "-") sum.SecondSign = "+";
+
+  Fraction value = MixedValue(sum.TermWhole[0], sum.TermNumerator[0], sum.TermDenominator[0]);
+  const Fraction second =
+      MixedValue(sum.TermWhole[1], sum.TermNumerator[1], sum.TermDenominator[1]);
+  const Fraction third = MixedValue(sum.TermWhole[2], sum.TermNumerator[2], sum.TermDenominator[2]);
+  value = sum.FirstSign == "+" ? value + second : value - second;
+  value = sum.SecondSign == "+" ? value + third : value - third;
+  // The fraction part in lowest terms by the magnitudes, whatever the sign of the sum.
+  const Fraction rest = value.ProperPartOfMagnitude();
+  sum.Expected =
+      MixedNumberAnswer(value.Negative(), static_cast<int>(value.WholeOfMagnitude()),
+                        static_cast<int>(rest.Numerator()), static_cast<int>(rest.Denominator()));
+  return sum;
+}
+
+TForm35::TForm35() : TForm(Layout()) {
+  Button(1).OnClick = [this] { Button1Click(); };
+  Button(2).OnClick = [this] { Button2Click(); };
+  Button(3).OnClick = [this] { Button3Click(); };
+  Button(4).OnClick = [this] { Button4Click(); };
+  Button(5).OnClick = [this] { Button5Click(); };
+}
+
+void TForm35::FormCreate() {
+  Button(5).Hide();
+  flow_.Right = 0;
+  flow_.Errors = 0;
+  Button(2).SetCaption("Початок");
+  Button(3).SetCaption(kCheckCaption);
+  Button(4).SetCaption(kContinueCaption);
+  Button(1).SetCaption(kReturnCaption);
+  Button(4).Hide();
+  Button(3).Hide();
+  for (int l = 1; l <= 15; ++l) Label(l).SetCaption("");
+  for (int e = 1; e <= 3; ++e) Edit(e).Hide();
+}
+
+void TForm35::Button1Click() { Close(); }
+void TForm35::Button5Click() { LayoutDump(*this, 5); }
+
+void TForm35::Button2Click() {
+  flow_.StartClock();
+  // A missing bar stops the start here; the button stays for another try.
+  for (int i = 1; i <= 4; ++i) Image(i).LoadFromFile("vch\\chdr2.bmp");
+  Button(2).Hide();
+  Button(3).Show();
+  for (int e = 1; e <= 3; ++e) Edit(e).Show();
+  problem_ = MakeSignedMixedSum();
+  ShowProblem();
+}
+
+void TForm35::ShowProblem() {
+  const SignedMixedSum& p = problem_;
+  Label(2).SetCaption(IntToStr(p.TermWhole[0]));
+  Label(3).SetCaption(IntToStr(p.TermNumerator[0]));
+  Label(4).SetCaption(IntToStr(p.TermDenominator[0]));
+  Label(5).SetCaption((p.FirstSign == "+" ? "+" : "+(-") + IntToStr(p.TermWhole[1]));
+  Label(6).SetCaption(IntToStr(p.TermNumerator[1]));
+  Label(7).SetCaption(IntToStr(p.TermDenominator[1]));
+  const std::string third = IntToStr(p.TermWhole[2]) + "          ";
+  if (p.SecondSign == "+")
+    Label(8).SetCaption(")+" + third + "=");
+  else if (p.FirstSign == "+")
+    Label(8).SetCaption("+(-" + third + ")=");
+  else
+    Label(8).SetCaption(")+(-" + third + ")=");
+  Label(9).SetCaption(IntToStr(p.TermNumerator[2]));
+  Label(10).SetCaption(IntToStr(p.TermDenominator[2]));
+}
+
+void TForm35::Button3Click() {
+  Button(3).Hide();
+  Button(4).Show();
+  const MixedTexts& expected = problem_.Expected;
+  const bool right = ExactTextCheck(Edit(1).Text(), expected.Whole) &&
+                     ExactTextCheck(Edit(2).Text(), expected.Numerator) &&
+                     ExactTextCheck(Edit(3).Text(), expected.Denominator);
+  if (right) {
+    Label(11).SetCaption(kRightVerdict);
+    for (int e = 1; e <= 3; ++e) Edit(e).SetEnabled(false);
+    ++flow_.Right;
+    // A picture that cannot be shown is reported; the lesson still counts and can end.
+    ReportAndGoOn([&] { ProgressPicture(Image(6), "vch\\", "01", 10, flow_.Right); });
+  } else {
+    Label(11).SetCaption(kWrongVerdict);
+    // All three boxes are marked, whichever of them was wrong.
+    RedMark(Edit(1), Label(13), expected.Whole);
+    RedMark(Edit(2), Label(14), expected.Numerator);
+    RedMark(Edit(3), Label(15), expected.Denominator);
+    for (int e = 1; e <= 3; ++e) Edit(e).SetEnabled(false);
+    ++flow_.Errors;
+  }
+  if (flow_.Right + flow_.Errors == 10) {
+    Button(3).Hide();
+    Button(4).Hide();
+    RunLessonEnd(flow_, LessonEnd{.Congratulation = Label(1),
+                                  .GradeImage = Image(5),
+                                  .GradeFile = GradePictureFile("vch\\", 10 - flow_.Errors),
+                                  .TimeLabel = Label(12),
+                                  .LogPath = "vch\\stat.txt",
+                                  .Tail = LevelTail("3")});
+  }
+}
+
+void TForm35::Button4Click() {
+  Button(4).Hide();
+  Button(3).Show();
+  problem_ = MakeSignedMixedSum();
+  Label(11).SetCaption("");
+  for (int l : {13, 14, 15}) Label(l).SetCaption("");
+  for (int e = 1; e <= 3; ++e) {
+    Edit(e).SetEnabled(true);
+    Edit(e).SetColor(clWhite);
+    Edit(e).SetText("");
+  }
+  ShowProblem();
+}

@@ -220,6 +220,17 @@ std::string FixtureBitmap() {
   return bmp + std::string("\xff\xff\xff\0", 4);
 }
 
+void WriteLessonPictures(const FixtureFolder& folder, const std::string& dir,
+                         const std::vector<std::string>& series) {
+  for (const std::string& name : series) {
+    for (int k = 1; k <= 9; ++k)
+      folder.Write(dir + "/" + name + "(" + std::to_string(k) + ").bmp", FixtureBitmap());
+    folder.Write(dir + "/" + name + ".bmp", FixtureBitmap());
+  }
+  for (int g = 0; g <= 10; ++g)
+    folder.Write(dir + "/ocenka" + std::to_string(g) + ".bmp", FixtureBitmap());
+}
+
 std::vector<std::string> VisibleButtons(TForm& window) {
   std::vector<std::string> names;
   for (TControl* control : window.Controls()) {

@@ -129,6 +129,11 @@ TDateTime TestMoment(int hour, int minute, int second);
 // The bytes of a one-pixel Windows bitmap, for fixture pictures.
 std::string FixtureBitmap();
 
+// Fixture pictures of a lesson folder: each series' ten steps ("01(9).bmp" .. "01.bmp")
+// and the grades "ocenka0.bmp" .. "ocenka10.bmp".
+void WriteLessonPictures(const FixtureFolder& folder, const std::string& dir,
+                         const std::vector<std::string>& series);
+
 // The names of a window's visible buttons, in table order ("Button1", ...).
 std::vector<std::string> VisibleButtons(TForm& window);
 // How many controls of a kind, numbered first..last, are marked red.

@@ -1,8 +1,52 @@
+// Independent work No. 1, on fractions of a number: eleven exercises (92 to 102) in four
+// variants, read from the task sheets of folder "n9"; the fractions of a task's text are
+// pieces placed over and under a run of blanks in its lines.
 #pragma once
 
-#include "common/placeholder_window.h"
+#include <string>
+#include <vector>
 
-class TForm15 : public PlaceholderWindow {
+#include "common/task_sheet.h"
+#include "platform/forms.h"
+
+// Lines a sheet of task k holds, the text lines among them (all shown but the fifth of
+// task 6) and the sheet line of the first piece (0: none).
+int WorkOneSheetLines(int task);
+int WorkOneTextLines(int task);
+
+// Where a piece label stands for a task and variant.
+struct PiecePlace {
+  int Label = 0, Left = 0, Top = 0;
+};
+std::vector<PiecePlace> WorkOnePieces(int task, int variant);
+
+class TForm15 : public TForm, private TaskSheetPage {
  public:
   TForm15();
+  void FormCreate() override;
+
+  void Button1Click() { ChooseVariant(1); }
+  void Button2Click() { ChooseVariant(2); }
+  void Button3Click() { ChooseVariant(3); }
+  void Button4Click() { ChooseVariant(4); }
+  void Button5Click() { runner_.Start(); }     // start
+  void Button6Click() { runner_.Check(); }     // check
+  void Button7Click() { runner_.Continue(); }  // continue
+  void Button8Click() { Close(); }             // end
+  void Button20Click();                        // layout dump
+  void vop() { runner_.LoadTask(); }
+
+  const TaskSheetRunner& Runner() const { return runner_; }
+
+ private:
+  void ChooseVariant(int variant);
+  void PrepareTask(int task, int variant) override;
+  int SheetLineCount(int task, int variant) const override;
+  void ShowTask(int task, int variant, const std::vector<std::string>& lines) override;
+  std::vector<SheetAnswer> Answers(int task, int variant,
+                                   const std::vector<std::string>& lines) override;
+  std::string Correction(int task, int variant,
+                         const std::vector<std::string>& lines) const override;
+
+  TaskSheetRunner runner_;
 };

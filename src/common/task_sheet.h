@@ -1,0 +1,115 @@
+// The skeleton of the independent works: a variant, a range of tasks chosen with check
+// boxes, and one task at a time read from its task sheet, judged by exact text, with a
+// summary of answers and right answers at the end. Works No. 1 and 2 run on
+// TaskSheetRunner; work No. 3 has a flow of its own over the same pieces.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/test_frame.h"
+#include "platform/forms.h"
+
+// The task boxes' flags: 0, or the box's own task number k while box k is ticked.
+class TaskRangeFlags : public TickFlags {
+ public:
+  explicit TaskRangeFlags(int boxes) : TickFlags(boxes, TickForm::TaskNumber) {}
+};
+
+// The run chosen by the boxes: the first two ticked ones in ascending order (0 where there
+// is none); the tasks between them are asked whether ticked or not.
+struct TaskRange {
+  int First = 0;
+  int Last = 0;
+  int Count() const { return Last - First + 1; }  // 0 or less with one tick or none
+};
+TaskRange ScanTaskRange(const TickFlags& flags);
+
+// A task sheet: exactly `count` lines, each taken whole; a line past the end of the file
+// reads empty and the lines after `count` are not read. A sheet that cannot be opened
+// throws the platform's error.
+std::vector<std::string> ReadTaskSheet(const std::string& name, int count);
+
+// The same, but a sheet that cannot be opened is reported at once in the error box, which
+// names the sheet, and the caller goes on with its other steps: false, lines untouched.
+bool LoadTaskSheet(const std::string& name, int count, std::vector<std::string>& lines);
+std::string SheetErrorText(const std::string& name, const std::string& message);
+
+// "Відповідей-5 Правильних-3".
+std::string TaskSummary(int answered, int right);
+// Two expected answers shown as one correction: "12   20".
+std::string TwoAnswersText(const std::string& first, const std::string& second);
+
+// One answer box and the text it must hold.
+struct SheetAnswer {
+  TEdit* Edit = nullptr;
+  std::string Expected;
+};
+
+// What a window of works No. 1 and 2 tells the runner about its tasks.
+class TaskSheetPage {
+ public:
+  virtual ~TaskSheetPage() = default;
+  // Clears the task's labels and boxes and lays its answer line out, before the sheet.
+  virtual void PrepareTask(int task, int variant) = 0;
+  virtual int SheetLineCount(int task, int variant) const = 0;
+  // Shows the text lines (and pieces) of a sheet that was read.
+  virtual void ShowTask(int task, int variant, const std::vector<std::string>& lines) = 0;
+  virtual std::vector<SheetAnswer> Answers(int task, int variant,
+                                           const std::vector<std::string>& lines) = 0;
+  // The correction after a wrong answer.
+  virtual std::string Correction(int task, int variant,
+                                 const std::vector<std::string>& lines) const = 0;
+};
+
+struct TaskSheetRunnerSpec {
+  int Boxes = 15;
+  std::string SheetPrefix;  // "n5\\t": the sheet is prefix + k + "v" + v + ".txt"
+  int StartButton = 8, CheckButton = 7, ContinueButton = 6;
+  int FirstVariantButton = 1;  // four in a row
+  int RightHeadingLabel = 11, CorrectionLabel = 12;
+  // Work No. 1: the boxes are disabled at Start, so the range can no longer change.
+  bool LocksBoxesAtStart = false;
+  // Work No. 1: while a later task waits for its check, the verdict box is enabled.
+  bool VerdictOpenWhileWaiting = false;
+};
+
+class TaskSheetRunner {
+ public:
+  static constexpr int VerdictEdit = 1;
+
+  TaskSheetRunner(TForm& form, TaskSheetPage& page, TaskSheetRunnerSpec spec);
+
+  // Creation: the counters and flags cleared; Check, Continue and Start disabled.
+  void Open();
+  void BindBoxes() { flags_.Bind(form_); }
+  // The variant buttons: one variant per program run.
+  void ChooseVariant(int variant);
+  void Start();
+  void Check();
+  void Continue();
+  // The loader: shows task CurrentTask of the variant (task 0 shows nothing).
+  void LoadTask();
+
+  int Variant() const { return variant_; }
+  int CurrentTask() const { return current_; }
+  int AskedCount() const { return asked_; }
+  int RightCount() const { return right_; }
+  TaskRange Range() const { return range_; }
+  const TaskRangeFlags& Flags() const { return flags_; }
+  const std::string& SheetName(int task) const { return fileTable_.at(task); }
+
+ private:
+  TForm& form_;
+  TaskSheetPage& page_;
+  TaskSheetRunnerSpec spec_;
+  TaskRangeFlags flags_;
+  int variant_ = 0;
+  TaskRange range_;
+  int current_ = 1;
+  int asked_ = 0;
+  int right_ = 0;
+  std::vector<std::string> sheetLines_;
+  bool sheetRead_ = false;  // false: the task on screen is judged like task 0
+  std::vector<std::string> fileTable_;
+};
