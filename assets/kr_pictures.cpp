@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <set>
 
+#include "../src/common/expression_cards.h"
+#include "../src/common/number_strips.h"
 #include "asset_tree.h"
 #include "bitmaps.h"
 #include "paint.h"
@@ -35,23 +37,6 @@ QImage FractionBarPicture(int margin, int thickness, int width = 41) {
 using namespace paint;
 
 // ---- test No. 7's number strips ---------------------------------------------------------
-
-// The kinds of number a strip shows, in the order the test's key lists them for each
-// strip: natural, zero, positive not whole, negative whole, negative not whole.
-enum class NumberKind { Natural, Zero, PositiveFraction, NegativeInteger, NegativeFraction };
-
-// The strips' kinds, left to right. The test knows only these; the numbers live in the
-// pictures alone, so they must keep exactly this order.
-constexpr NumberKind N = NumberKind::Natural, Z = NumberKind::Zero,
-                     P = NumberKind::PositiveFraction, I = NumberKind::NegativeInteger,
-                     F = NumberKind::NegativeFraction;
-const NumberKind kStrips[10][11] = {
-    {N, I, Z, P, F, P, P, P, N, I, F}, {I, N, P, P, P, I, F, F, Z, F, N},
-    {P, P, P, F, I, Z, N, P, N, F, P}, {P, P, N, P, F, N, Z, I, I, P, P},
-    {P, N, I, N, P, N, I, Z, N, F, N}, {N, P, I, N, P, P, P, F, N, Z, I},
-    {F, I, P, N, N, I, P, N, N, F, Z}, {I, F, N, I, P, N, P, P, Z, N, P},
-    {Z, P, F, N, F, N, I, P, P, P, N}, {N, Z, F, N, P, F, N, N, I, P, P},
-};
 
 // One number of a strip: a sign, a whole part or decimal text, or a common fraction.
 struct StripNumber {
@@ -106,7 +91,7 @@ void DrawNumberStrip(const std::string& dir, int strip) {
   const QFont whole = Serif(28), part = Serif(24);
   for (int i = 0; i < 11; ++i) {
     StripNumber number;
-    do number = MakeStripNumber(kStrips[strip - 1][i], draws);
+    do number = MakeStripNumber(NumberStripKey[strip - 1][i], draws);
     while (!used.insert(number.Key()).second);
     const double cx = i * cell + cell / 2.0, cy = height / 2.0;
     if (number.denominator > 0) {
@@ -132,10 +117,67 @@ void DrawMultiplicationDot(const std::string& dir) {
   d.Save(dir, "kr/umn.bmp");
 }
 
-// The sign π over the "п" of "(число п": one clear serif glyph filling its 25 by 25 box.
+// ---- the pictures of the tests on rational numbers --------------------------------------
+
+// The modulus bar: a narrow upright stroke set left and right of an expression.
+void DrawAbsBar(const std::string& dir) {
+  const int width = 6, height = 40;
+  QImage image = Canvas(width, height, kPageFace);
+  QPainter painter(&image);
+  painter.fillRect(2, 3, 2, height - 6, kInk);
+  painter.end();
+  SaveBitmap(image, dir, "kr/mod.bmp");
+}
+
+// The sign "less than or equal": an opening angle over a bar, drawn in the page's ink.
+void DrawLessOrEqualSign(const std::string& dir) {
+  Drawing d(22, 28);
+  QPainter& p = d.painter;
+  p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({QPointF(18, 4), QPointF(4, 11), QPointF(18, 18)}));
+  p.drawLine(QPointF(4, 24), QPointF(18, 24));
+  d.Save(dir, "kr/ner.bmp");
+}
+
+// The bar of a fraction in a line of text with the multiplication dot after it, for a
+// product whose first factor is a fraction.
+void DrawBarWithDot(const std::string& dir) {
+  const int width = 55, height = 17;
+  QImage image = Canvas(width, height, kPageFace);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.fillRect(5, (height - 2) / 2, 31, 2, kInk);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  Disc(painter, QPointF(47, height / 2.0), 2.2, kInk);
+  painter.end();
+  SaveBitmap(image, dir, "kr/chdr4pumn.bmp");
+}
+
+// One expression card: the expression to simplify, large and clear on a soft card.
+void DrawExpressionCard(const std::string& dir, int row) {
+  const ExpressionCard& card = ExpressionCardTable[row - 1];
+  const int width = 420, height = 64;
+  Drawing d(width, height);
+  Card(d.painter, QRectF(2, 2, width - 4, height - 4), QColor(0xFF, 0xF8, 0xE1),
+       QColor(0xFF, 0xEC, 0xB3), 14);
+  QString text = QString::fromStdString(CardExpressionText(card));
+  text.replace('-', kMinus);
+  Text(d.painter, QRectF(0, 0, width, height), text, Serif(32), kInk);
+  d.Save(dir, "kr/pr" + std::to_string(row) + ".bmp");
+}
+
+void LayRationalTestPictures(const std::string& dir) {
+  DrawAbsBar(dir);
+  DrawLessOrEqualSign(dir);
+  DrawBarWithDot(dir);
+  for (int row = 1; row <= kExpressionCards; ++row) DrawExpressionCard(dir, row);
+}
+
+// The sign π over the "п" of "(число п": one clear serif glyph, as tall as its 25 by 25 box
+// but narrower, so that it hides the letter and not the blank and the word after it.
 void DrawPiGlyph(const std::string& dir) {
-  Drawing d(25, 25);
-  Text(d.painter, QRectF(0, -5, 25, 27), QString::fromUtf8("\u03C0"), Serif(28), kInk);
+  Drawing d(20, 25);
+  Text(d.painter, QRectF(0, -5, 20, 27), QString::fromUtf8("\u03C0"), Serif(28), kInk);
   d.Save(dir, "kr/pi.bmp");
 }
 
@@ -151,5 +193,6 @@ void LayTestPictures(const std::string& dir) {
   SaveBitmap(FractionBarPicture(5, 2), dir, "kr/chdr4.bmp");
   for (int strip = 1; strip <= 10; ++strip) DrawNumberStrip(dir, strip);
   DrawMultiplicationDot(dir);
+  LayRationalTestPictures(dir);
   DrawPiGlyph(dir);
 }

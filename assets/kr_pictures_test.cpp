@@ -45,16 +45,42 @@ TEST(TestPictures, EachBarIsOneDarkLineAcrossTheMiddleOfItsBox) {
   fs::remove_all(dir);
 }
 
+// The modulus bar is one upright stroke with page colour either side; the other pictures of
+// the tests on rational numbers are there at the sizes their boxes expect.
+TEST(TestPictures, TheModulusBarIsOneUprightStrokeAndEveryCardIsThere) {
+  std::random_device seed;
+  const fs::path dir = fs::temp_directory_path() / ("ostrel-mod-" + std::to_string(seed()));
+  LayTestPictures(dir.string());
+  auto load = [&](const std::string& name) {
+    QImage image;
+    EXPECT_TRUE(image.load(QString::fromStdString((dir / name).string()), "BMP")) << name;
+    return image;
+  };
+  const QImage bar = load("kr/mod.bmp");
+  ASSERT_EQ(bar.width(), 6);
+  ASSERT_EQ(bar.height(), 40);
+  for (int y = 4; y < 36; ++y) {
+    EXPECT_LT(qGray(bar.pixel(2, y)), 80) << y;
+    EXPECT_GT(qGray(bar.pixel(0, y)), 200) << y;
+    EXPECT_GT(qGray(bar.pixel(5, y)), 200) << y;
+  }
+  EXPECT_EQ(load("kr/chdr4pumn.bmp").height(), 17);
+  EXPECT_FALSE(load("kr/ner.bmp").isNull());
+  for (int row = 1; row <= 12; ++row)
+    EXPECT_EQ(load("kr/pr" + std::to_string(row) + ".bmp").width(), 420) << row;
+  fs::remove_all(dir);
+}
+
 TEST(TestPictures, ThePiSignFillsItsBoxInDarkInk) {
   std::random_device seed;
   const fs::path dir = fs::temp_directory_path() / ("ostrel-pi-" + std::to_string(seed()));
   LayTestPictures(dir.string());
   QImage pi;
   ASSERT_TRUE(pi.load(QString::fromStdString((dir / "kr/pi.bmp").string()), "BMP"));
-  EXPECT_EQ(pi.size(), QSize(25, 25));
+  EXPECT_EQ(pi.size(), QSize(20, 25));
   int dark = 0, top = 25, bottom = -1;
-  for (int y = 0; y < 25; ++y)
-    for (int x = 0; x < 25; ++x)
+  for (int y = 0; y < pi.height(); ++y)
+    for (int x = 0; x < pi.width(); ++x)
       if (qGray(pi.pixel(x, y)) < 80) {
         ++dark;
         top = std::min(top, y);

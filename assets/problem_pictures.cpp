@@ -360,7 +360,7 @@ void DrawTouchingCircles(const std::string& dir, bool inside) {
   ProblemDrawing d;
   QPainter& p = d.painter;
   const double r1 = inside ? 230 : 175, r2 = 105;
-  const QPointF a(inside ? 380 : 250, 300);
+  const QPointF a(inside ? 380 : 295, 300);
   const QPointF b(inside ? a.x() + r1 - r2 : a.x() + r1 + r2, 300);
   Circle(p, a, r1);
   Circle(p, b, r2, QColor(200, 70, 140));
@@ -380,7 +380,7 @@ void DrawTouchingCircles(const std::string& dir, bool inside) {
 void DrawSegmentFigure(const std::string& dir) {
   ProblemDrawing d;
   QPainter& p = d.painter;
-  const QPointF o(300, 300);
+  const QPointF o(380, 300);
   const double big = 250, small = 85;
   const QPointF c(o.x() + big, 300), b(c.x() - small, 300), k(c.x() - 2 * small, 300);
   const QPointF dd(b.x(), 300 - small);

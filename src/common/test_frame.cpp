@@ -93,6 +93,29 @@ bool TestFrame::JudgeTick(TCheckBox& box, const TickFlags& flags, int flag, bool
   return false;
 }
 
+int TestFrame::JudgeRootPair(const AnswerPart& first, const AnswerPart& second,
+                             RootPairItems items) {
+  const std::string& rootA = first.Expected;
+  const std::string& rootB = second.Expected;
+  auto isRoot = [&](const std::string& text) {
+    return ExactTextCheck(text, rootA) || ExactTextCheck(text, rootB);
+  };
+  auto otherRoot = [&](const std::string& text) {
+    return ExactTextCheck(text, rootA) ? rootB : rootA;
+  };
+  const std::string typedFirst = first.Edit->Text();
+  const std::string typedSecond = second.Edit->Text();
+  const bool firstRight = isRoot(typedFirst);
+  const bool secondRight =
+      isRoot(typedSecond) && !(firstRight && ExactTextCheck(typedSecond, typedFirst));
+  if (!firstRight) RedMark(*first.Edit, *first.Mark, secondRight ? otherRoot(typedSecond) : rootA);
+  if (!secondRight) RedMark(*second.Edit, *second.Mark, firstRight ? otherRoot(typedFirst) : rootB);
+  const int wrong = (firstRight ? 0 : 1) + (secondRight ? 0 : 1);
+  const int counted = items == RootPairItems::EachEdit ? wrong : (wrong > 0 ? 1 : 0);
+  errors_ += counted;
+  return counted;
+}
+
 void TestFrame::LockCheckButton(TForm& form) const {
   TButton& check = form.Button(CheckButton);
   if (spec_.Lock == CheckButtonLock::Disable)

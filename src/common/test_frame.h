@@ -67,6 +67,9 @@ struct AnswerPart {
   const std::string& Shown() const { return MarkText ? *MarkText : Expected; }
 };
 
+// How a pair of root edits is scored: an item per wrong edit, or one for the pair.
+enum class RootPairItems { EachEdit, OneForBoth };
+
 // A run of controls of one kind, First .. Last, that the check disables.
 struct ControlRange {
   ControlKind Kind = ControlKind::Edit;
@@ -109,6 +112,12 @@ class TestFrame {
   bool JudgeTick(TCheckBox& box, const TickFlags& flags, int flag, bool tickedInKey);
   // An error the test judged by its own rule (it does the marking itself).
   void CountError() { ++errors_; }
+  // Two edits that hold the two roots of an equation, in either order. Each edit is right
+  // when it holds a root, but the second is wrong when it repeats the root the first
+  // already holds. A wrong edit's mark shows the root the other edit does not hold, or,
+  // when both are wrong, the first root beside the first edit and the second beside the
+  // second. Scored as one item per edit, or as one item for the pair. Returns the errors.
+  int JudgeRootPair(const AnswerPart& first, const AnswerPart& second, RootPairItems items);
 
   // The close of the check, in this order: the percentage over the test's divisor, the
   // yellow result label, the answer controls disabled, the check button locked, the end

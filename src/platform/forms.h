@@ -46,9 +46,10 @@ struct ControlSpec {
   FontSpec Font;
   std::string Caption;  // placeholder caption (labels, buttons, check boxes) or text (edits)
   PictureMode Picture = PictureMode::Proportional;
-  std::vector<std::string> Items;  // drop-down lists
-  int Interval = 1000;             // timers, milliseconds
-  int Columns = 0, Rows = 0;       // string grid
+  std::vector<std::string> Items;                      // drop-down lists
+  int Interval = 1000;                                 // timers, milliseconds
+  int Columns = 0, Rows = 0;                           // string grid
+  int CellWidth = 64, CellHeight = 24, FixedRows = 1;  // string grid: its cells, header rows
 };
 
 ControlSpec ButtonAt(int number, int left, int top, int width, int height, FontSpec font,
@@ -249,10 +250,15 @@ class TStringGrid : public TControl {
   void SetRowCount(int rows);
   std::string Cell(int column, int row) const;
   void SetCell(int column, int row, const std::string& text);
+  int CellWidth() const { return cellWidth_; }
+  int CellHeight() const { return cellHeight_; }
+  int FixedRows() const { return fixedRows_; }
 
  private:
   void MakeWidget(QWidget* parent) override;
+  void ShowCell(int column, int row) const;
   int columns_, rows_;
+  int cellWidth_, cellHeight_, fixedRows_;
   std::map<std::pair<int, int>, std::string> cells_;
 };
 

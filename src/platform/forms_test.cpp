@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QTableWidget>
 #include <QWidget>
 #include <cstring>
 
@@ -339,4 +340,23 @@ TEST(ErrorBox, EachBoxIsOneLineOnStandardError) {
   close(saved);
   close(file);
   EXPECT_EQ(folder.Read("stderr.txt"), "Ostrel: Disk full.\nOstrel: File not found.\n");
+}
+
+TEST(Grids, CellsTakeTheirGivenSizeAndTheHeaderRowItsFaceColour) {
+  ControlSpec row = StringGridAt(1, 10, 10, 500, 200, 3, 4, DefaultFont());
+  row.CellWidth = 120;
+  row.CellHeight = 20;
+  TForm form(FormSpec{.Number = 92, .Controls = {row}});
+  TStringGrid& grid = form.StringGrid(1);
+  grid.SetCell(0, 0, "Завдання");
+  grid.SetCell(1, 2, "так");  // set before the window's widgets exist
+  auto* table = static_cast<QTableWidget*>(grid.Widgets().Widget.data());
+  EXPECT_EQ(table->columnWidth(2), 120);
+  EXPECT_EQ(table->rowHeight(3), 20);
+  EXPECT_EQ(table->item(2, 1)->text().toStdString(), "так");
+  EXPECT_EQ(table->item(0, 0)->background().color(), ToQColor(clBtnFace));
+  EXPECT_NE(table->item(1, 0)->background().color(), ToQColor(clBtnFace));
+  grid.SetRowCount(6);
+  EXPECT_EQ(table->rowHeight(5), 20);
+  EXPECT_EQ(grid.Cell(1, 2), "так");
 }

@@ -55,30 +55,55 @@ void TTimer::Tick() {
 }
 
 TStringGrid::TStringGrid(TForm& owner, const ControlSpec& spec)
-    : TControl(owner, spec), columns_(spec.Columns), rows_(spec.Rows) {}
+    : TControl(owner, spec),
+      columns_(spec.Columns),
+      rows_(spec.Rows),
+      cellWidth_(spec.CellWidth),
+      cellHeight_(spec.CellHeight),
+      fixedRows_(spec.FixedRows) {}
 
 void TStringGrid::MakeWidget(QWidget* parent) {
   auto* grid = new QTableWidget(rows_, columns_, parent);
   grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  for (const auto& [place, text] : cells_) {
-    const auto [column, row] = place;
-    if (column < columns_ && row < rows_ && column >= 0 && row >= 0)
-      grid->setItem(row, column, new QTableWidgetItem(ToQString(text)));
-  }
+  // Every cell the same size, as the grid's layout gives it; the headers stay hidden, the
+  // fixed rows are drawn in the face colour instead.
+  grid->horizontalHeader()->setMinimumSectionSize(1);
+  grid->verticalHeader()->setMinimumSectionSize(1);
+  grid->horizontalHeader()->setDefaultSectionSize(cellWidth_);
+  grid->verticalHeader()->setDefaultSectionSize(cellHeight_);
+  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   widgets_->Widget = grid;
+  for (int row = 0; row < rows_; ++row)
+    for (int column = 0; column < columns_; ++column) ShowCell(column, row);
+}
+
+void TStringGrid::ShowCell(int column, int row) const {
+  auto* grid = static_cast<QTableWidget*>(widgets_->Widget.data());
+  if (!grid || column < 0 || row < 0 || column >= columns_ || row >= rows_) return;
+  auto* item = new QTableWidgetItem(ToQString(Cell(column, row)));
+  if (row < fixedRows_) item->setBackground(ToQColor(clBtnFace));
+  grid->setItem(row, column, item);
 }
 
 void TStringGrid::SetColCount(int columns) {
   columns_ = std::max(0, columns);
-  if (auto* grid = static_cast<QTableWidget*>(widgets_->Widget.data()))
+  if (auto* grid = static_cast<QTableWidget*>(widgets_->Widget.data())) {
     grid->setColumnCount(columns_);
+    for (int row = 0; row < rows_; ++row)
+      for (int column = 0; column < columns_; ++column) ShowCell(column, row);
+  }
 }
 
 void TStringGrid::SetRowCount(int rows) {
   rows_ = std::max(0, rows);
-  if (auto* grid = static_cast<QTableWidget*>(widgets_->Widget.data())) grid->setRowCount(rows_);
+  if (auto* grid = static_cast<QTableWidget*>(widgets_->Widget.data())) {
+    grid->setRowCount(rows_);
+    for (int row = 0; row < rows_; ++row)
+      for (int column = 0; column < columns_; ++column) ShowCell(column, row);
+  }
 }
 
 std::string TStringGrid::Cell(int column, int row) const {
@@ -88,8 +113,5 @@ std::string TStringGrid::Cell(int column, int row) const {
 
 void TStringGrid::SetCell(int column, int row, const std::string& text) {
   cells_[{column, row}] = text;
-  auto* grid = static_cast<QTableWidget*>(widgets_->Widget.data());
-  if (grid && column < columns_ && row < rows_ && column >= 0 && row >= 0) {
-    grid->setItem(row, column, new QTableWidgetItem(ToQString(text)));
-  }
+  ShowCell(column, row);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -261,6 +263,28 @@ TEST(CircleGenerators, WorkedExamplesReplayTheirDraws) {
   }
 }
 
+// Each figure sits in the middle of its 400 × 300 picture: the blank margins left and right
+// (and above and below) differ by at most a tenth of the side.
+TEST(CirclePictures, EachFigureSitsInTheMiddleOfItsPicture) {
+  const FixtureFolder folder(/*layAssets=*/true);
+  for (int i = 1; i <= 6; ++i) {
+    const std::string name = "zcircle/il" + std::to_string(i) + ".bmp";
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString(folder.File(name)), "BMP")) << name;
+    ASSERT_EQ(picture.size(), QSize(400, 300)) << name;
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (QColor(picture.pixel(x, y)).lightness() > 247) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    EXPECT_LE(std::abs(left - (picture.width() - 1 - right)), picture.width() / 10) << name;
+    EXPECT_LE(std::abs(top - (picture.height() - 1 - bottom)), picture.height() / 10) << name;
+  }
+}
+
 // ---- the window, driven as a pupil would ------------------------------------------------
 
 const char* const kCircleLog = "zcircle/stat.txt";
@@ -379,6 +403,33 @@ TEST(TForm31, EightRightAnswersClimbToTheTopAndStartTheReward) {
             (std::vector<std::string>{"zcircle\\p1.bmp", "zcircle\\p2.bmp", "zcircle\\p1.bmp",
                                       "zcircle\\p2.bmp", "zcircle\\p1.bmp"}));
   EXPECT_TRUE(c.boxes.Messages().empty()) << c.boxes.Messages()[0];
+}
+
+TEST(TForm31, APosingDrawsTheUnitsOrTheKindBeforeTheProblemsNumbers) {
+  Circle c;
+  struct Posing {
+    std::vector<int> draws;
+    std::string line, answer, part;
+  };
+  const Posing posings[] = {
+      // 50: metres and centimetres; then W 6, and P 51 drawn once past its starting 5.
+      {{50, 0, 410}, "Знайдіть діаметр кола, радіус якого дорівнює 6 м 51 cм", "13", "2"},
+      // 0: kind 1, the quadrilateral; then R1 15 and R2 6.
+      {{0, 30, 20}, "кіл дорівнюють 15 cм i 6 cм.", "42", ""},
+  };
+  for (const Posing& p : posings) {
+    auto source = std::make_unique<ScriptedRandom>(p.draws);
+    ScriptedRandom* script = source.get();
+    {
+      RandomScope scope(std::move(source));
+      c.Pose();
+      EXPECT_EQ(script->Left(), 0u) << p.line;
+    }
+    EXPECT_TRUE(c.w.Label(2).Caption() == p.line || c.w.Label(3).Caption() == p.line) << p.line;
+    c.Answer({p.answer, p.part});
+    EXPECT_EQ(c.w.Label(8).Caption(), "Правильно") << p.line;
+  }
+  EXPECT_EQ(c.w.Image(1).PictureFile(), "zcircle\\il1.bmp");
 }
 
 TEST(TForm31, AFirstAnswerWithOnlyTheSmallerUnitWrongKeepsLevelZero) {

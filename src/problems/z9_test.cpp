@@ -266,4 +266,17 @@ TEST(TForm32, AFinishedWindowOpenedAgainStaysFinished) {
   EXPECT_EQ(s.w.Label(1).Caption(), "Поздоровляю!");
 }
 
+TEST(TForm32, TheLayoutDumpListsButtonsEditsImagesAndLabels) {
+  Proportions s;
+  s.w.Button4Click();
+  const auto lines = ReadLines(s.folder.File("zzkf.txt"));
+  ASSERT_EQ(lines.size(), 2u * (3 + 4 + 2 + 10));
+  EXPECT_EQ(lines[0].rfind("button1.Left:=", 0), 0u);
+  EXPECT_EQ(lines[4].rfind("button3.Left:=", 0), 0u);
+  EXPECT_EQ(lines[6].rfind("edit1.Left:=", 0), 0u);
+  EXPECT_EQ(lines[14].rfind("image1.Left:=", 0), 0u);
+  EXPECT_EQ(lines[18].rfind("label1.Left:=", 0), 0u);
+  EXPECT_EQ(lines[37].rfind("label10.Top:=", 0), 0u);
+}
+
 }  // namespace

@@ -89,12 +89,15 @@ struct WindowSetup {
   TDateTime Moment = kMorning;
   bool LayAssets = false;              // the whole laid-out asset tree
   std::vector<std::string> Logs = {};  // e.g. "stat.txt", "NDD/stat.txt"
+  // Lays out only the pictures the window reads (LayTestPictures), instead of the tree.
+  std::function<void(const std::string& dir)> Lay = nullptr;
 };
 
 template <class Window>
 struct WindowFixture {
   explicit WindowFixture(WindowSetup setup = {})
       : folder(setup.LayAssets), clock(setup.Moment), random(setup.Seed) {
+    if (setup.Lay) setup.Lay(folder.Path());
     for (const std::string& log : setup.Logs) folder.Write(log, "");
     Dispatch([this] { window.FormCreate(); });
   }

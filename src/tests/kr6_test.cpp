@@ -338,6 +338,47 @@ TEST(TForm8, ThePageIsBuiltAtCreationAndItsPicturesLoadLast) {
   }
 }
 
+// The π over the "п" of "(число п" hides the letter and leaves the word after it. Task 3's
+// picture stands where the letter is for a radius of one digit.
+TEST(TForm8, EachPiSignHidesItsLetterAndLeavesTheNextWord) {
+  std::uint32_t seed = 1;
+  while ([&] {
+    RandomScope random(seed);
+    Kr6Numbers s;
+    MakeTravelTimeTask(s);
+    MakeCircumferenceTask(s);
+    MakeCircleAreaTask(s);
+    return s.AreaRadius >= 10;
+  }())
+    ++seed;
+  Kr6Page page(seed);
+  const std::string bitmap = page.folder.Read("kr/pi.bmp");
+  ASSERT_GE(bitmap.size(), 26u);
+  auto field = [&](size_t at) {
+    return static_cast<int>(static_cast<unsigned char>(bitmap[at]) |
+                            static_cast<unsigned char>(bitmap[at + 1]) << 8);
+  };
+  const int width = field(18), height = field(22);
+  ASSERT_TRUE(width <= 25 && height <= 25) << "shown at its own size";
+  for (auto [label, image] : {std::pair{6, 3}, std::pair{9, 4}}) {
+    TLabel& text = page.form.Label(label);
+    const std::string caption = text.Caption();
+    const size_t letter = caption.find("(число п") + std::string("(число ").size();
+    auto widthOf = [&](const std::string& shown) {
+      text.SetCaption(shown);
+      return text.Width();
+    };
+    const int letterRight = text.Left() + widthOf(caption.substr(0, letter + 2));
+    const int letterLeft = letterRight - widthOf("п");
+    const int nextLeft = text.Left() + widthOf(caption.substr(0, letter + 5)) - widthOf("о");
+    text.SetCaption(caption);
+    const int left = page.form.Image(image).Left();
+    EXPECT_LE(left, letterLeft) << label;
+    EXPECT_GE(left + width, letterRight) << label;
+    EXPECT_LT(left + width, nextLeft) << label;
+  }
+}
+
 TEST(TForm8, TheLayoutDumpWritesEveryControlButItsOwnButton) {
   Kr6Page page(2);
   Dispatch([&] { page.form.Button3Click(); });

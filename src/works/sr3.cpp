@@ -48,7 +48,11 @@ FormSpec Layout() {
     c.push_back(ButtonAt(5 + v, variantLefts[v], 446, 100, 30, f, "Варіант " + IntToStr(v + 1)));
   c.push_back(ButtonAt(20, 565, 447, 130, 30, f, "Статистика"));
   c.push_back(ButtonAt(4, 769, 448, 150, 30, f, "Завершення"));
-  c.push_back(StringGridAt(1, 24, 496, 1000, 203, 5, kGridRows, DefaultFont()));
+  ControlSpec grid = StringGridAt(1, 24, 496, 1000, 203, 5, kGridRows, DefaultFont());
+  grid.CellWidth = 120;  // columns 120 pixels wide, rows 20 high, one fixed header row
+  grid.CellHeight = 20;
+  grid.FixedRows = 1;
+  c.push_back(grid);
   c.push_back(ButtonAt(21, 700, 8, 25, 25, DefaultFont(), ""));
   return spec;
 }
