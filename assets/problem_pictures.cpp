@@ -238,6 +238,22 @@ void LayProblemPictures(const std::string& dir) {
                               .Progress = ProgressNames("e1", false),
                               .Frames = FrameNames("e", 4),
                               .Colour = QColor(155, 90, 200)});
+  LayProblemSetPictures(dir, {.Folder = "z4",
+                              .Progress = ProgressNames("k1", false),
+                              .Frames = FrameNames("k", 4),
+                              .Colour = QColor(110, 180, 60)});
+  LayProblemSetPictures(dir, {.Folder = "z5",
+                              .Progress = ProgressNames("n1", true),
+                              .Frames = FrameNames("n", 4),
+                              .Colour = QColor(245, 150, 40)});
+  LayProblemSetPictures(dir, {.Folder = "z6",
+                              .Progress = ProgressNames("l5", true),
+                              .Frames = FrameNames("l", 5),
+                              .Colour = QColor(230, 80, 150)});
+  LayProblemSetPictures(dir, {.Folder = "z7",
+                              .Progress = ProgressNames("o1", true),
+                              .Frames = FrameNames("o", 10),
+                              .Colour = QColor(70, 110, 200)});
   LayCirclePictures(dir);
   LayProblemSetPictures(dir, {.Folder = "z8",
                               .Progress = ProgressNames("e1", false),

@@ -241,6 +241,13 @@ TEST(TaskSheets, AnswersAreWellFormedAndWorkedOutFromTheNumbersBesideThem) {
       EXPECT_NE(answer.front(), ' ') << layout.Name;
       EXPECT_NE(answer.back(), ' ') << layout.Name;
       EXPECT_FALSE(std::regex_search(answer, decimalPoint)) << layout.Name;
+      // An example of the answer's form must not be the answer itself.
+      const std::regex example("наприклад: (.+)[.]$");
+      std::smatch given;
+      for (const std::string& line : sheet.Lines)
+        if (std::regex_search(line, given, example)) {
+          EXPECT_NE(given[1].str(), answer) << layout.Name << ": the example gives the answer away";
+        }
     }
     // The numbers the answers were worked out from are the ones the pupil reads, in
     // figures or as a fraction in words.
@@ -265,6 +272,7 @@ TEST(TaskSheets, AnswersAreWellFormedAndWorkedOutFromTheNumbersBesideThem) {
 }
 
 TEST(TaskSheets, TextsAnswersAndFractionsFitWhereTheWindowShowsThem) {
+  const int kClear = 4;  // pixels between a fraction and the words beside it
   const auto sources = SourcesByName();
   for (const SheetLayout& layout : Layouts()) {
     const TaskSheetSource& sheet = sources.at(layout.Name);
@@ -301,7 +309,18 @@ TEST(TaskSheets, TextsAnswersAndFractionsFitWhereTheWindowShowsThem) {
         while (end < line.size() && line[end] == ' ') ++end;
         const int runFrom = crossed->Left + Width(metrics, line.substr(0, start));
         const int runTo = crossed->Left + Width(metrics, line.substr(0, end));
-        if (runFrom <= from + 2 && to <= runTo) covered = true;
+        if (runFrom <= from + 2 && to <= runTo) {
+          covered = true;
+          // Nor may the fraction touch the words on either side of its run.
+          if (start > 0) {
+            EXPECT_GE(from - runFrom, kClear) << layout.Name << ": pieces " << upper << "/" << lower
+                                              << " touch the word before them";
+          }
+          if (end < line.size()) {
+            EXPECT_GE(runTo - to, kClear) << layout.Name << ": pieces " << upper << "/" << lower
+                                          << " touch the word after them";
+          }
+        }
         start = end;
       }
       EXPECT_TRUE(covered) << layout.Name << ": pieces " << upper << "/" << lower << " at " << from

@@ -129,6 +129,14 @@ std::string DecimalCommaText(long long v, int k, bool zeroRule) {
   return sign + std::to_string(integerPart) + "," + digits;
 }
 
+std::string DecimalCommaText(long long v, int k, DecimalForm) {
+  std::string text = DecimalCommaText(v, k, false);
+  if (k < 1) return text;
+  for (int i = 0; i < k && text.back() == '0'; ++i) text.pop_back();
+  if (text.back() == ',') text.pop_back();
+  return text;
+}
+
 std::string TwoDigitCommaText(int v) {
   if (v < 10 || v > 99) throw std::out_of_range("TwoDigitCommaText takes 10 to 99");
   const std::string digits = IntToStr(v);

@@ -63,5 +63,9 @@ MixedTexts MixedNumberAnswer(bool negative, int whole, int numerator, int denomi
 // v counts units of 10^-k; with the zero rule a value with zero fraction digits is
 // written as its integer part alone.
 std::string DecimalCommaText(long long v, int k, bool zeroRule);
+// The form that drops trailing zero decimals, and then a comma left last: with k = 3,
+// 970 -> "0,97", 10 -> "0,01", 1000 -> "1", 11520 -> "11,52".
+enum class DecimalForm { TrailingZerosDropped };
+std::string DecimalCommaText(long long v, int k, DecimalForm form);
 std::string TwoDigitCommaText(int v);       // 10..99 with k = 1: 19 -> "1,9"
 std::string SignedTenthsText(long long v);  // tenths, zero rule: -13 -> "-1,3", 20 -> "2"

@@ -207,6 +207,17 @@ TEST(DecimalCommaText, TenthsHundredthsAndTheZeroRule) {
   for (const Case& c : cases) EXPECT_EQ(DecimalCommaText(c.v, c.k, c.zeroRule), c.text) << c.v;
 }
 
+TEST(DecimalCommaText, TrailingZerosDroppedThenABareComma) {
+  const std::pair<long long, std::string> thousandths[] = {
+      {970, "0,97"},  {10, "0,01"},   {1000, "1"},      {1500, "1,5"},   {100, "0,1"},
+      {2590, "2,59"}, {5, "0,005"},   {11520, "11,52"}, {5000, "5"},     {10000, "10"},
+      {7200, "7,2"},  {8640, "8,64"}, {46860, "46,86"}, {-1200, "-1,2"}, {0, "0"}};
+  for (const auto& [v, text] : thousandths)
+    EXPECT_EQ(DecimalCommaText(v, 3, DecimalForm::TrailingZerosDropped), text) << v;
+  EXPECT_EQ(DecimalCommaText(40, 1, DecimalForm::TrailingZerosDropped), "4");
+  EXPECT_EQ(DecimalCommaText(1000, 3, false), "1,000");  // the plain form keeps its zeros
+}
+
 TEST(DecimalCommaText, TwoDigitAndSignedTenthsForms) {
   EXPECT_EQ(TwoDigitCommaText(19), "1,9");
   EXPECT_EQ(TwoDigitCommaText(10), "1,0");

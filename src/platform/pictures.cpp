@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <cerrno>
 #include <cstring>
@@ -35,6 +37,18 @@ QByteArray ReadWholeFile(const std::string& full) {
   return bytes;
 }
 
+// A Windows bitmap by its signature and a header the reader accepts, with a size; the
+// pixels are decoded when the picture is first shown.
+bool LooksLikeABitmap(const QByteArray& bytes) {
+  if (bytes.size() < 14 || bytes[0] != 'B' || bytes[1] != 'M') return false;
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "BMP");
+  const QSize size = reader.size();
+  return reader.canRead() && size.isValid() && !size.isEmpty();
+}
+
 }  // namespace
 
 void ImageBox::paintEvent(QPaintEvent*) {
@@ -53,14 +67,24 @@ void ImageBox::paintEvent(QPaintEvent*) {
 TImage::TImage(TForm& owner, const ControlSpec& spec)
     : TControl(owner, spec), mode_(spec.Picture) {}
 
+const QPixmap& PictureData::Pixmap() {
+  if (!decoded_) {
+    decoded_ = true;
+    pixmap_.loadFromData(bytes_, "BMP");
+    bytes_.clear();
+  }
+  return pixmap_;
+}
+
 void TImage::MakeWidget(QWidget* parent) {
   auto* box = new ImageBox(parent, mode_);
-  box->SetPixmap(widgets_->Pixmap);
   widgets_->Widget = box;
+  ShowPixmap();
 }
 
 void TImage::ShowPixmap() {
-  if (auto* box = static_cast<ImageBox*>(widgets_->Widget.data())) box->SetPixmap(widgets_->Pixmap);
+  auto* box = static_cast<ImageBox*>(widgets_->Widget.data());
+  if (box && widgets_->Picture) box->SetPixmap(widgets_->Picture->Pixmap());
 }
 
 void TImage::LoadFromFile(const std::string& path) {
@@ -80,19 +104,16 @@ void TImage::LoadFromFile(const std::string& path) {
         cached->second.Modified.tv_sec == info.st_mtim.tv_sec &&
         cached->second.Modified.tv_nsec == info.st_mtim.tv_nsec) {
       picture_ = path;
-      widgets_->Pixmap = cached->second.Pixmap;
+      widgets_->Picture = cached->second.Picture;
       ShowPixmap();
       return;
     }
   }
-  const QByteArray bytes = ReadWholeFile(full);
-  QPixmap pixmap;
-  if (bytes.size() < 14 || bytes[0] != 'B' || bytes[1] != 'M' ||
-      !pixmap.loadFromData(bytes, "BMP")) {
-    throw EPlatformError("Bitmap image is not valid");
-  }
-  if (cache) (*cache)[full] = CachedPicture{info.st_size, info.st_mtim, pixmap};
+  QByteArray bytes = ReadWholeFile(full);
+  if (!LooksLikeABitmap(bytes)) throw EPlatformError("Bitmap image is not valid");
+  auto picture = std::make_shared<PictureData>(std::move(bytes));
+  if (cache) (*cache)[full] = CachedPicture{info.st_size, info.st_mtim, picture};
   picture_ = path;
-  widgets_->Pixmap = pixmap;
+  widgets_->Picture = picture;
   ShowPixmap();
 }

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <QByteArray>
 #include <QColor>
 #include <QEventLoop>
 #include <QFont>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/forms.h"
@@ -29,11 +31,24 @@ void WatchKeys(QWidget* widget, TControl& control);
 // Whether the form is the application's main window (false without an application).
 bool IsApplicationMainForm(const TForm* form);
 
-// A decoded picture and the file state it was decoded from.
+// A picture's bytes, checked to be a bitmap when read, and decoded only when it is first
+// shown: the pages built at start-up hold many pictures a pupil may never open.
+class PictureData {
+ public:
+  explicit PictureData(QByteArray bytes) : bytes_(std::move(bytes)) {}
+  const QPixmap& Pixmap();
+
+ private:
+  QByteArray bytes_;
+  QPixmap pixmap_;
+  bool decoded_ = false;
+};
+
+// A read picture and the file state it was read in.
 struct CachedPicture {
   off_t Size;
   struct timespec Modified;
-  QPixmap Pixmap;
+  std::shared_ptr<PictureData> Picture;
 };
 // The application's picture cache; none without an application object.
 std::map<std::string, CachedPicture>* PictureCache();
@@ -41,7 +56,7 @@ std::map<std::string, CachedPicture>* PictureCache();
 struct ControlWidgets {
   QPointer<QWidget> Widget;  // null for a timer, and until the window's widgets are made
   QTimer* Timer = nullptr;
-  QPixmap Pixmap;  // a picture box's picture, kept while it has no widget
+  std::shared_ptr<PictureData> Picture;  // a picture box's picture
 };
 
 class FormWindow;

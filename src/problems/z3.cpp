@@ -103,7 +103,7 @@ FormSpec Layout() {
   for (int g = 0; g < 3; ++g) {
     const GroupControls& c = kGroups[g];
     const int left = 170 + 190 * g;
-    spec.Controls.push_back(LabelAt(c.Caption, left, 376, small, "Label" + IntToStr(c.Caption)));
+    spec.Controls.push_back(LabelAt(c.Caption, left, 362, small, "Label" + IntToStr(c.Caption)));
     spec.Controls.push_back(EditAt(c.Whole, left, 444, 50, 35, f24));
     spec.Controls.push_back(
         LabelAt(c.WholeShown, left, 482, small, "Label" + IntToStr(c.WholeShown)));

@@ -268,6 +268,32 @@ TEST(TForm26, MissingBarsEndOnlyTheBarLoading) {
   EXPECT_EQ(w.Label(13).Caption(), "Правильно");
 }
 
+// The time takes the place of the second group's caption in a larger type: it must stay
+// clear of the corrections a wrong last problem shows beside that group.
+TEST(TForm26, TheTimeStaysClearOfTheLastCorrections) {
+  int checked = 0;
+  for (std::uint32_t seed = 1; checked < 3; ++seed) {
+    Set3Run run(seed);
+    TForm26& w = run.window;
+    for (int problem = 1; problem <= 5; ++problem) {
+      Press(w.Button(2));
+      run.clock.AdvanceSeconds(125);
+      Press(w.Button(3));
+    }
+    if (w.Label(18).Caption().empty()) continue;  // the last problem had no second group
+    ++checked;
+    const TLabel& time = w.Label(24);
+    for (int shown : {13, 17, 18, 19, 25}) {
+      const TLabel& other = w.Label(shown);
+      const bool apart = time.Left() + time.Width() <= other.Left() ||
+                         other.Left() + other.Width() <= time.Left() ||
+                         time.Top() + time.Height() <= other.Top() ||
+                         other.Top() + other.Height() <= time.Top();
+      EXPECT_TRUE(apart) << "seed " << seed << ": " << time.Caption() << " over Label" << shown;
+    }
+  }
+}
+
 TEST(TForm26, RunsOnTheLaidOutTreeWithoutABox) {
   WindowFixture<TForm26> run(WindowSetup{.Seed = 21, .LayAssets = true});
   TForm26& w = run.window;

@@ -1,9 +1,337 @@
 #include "problems/z4.h"
 
-TForm27::TForm27()
-    : PlaceholderWindow({.Number = 27,
-                         .ReturnButton = 1,
-                         .DumpButton = 4,
-                         .Captions = {{1, "Повернення"}, {2, "Початок"}, {3, "Перевірка"}},
-                         .HasTimer = true,
-                         .Hidden = {3}}) {}
+#include "platform/rtl.h"
+
+namespace {
+
+std::string Text(long long v) { return IntToStr(v); }
+
+// Draws i from 1 to 4 and from 5 to 8.
+int LowIndex() { return RangeDraw(39, 10); }
+int HighIndex() { return RangeDraw(39, 50); }
+
+// The reduced, split answer of kinds 2 to 5; false when it came out a whole number.
+bool MixedAnswer(int n, int d, Set4Problem& problem) {
+  ReduceFraction(n, d);
+  int whole = 0;
+  SplitWholePart(n, d, whole, SplitForm::Strict);
+  if (n >= d) return false;
+  problem.Whole = Text(whole);
+  problem.Numerator = Text(n);
+  problem.Denominator = Text(d);
+  return true;
+}
+
+// Two denominators sharing one prime: p(i) x p(j) and p(i) x p(l), l apart from j.
+struct SharedDenominators {
+  int D1, D2, N1, N2;
+};
+SharedDenominators DrawSharedDenominators(const PrimeTable& P, PrimeUsed& used) {
+  SharedDenominators s{};
+  const int i = LowIndex();
+  s.D1 = s.D2 = P[i];
+  const int j = LowIndex();
+  used[j] = 1;
+  s.D1 *= P[j];
+  s.D2 *= P[DistinctDraw(used, 39, 10, false)];
+  s.N1 = Random(s.D1 - 3) + 1;
+  s.N2 = Random(s.D2 - 3) + 1;
+  return s;
+}
+
+}  // namespace
+
+Set4Problem MakeCarDistanceProblem(const PrimeTable& P, PrimeUsed& used) {
+  used.Clear();
+  Set4Problem problem;
+  problem.Kind = 1;
+  const int D = Random(6) + 4;
+  const int H = Random(3) + 4;
+  const int N = NumeratorDraw(D, 3);
+  const int p = P[HighIndex()];
+  problem.Whole = Text(p * (H * D + N));
+  problem.Lines[0] = "Яку відстань проїде автомобіль за " + Text(H) + "         год, якщо його " +
+                     "швидкість становить " + Text(p * D) + " км/год?";
+  problem.Slots['A'] = {N, D};
+  return problem;
+}
+
+Set4Problem MakeBananasProblem(const PrimeTable& P, PrimeUsed& used) {
+  Set4Problem problem;
+  problem.Kind = 2;
+  int W1, W2, N1, N2, D1, D2;
+  do {
+    used.Clear();
+    W1 = Random(4) + 4;
+    W2 = Random(4) + 4;
+    while (W2 == W1) W2 = Random(4) + 4;
+    const int i = LowIndex();
+    used[i] = 1;
+    N1 = P[i];
+    N2 = P[DistinctDraw(used, 39, 10, false)];
+    const int k = HighIndex();
+    used[k] = 1;
+    D1 = P[k];
+    D2 = P[DistinctDraw(used, 39, 50, false)];
+  } while (!MixedAnswer((W1 * D1 + N1) * (W2 * D2 + N2), D1 * D2, problem));
+  problem.Lines[0] = "                          Скільки коштують " + Text(W1) +
+                     "         кг бананів, " + "якщо ціна 1 кг бананів становить " + Text(W2) +
+                     "        грн?";
+  problem.Slots['A'] = {N1, D1};
+  problem.Slots['C'] = {N2, D2};
+  return problem;
+}
+
+Set4Problem MakeShipsProblem(const PrimeTable& P, PrimeUsed& used) {
+  Set4Problem problem;
+  problem.Kind = 3;
+  int V1, V2, TN, TD;
+  SharedDenominators s;
+  for (;;) {
+    used.Clear();
+    V1 = Random(20) + 32;
+    V2 = Random(10) + 20;
+    s = DrawSharedDenominators(P, used);
+    int dn = (V1 * s.D1 + s.N1) * s.D2 - (V2 * s.D2 + s.N2) * s.D1;
+    int dd = s.D1 * s.D2;
+    ReduceFraction(dn, dd);
+    // The time's denominator: the least prime up to 29 that divides the difference's
+    // numerator times the least that does not, so the distance comes out small.
+    int P1 = 3, P2 = 2;
+    for (int k = 1; k <= 10; ++k)
+      if (DivisibleTest(dn, P[k])) {
+        P1 = P[k];
+        break;
+      }
+    for (int k = 1; k <= 10; ++k)
+      if (!DivisibleTest(dn, P[k])) {
+        P2 = P[k];
+        break;
+      }
+    TD = P1 * P2;
+    int q = 0;
+    for (int k = 11; k >= 1; --k)
+      if (DivisibleTest(dd, P[k])) {
+        q = P[k];
+        break;
+      }
+    TN = q == 0 ? TD + 1 : (q < TD ? q + TD : q);
+    if (MixedAnswer(dn * TN, dd * TD, problem)) break;
+  }
+  int TW = 0;
+  while (TN > TD) {
+    TN -= TD;
+    ++TW;
+  }
+  problem.Lines[0] =
+      std::string("З одного порту в інший одночасно вийшли теплохід і катер. Швидкість") +
+      " теплохода дорівнює";
+  problem.Lines[1] = Text(V1) + "        км/год, а швидкість катера - " + Text(V2) +
+                     "        км/год. Якою " + "буде відстань між ними через " + Text(TW);
+  problem.Lines[2] = "год після початку руху?";
+  problem.Slots['D'] = {s.N1, s.D1};
+  problem.Slots['E'] = {s.N2, s.D2};
+  problem.Slots['F'] = {TN, TD};
+  return problem;
+}
+
+Set4Problem MakeRectangleDifferenceProblem(const PrimeTable& P, PrimeUsed& used) {
+  Set4Problem problem;
+  problem.Kind = 4;
+  int L, E;
+  SharedDenominators s;
+  for (;;) {
+    used.Clear();
+    L = Random(3) + 7;
+    E = Random(3) + 2;
+    s = DrawSharedDenominators(P, used);
+    const int length = L * s.D1 + s.N1;
+    int wn = length * s.D2 - (E * s.D2 + s.N2) * s.D1;
+    int wd = s.D1 * s.D2;
+    ReduceFraction(wn, wd);
+    if (MixedAnswer(length * wn, s.D1 * wd, problem)) break;
+  }
+  problem.Lines[0] = "Довжина прямокутника дорівнює " + Text(L) + "         дм, що на " + Text(E) +
+                     "          дм більше за ширину. Обчисліть";
+  problem.Lines[1] = "площу прямокутника.";
+  problem.Slots['A'] = {s.N1, s.D1};
+  problem.Slots['B'] = {s.N2, s.D2};
+  return problem;
+}
+
+Set4Problem MakeRectangleRatioProblem(const PrimeTable& P, PrimeUsed& used) {
+  Set4Problem problem;
+  problem.Kind = 5;
+  int L, F, D1, N1;
+  for (;;) {
+    used.Clear();
+    L = Random(3) + 7;
+    const int p = P[RangeDraw(29, 20)];
+    F = p - 1;  // the factor 1 1/F is p / F
+    D1 = p * P[LowIndex()];
+    N1 = Random(D1 - 3) + 1;
+    const int side = L * D1 + N1;
+    int on = side * p;
+    int od = D1 * F;
+    ReduceFraction(on, od);
+    if (MixedAnswer(side * on, D1 * od, problem)) break;
+  }
+  problem.Lines[0] = "Сторона прямокутника дорівнює " + Text(L) + "         дм, інша в " + "1" +
+                     "          дм більше за неї. Обчисліть";
+  problem.Lines[1] = "площу прямокутника.";
+  problem.Slots['A'] = {N1, D1};
+  problem.Slots['B'] = {1, F};
+  return problem;
+}
+
+// ---- the window -------------------------------------------------------------------------
+
+namespace {
+
+constexpr ControlKind kEdit = ControlKind::Edit;
+constexpr ControlKind kImage = ControlKind::Image;
+constexpr ControlKind kLabel = ControlKind::Label;
+
+// A fraction slot over a blank run of a problem line.
+struct FractionSlot {
+  char Letter;
+  int Numerator, Bar, Denominator;
+};
+constexpr FractionSlot kSlots[] = {{'A', 6, 1, 7},   {'B', 20, 8, 21}, {'C', 10, 4, 11},
+                                   {'D', 14, 5, 15}, {'E', 16, 6, 17}, {'F', 18, 7, 19}};
+
+FormSpec Layout() {
+  const FontSpec f24 = Times(24);
+  const FontSpec small = DefaultFont();
+  return FormSpec{.Number = 27,
+                  .Controls = {
+                      LabelAt(1, 32, 24, Times(32), "Label1"),
+                      ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
+                      ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
+                      LabelAt(2, 32, 104, f24, "Label2"),
+                      LabelAt(3, 32, 152, f24, "Label3"),
+                      LabelAt(4, 32, 208, f24, "Label4"),
+                      LabelAt(6, 409, 80, f24, "Label6"),
+                      ImageAt(1, 408, 115, 41, 17),
+                      LabelAt(7, 409, 125, f24, "Label7"),
+                      LabelAt(20, 578, 80, f24, "Label20"),
+                      ImageAt(8, 573, 115, 41, 17),
+                      LabelAt(21, 578, 125, f24, "Label21"),
+                      LabelAt(10, 937, 80, f24, "Label10"),
+                      ImageAt(4, 938, 115, 41, 17),
+                      LabelAt(11, 937, 125, f24, "Label11"),
+                      LabelAt(14, 63, 128, f24, "Label14"),
+                      ImageAt(5, 64, 161, 41, 17),
+                      LabelAt(15, 63, 173, f24, "Label15"),
+                      LabelAt(16, 435, 128, f24, "Label16"),
+                      ImageAt(6, 432, 161, 41, 17),
+                      LabelAt(17, 435, 173, f24, "Label17"),
+                      LabelAt(18, 943, 128, f24, "Label18"),
+                      ImageAt(7, 939, 161, 41, 17),
+                      LabelAt(19, 943, 173, f24, "Label19"),
+                      LabelAt(9, 170, 252, f24, "Label9"),
+                      LabelAt(12, 250, 284, small, "Label12"),
+                      LabelAt(5, 32, 328, f24, "Label5"),
+                      EditAt(1, 170, 324, 65, 35, f24),
+                      EditAt(2, 250, 298, 60, 35, f24),
+                      ImageAt(3, 250, 335, 60, 17),
+                      EditAt(3, 250, 354, 60, 35, f24),
+                      LabelAt(8, 170, 362, small, "Label8"),
+                      LabelAt(13, 250, 392, small, "Label13"),
+                      LabelAt(22, 32, 484, f24, "Label22"),
+                      ImageAt(2, 736, 360, 257, 337),
+                      ImageAt(9, 32, 576, 361, 65, PictureMode::Natural),
+                      ButtonAt(1, 32, 672, 209, 49, f24, "Button1"),
+                      LabelAt(23, 900, 716, small, "Label23"),
+                      ButtonAt(4, 1000, 0, 20, 20, small, "Button4"),
+                      TimerOf(1, 250),
+                  }};
+}
+
+ProblemSetSpec Spec() {
+  return ProblemSetSpec{
+      .Kinds = 5,
+      .Folder = "z4\\",
+      .ReferenceLabel = 23,
+      .ReferenceText = "354-379  (5)",
+      .AnswerLabel = 5,
+      .VerdictLabel = 9,
+      .CreationCleared = Span(kLabel, 1, 22),
+      .CreationHidden = Span(kEdit, 1, 3),
+      .PosingCleared = Span(kLabel, 1, 21),
+      .PosingHidden = Join({Span(kEdit, 1, 3), {{kImage, 1}}, Span(kImage, 3, 8)}),
+      .ResetAfterGenerator = true,
+      .ProgressImage = 2,
+      .ProgressPictures = ProgressSeries("z4\\k1", SeriesOrder::CountsUp),
+      .Frames = RewardAnimation::FrameFiles("z4\\k", 4),
+      .GradeImage = 9,
+      .Level = "4",
+      .TimeLabel = 22,
+  };
+}
+
+void Ready(TEdit& edit) {
+  edit.Show();
+  edit.SetEnabled(true);
+  edit.SetText("");
+}
+
+}  // namespace
+
+TForm27::TForm27() : TForm(Layout()), set_(*this, Spec(), *this) {
+  Button(1).OnClick = [this] { Button1Click(); };
+  Button(2).OnClick = [this] { Button2Click(); };
+  Button(3).OnClick = [this] { Button3Click(); };
+  Button(4).OnClick = [this] { Button4Click(); };
+  Timer(1).OnTimer = [this] { Timer1Timer(); };
+}
+
+void TForm27::FormCreate() { set_.FormCreate(); }
+void TForm27::Button1Click() { set_.Button1Click(); }
+void TForm27::Button2Click() { set_.Button2Click(); }
+void TForm27::Button3Click() { set_.Button3Click(); }
+void TForm27::Button4Click() { set_.Button4Click(); }
+void TForm27::Timer1Timer() { set_.Timer1Timer(); }
+
+void TForm27::Generate(int kind) {
+  using Generator = Set4Problem (*)(const PrimeTable&, PrimeUsed&);
+  static constexpr Generator kGenerators[] = {MakeCarDistanceProblem, MakeBananasProblem,
+                                              MakeShipsProblem, MakeRectangleDifferenceProblem,
+                                              MakeRectangleRatioProblem};
+  problem_ = kGenerators[kind - 1](set_.Primes, set_.Used);
+}
+
+void TForm27::Pose(int kind) {
+  const Set4Problem& p = problem_;
+  const bool mixed = kind >= 2;
+  Ready(Edit(1));
+  if (mixed) {
+    Ready(Edit(2));
+    Ready(Edit(3));
+  }
+  Label(2).SetCaption(p.Lines[0]);
+  Label(3).SetCaption(p.Lines[1]);
+  Label(4).SetCaption(p.Lines[2]);
+  for (const FractionSlot& slot : kSlots) {
+    if (!p.Slots.contains(slot.Letter)) continue;
+    Label(slot.Numerator).SetCaption(IntToStr(p.Slots.at(slot.Letter).N));
+    Label(slot.Denominator).SetCaption(IntToStr(p.Slots.at(slot.Letter).D));
+  }
+  for (const FractionSlot& slot : kSlots)
+    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).Show();
+  if (mixed) Image(3).Show();
+  // The bars come last: without them the problem can still be read and answered.
+  for (const FractionSlot& slot : kSlots)
+    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).LoadFromFile("kr\\chdr4.bmp");
+  if (mixed) Image(3).LoadFromFile("kr\\chdr2.bmp");
+}
+
+std::vector<AnswerField> TForm27::Answers(int kind) {
+  const Set4Problem& p = problem_;
+  std::vector<AnswerField> fields = {TypedAnswer(Edit(1), p.Whole, Label(8))};
+  if (kind >= 2) {
+    fields.push_back(TypedAnswer(Edit(2), p.Numerator, Label(12)));
+    fields.push_back(TypedAnswer(Edit(3), p.Denominator, Label(13)));
+  }
+  return fields;
+}

@@ -1,9 +1,275 @@
 #include "problems/z5.h"
 
-TForm28::TForm28()
-    : PlaceholderWindow({.Number = 28,
-                         .ReturnButton = 1,
-                         .DumpButton = 4,
-                         .Captions = {{1, "Повернення"}, {2, "Початок"}, {3, "Перевірка"}},
-                         .HasTimer = true,
-                         .Hidden = {3}}) {}
+#include "platform/rtl.h"
+
+namespace {
+
+std::string Text(long long v) { return IntToStr(v); }
+
+// A numerator below D that shares no factor with it.
+int PrimeNumerator(int D) {
+  int a = Random(D - 1) + 1;
+  while (SubtractiveGcd(a, D) > 1) a = Random(D - 1) + 1;
+  return a;
+}
+
+// a/D of a whole number of degrees; D is a divisor of it.
+Set5Problem AngleProblem(int kind, int degrees, const int* divisors, int rows,
+                         const std::string& angle) {
+  Set5Problem problem;
+  problem.Kind = kind;
+  const int D = divisors[RangeDraw(10 * rows - 1, 10) - 1];
+  const int a = PrimeNumerator(D);
+  problem.Answer = Text(a * (degrees / D));
+  problem.Lines[0] = "            Скільки градусів становлять           " + angle;
+  problem.Slots['A'] = {a, D};
+  return problem;
+}
+
+int Hundreds() { return (Random(30) + 10) * 10; }
+
+}  // namespace
+
+Set5Problem MakeRightAngleProblem(const PrimeTable&, PrimeUsed& used) {
+  used.Clear();
+  static constexpr int kDivisors[] = {2, 3, 5, 6, 9, 10, 15, 18, 30, 45};
+  return AngleProblem(1, 90, kDivisors, 10, "прямого кута?");
+}
+
+Set5Problem MakeStraightAngleProblem(const PrimeTable&, PrimeUsed& used) {
+  used.Clear();
+  static constexpr int kDivisors[] = {2, 3, 4, 5, 6, 9, 10, 12, 15, 18, 20, 30, 36, 45, 60, 90};
+  return AngleProblem(2, 180, kDivisors, 16, "розгорнутого кута?");
+}
+
+Set5Problem MakeMushroomsProblem(const PrimeTable& P, PrimeUsed& used) {
+  used.Clear();
+  Set5Problem problem;
+  problem.Kind = 3;
+  const int D = P[RangeDraw(49, 50)];
+  const int a = PrimeNumerator(D);
+  const int m = Hundreds();
+  problem.Answer = Text(m * a);
+  problem.Lines[0] = "Михайлик зібрав " + Text(m * D) + " грибів, з них         становили білі." +
+                     " Скільки білих грибів зібрав Михайлик?";
+  problem.Slots['A'] = {a, D};
+  return problem;
+}
+
+Set5Problem MakeCucumbersProblem(const PrimeTable&, PrimeUsed&) {
+  Set5Problem problem;
+  problem.Kind = 4;
+  const int percent = RangeDraw(189, 10) * 5;
+  const int sold = (Random(30) + 20) * 20;
+  problem.Answer = Text(Trunc(sold * percent / 100.0));
+  problem.Lines[0] = "Магазин продав " + Text(sold) + " кг огірків і помідорів, причому огірки" +
+                     " становили " + Text(percent) + " % цих овочів.";
+  problem.Lines[1] = "Слільки кілограмів огірків продали?";
+  return problem;
+}
+
+Set5Problem MakeAlloyProblem(const PrimeTable& P, PrimeUsed& used) {
+  used.Clear();
+  Set5Problem problem;
+  problem.Kind = 5;
+  const int D = P[RangeDraw(39, 40)];
+  const int a = PrimeNumerator(D);
+  const int m = Hundreds();
+  problem.Answer = Text(m * a);
+  problem.Lines[0] =
+      std::string("                                   Мідь становить        маси сплаву.") +
+      " Скільки кілограмів міді міститься";
+  problem.Lines[1] = "у " + Text(m * D) + " кг такого сплаву?";
+  problem.Slots['A'] = {a, D};
+  return problem;
+}
+
+Set5Problem MakeDecimalPercentProblem(const PrimeTable&, PrimeUsed&) {
+  Set5Problem problem;
+  problem.Kind = 6;
+  int D, X10, a, p10, N, Z;
+  do {
+    do {
+      D = RangeDraw(79, 20);
+      int c = 1;
+      while (D * c < 10) c = RangeDraw(79, 20);
+      X10 = D * c;  // X = 0,X10
+    } while (DivisibleTest(X10, 10));
+    a = PrimeNumerator(D);
+    int q = RangeDraw(69, 20);
+    if (DivisibleTest(q, 2)) ++q;
+    p10 = 5 * q;  // the percentage in tenths, 1,5 to 4,5
+    N = (Random(20) + 10) * 2;
+    // p % of N less a/D of X, in thousandths.
+    Z = p10 * N - 10 * static_cast<int>(Trunc(static_cast<double>(a) * X10 / D));
+  } while (Z <= 0);
+  problem.Answer = DecimalCommaText(Z, 3, DecimalForm::TrailingZerosDropped);
+  problem.Lines[0] = "                                           На скільки        від числа " +
+                     ("0," + Text(X10)) + " менше ніж " + TwoDigitCommaText(p10) + "% від числа " +
+                     Text(N) + "?";
+  problem.Slots['A'] = {a, D};
+  return problem;
+}
+
+Set5Problem MakeChestnutsProblem(const PrimeTable& P, PrimeUsed& used) {
+  used.Clear();
+  Set5Problem problem;
+  problem.Kind = 7;
+  const int i1 = RangeDraw(39, 10);
+  used[i1] = 1;
+  const int i2 = RangeDraw(29, 30);
+  used[i2] = 1;
+  const int i3 = DistinctDraw(used, 29, 10, false);
+  const int i4 = RangeDraw(29, 50);
+  const int i5 = RangeDraw(29, 10);
+  const int A1 = P[i3], B1 = P[i1] * P[i2];
+  const int A2 = P[i1] * P[i5], B2 = P[i3] * P[i4];
+  int n = A1 * A2, d = B1 * B2;
+  ReduceFraction(n, d);
+  problem.Numerator = Text(n);
+  problem.Denominator = Text(d);
+  problem.Lines[0] = "                          Каштани становлять         усіх дерев " +
+                     std::string(" що ростуть у парку, а дуби -           від");
+  problem.Lines[1] =
+      std::string("кількості каштанів. Яку частину всіх дерев у парку становлять") + " дуби?";
+  problem.Slots['A'] = {A1, B1};
+  problem.Slots['B'] = {A2, B2};
+  return problem;
+}
+
+// ---- the window -------------------------------------------------------------------------
+
+namespace {
+
+constexpr ControlKind kEdit = ControlKind::Edit;
+constexpr ControlKind kImage = ControlKind::Image;
+constexpr ControlKind kLabel = ControlKind::Label;
+
+// A fraction slot over a blank run of the first problem line.
+struct FractionSlot {
+  char Letter;
+  int Numerator, Bar, Denominator;
+};
+constexpr FractionSlot kSlots[] = {{'A', 6, 1, 7}, {'B', 12, 4, 13}};
+
+FormSpec Layout() {
+  const FontSpec f24 = Times(24);
+  const FontSpec small = DefaultFont();
+  return FormSpec{.Number = 28,
+                  .Controls = {
+                      LabelAt(1, 32, 24, Times(32), "Label1"),
+                      ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
+                      ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
+                      LabelAt(2, 32, 104, f24, "Label2"),
+                      LabelAt(3, 32, 152, f24, "Label3"),
+                      LabelAt(4, 32, 208, f24, "Label4"),
+                      LabelAt(6, 409, 84, f24, "Label6"),
+                      ImageAt(1, 409, 112, 41, 17),
+                      LabelAt(7, 409, 125, f24, "Label7"),
+                      LabelAt(12, 876, 84, f24, "Label12"),
+                      ImageAt(4, 876, 112, 41, 17),
+                      LabelAt(13, 876, 125, f24, "Label13"),
+                      LabelAt(8, 170, 252, f24, "Label8"),
+                      LabelAt(10, 170, 284, small, "Label10"),
+                      LabelAt(5, 32, 328, f24, "Label5"),
+                      EditAt(1, 170, 324, 110, 35, f24),
+                      EditAt(2, 170, 298, 60, 35, f24),
+                      ImageAt(3, 170, 335, 60, 17),
+                      EditAt(3, 170, 354, 60, 35, f24),
+                      LabelAt(9, 170, 362, small, "Label9"),
+                      LabelAt(11, 170, 392, small, "Label11"),
+                      LabelAt(14, 32, 484, f24, "Label14"),
+                      ImageAt(2, 736, 360, 257, 337),
+                      ImageAt(5, 32, 576, 361, 65, PictureMode::Natural),
+                      ButtonAt(1, 32, 672, 209, 49, f24, "Button1"),
+                      LabelAt(15, 900, 716, small, "Label15"),
+                      ButtonAt(4, 1000, 0, 20, 20, small, "Button4"),
+                      TimerOf(1, 250),
+                  }};
+}
+
+ProblemSetSpec Spec() {
+  return ProblemSetSpec{
+      .Kinds = 7,
+      .Folder = "z5\\",
+      .ReferenceLabel = 15,
+      .ReferenceText = "404-423  (7)",
+      .AnswerLabel = 5,
+      .VerdictLabel = 8,
+      .CreationCleared = Span(kLabel, 1, 14),
+      .CreationHidden = Span(kEdit, 1, 3),
+      .PosingCleared = Span(kLabel, 1, 13),
+      .PosingHidden = Join({Span(kEdit, 1, 3), {{kImage, 1}, {kImage, 3}, {kImage, 4}}}),
+      .ResetAfterGenerator = true,
+      .ProgressImage = 2,
+      .ProgressPictures = ProgressSeries("z5\\n1", SeriesOrder::CountsDown),
+      .Frames = RewardAnimation::FrameFiles("z5\\n", 4),
+      .GradeImage = 5,
+      .Level = "5",
+      .TimeLabel = 14,
+  };
+}
+
+void Ready(TEdit& edit) {
+  edit.Show();
+  edit.SetEnabled(true);
+  edit.SetText("");
+}
+
+}  // namespace
+
+TForm28::TForm28() : TForm(Layout()), set_(*this, Spec(), *this) {
+  Button(1).OnClick = [this] { Button1Click(); };
+  Button(2).OnClick = [this] { Button2Click(); };
+  Button(3).OnClick = [this] { Button3Click(); };
+  Button(4).OnClick = [this] { Button4Click(); };
+  Timer(1).OnTimer = [this] { Timer1Timer(); };
+}
+
+void TForm28::FormCreate() { set_.FormCreate(); }
+void TForm28::Button1Click() { set_.Button1Click(); }
+void TForm28::Button2Click() { set_.Button2Click(); }
+void TForm28::Button3Click() { set_.Button3Click(); }
+void TForm28::Button4Click() { set_.Button4Click(); }
+void TForm28::Timer1Timer() { set_.Timer1Timer(); }
+
+void TForm28::Generate(int kind) {
+  using Generator = Set5Problem (*)(const PrimeTable&, PrimeUsed&);
+  static constexpr Generator kGenerators[] = {
+      MakeRightAngleProblem, MakeStraightAngleProblem,  MakeMushroomsProblem, MakeCucumbersProblem,
+      MakeAlloyProblem,      MakeDecimalPercentProblem, MakeChestnutsProblem};
+  problem_ = kGenerators[kind - 1](set_.Primes, set_.Used);
+}
+
+void TForm28::Pose(int kind) {
+  const Set5Problem& p = problem_;
+  const bool fraction = kind == 7;
+  if (fraction) {
+    Ready(Edit(2));
+    Ready(Edit(3));
+  } else {
+    Ready(Edit(1));
+  }
+  Label(2).SetCaption(p.Lines[0]);
+  Label(3).SetCaption(p.Lines[1]);
+  for (const FractionSlot& slot : kSlots) {
+    if (!p.Slots.contains(slot.Letter)) continue;
+    Label(slot.Numerator).SetCaption(IntToStr(p.Slots.at(slot.Letter).N));
+    Label(slot.Denominator).SetCaption(IntToStr(p.Slots.at(slot.Letter).D));
+  }
+  for (const FractionSlot& slot : kSlots)
+    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).Show();
+  if (fraction) Image(3).Show();
+  // The bars come last: without them the problem can still be read and answered.
+  for (const FractionSlot& slot : kSlots)
+    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).LoadFromFile("kr\\chdr4.bmp");
+  if (fraction) Image(3).LoadFromFile("kr\\chdr2.bmp");
+}
+
+std::vector<AnswerField> TForm28::Answers(int kind) {
+  const Set5Problem& p = problem_;
+  if (kind == 7)
+    return {TypedAnswer(Edit(2), p.Numerator, Label(10)),
+            TypedAnswer(Edit(3), p.Denominator, Label(11))};
+  return {TypedAnswer(Edit(1), p.Answer, Label(9))};
+}

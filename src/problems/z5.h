@@ -1,8 +1,56 @@
+// Word-problem set 5: fractions and percentages of a quantity (angles, mushrooms,
+// cucumbers, an alloy, a decimal percentage, the oaks of a park).
 #pragma once
 
-#include "common/placeholder_window.h"
+#include <map>
+#include <string>
+#include <vector>
 
-class TForm28 : public PlaceholderWindow {
+#include "common/draws.h"
+#include "common/problem_set.h"
+#include "platform/forms.h"
+
+// One problem of set 5 as the window shows it and judges it.
+struct Set5Problem {
+  struct Shown {
+    int N = 0, D = 1;  // a fraction of a problem line, as drawn (not reduced)
+  };
+  int Kind = 0;
+  std::string Lines[2];                // Label2, Label3
+  std::map<char, Shown> Slots;         // 'A', 'B'
+  std::string Answer;                  // kinds 1 to 6, typed in Edit1
+  std::string Numerator, Denominator;  // kind 7
+};
+
+// The seven generators, one per kind, drawing from the program's one random source; those
+// that draw primes clear the used flags first.
+Set5Problem MakeRightAngleProblem(const PrimeTable& P, PrimeUsed& used);
+Set5Problem MakeStraightAngleProblem(const PrimeTable& P, PrimeUsed& used);
+Set5Problem MakeMushroomsProblem(const PrimeTable& P, PrimeUsed& used);
+Set5Problem MakeCucumbersProblem(const PrimeTable& P, PrimeUsed& used);
+Set5Problem MakeAlloyProblem(const PrimeTable& P, PrimeUsed& used);
+Set5Problem MakeDecimalPercentProblem(const PrimeTable& P, PrimeUsed& used);
+Set5Problem MakeChestnutsProblem(const PrimeTable& P, PrimeUsed& used);
+
+class TForm28 : public TForm, private ProblemKinds {
  public:
   TForm28();
+  void FormCreate() override;
+
+  void Button1Click();  // "Повернення"
+  void Button2Click();  // "Початок" / "Продовження"
+  void Button3Click();  // "Перевірка"
+  void Button4Click();  // layout dump
+  void Timer1Timer();   // reward animation
+
+  const ProblemSet& Set() const { return set_; }
+  const Set5Problem& Problem() const { return problem_; }
+
+ private:
+  void Generate(int kind) override;
+  void Pose(int kind) override;
+  std::vector<AnswerField> Answers(int kind) override;
+
+  ProblemSet set_;
+  Set5Problem problem_;
 };

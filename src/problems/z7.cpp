@@ -1,9 +1,319 @@
 #include "problems/z7.h"
 
-TForm30::TForm30()
-    : PlaceholderWindow({.Number = 30,
-                         .ReturnButton = 1,
-                         .DumpButton = 4,
-                         .Captions = {{1, "Повернення"}, {2, "Початок"}, {3, "Перевірка"}},
-                         .HasTimer = true,
-                         .Hidden = {3}}) {}
+#include "common/plural.h"
+#include "platform/rtl.h"
+
+namespace {
+
+std::string Text(long long v) { return IntToStr(v); }
+
+// Whole units of n / d taken off while what is left is still above d.
+int WholeOff(int& n, int d) {
+  int whole = 0;
+  while (n > d) {
+    n -= d;
+    ++whole;
+  }
+  return whole;
+}
+
+}  // namespace
+
+Set7Problem MakeOilTanksProblem(const PrimeTable& P, PrimeUsed& used) {
+  used.Clear();
+  Set7Problem problem;
+  problem.Kind = 1;
+  int a, b;
+  do {
+    a = Random(20) + 40;
+    b = P[RangeDraw(39, 40)];
+  } while (SubtractiveGcd(a, b) > 1);
+  const int k = Random(11) + 3;
+  // The first tank holds (a - b) / b times the second: W and r / b.
+  int W = -1, r = a;
+  while (r > b) {
+    r -= b;
+    ++W;
+  }
+  problem.Edit1 = Text(k * a - k * b);
+  problem.Edit2 = Text(k * b);
+  problem.Lines[0] = "У двох резервуарах було " + Text(k * a) +
+                     " т нафти. Скільки тонн нафти було " + " в кожній цистерні, якщо в одній ";
+  problem.Lines[1] = "з них було в " + Text(W) + "          раза більше нафти ніж у другій?";
+  problem.Fractions[12] = {r, b};
+  return problem;
+}
+
+Set7Problem MakeCarSpeedProblem(const PrimeTable&, PrimeUsed&) {
+  Set7Problem problem;
+  problem.Kind = 2;
+  int v = Random(60) + 50;
+  if (DivisibleTest(v, 3)) v += 1;
+  const int metres = 1000 * v;
+  const int W = metres / 60;
+  int n = metres - 60 * W, d = 60;
+  ReduceFraction(n, d);
+  problem.Edit1 = Text(W);
+  problem.Edit3 = Text(n);
+  problem.Edit4 = Text(d);
+  problem.Lines[0] = "Автомобіль їхав зі швидкістю " + Text(v) +
+                     " км/год. Яка швидкість автомобіля " + " в метрах за хвилину? ";
+  return problem;
+}
+
+Set7Problem MakeTramRouteProblem(const PrimeTable& P, PrimeUsed& used) {
+  used.Clear();
+  Set7Problem problem;
+  problem.Kind = 3;
+  const int q = P[DistinctDraw(used, 49, 50, true)];
+  const int p2 = P[DistinctDraw(used, 49, 50, true)];
+  const int p3 = P[DistinctDraw(used, 19, 20, true)];
+  const int p4 = P[DistinctDraw(used, 29, 20, true)];
+  DistinctDraw(used, 19, 10, true);  // a fifth prime, drawn and left unused
+  int A = q * p2;
+  const int W1 = WholeOff(A, p4);
+  int B = q * p3;
+  const int W2 = WholeOff(B, 2 * p4);
+  int m = 0, n = 1;
+  switch (RangeDraw(79, 10)) {
+    case 1:
+      m = 2, n = Random(5) + 5;
+      break;
+    case 2:
+      m = 3, n = Random(4) + 4;
+      break;
+    case 3:
+      m = 4, n = Random(4) + 3;
+      break;
+    case 4:
+      m = 5, n = Random(2) + 3;
+      break;
+    case 5:
+      m = 6, n = Random(3) + 2;
+      break;
+    case 6:
+      m = 10, n = Random(2) + 1;
+      break;
+    case 7:
+      m = 12;
+      break;
+    default:
+      m = 20;
+      break;
+  }
+  const int stops = n * m;
+  const int stopMinutes = n * (m + 1);
+  // The route over the speed as shown, in minutes: (q p2 / p4) / (q p3 / (2 p4)) x 60.
+  const int travelMinutes = 120 * p2 / p3;
+  const std::string stopWord =
+      stops >= 10 && stops <= 25 ? PluralForm(stops, " зупинка", " зупинки", " зупинок") : "";
+  problem.Edit1 = Text(stopMinutes + travelMinutes);
+  problem.Lines[0] = "Довжина трамвайного маршруту дорівнює " + Text(W1) +
+                     "           км. На маршруті є " + Text(stops) + stopWord + ", на кожну з";
+  problem.Lines[1] = std::string("яких трамвай витрачає в середньому 1          хв. За який час ") +
+                     "трамвай подолає весь маршрут, якщо";
+  problem.Lines[2] = "його швидкість дорівнює " + Text(W2) + "          км/год.";
+  problem.Fractions[17] = {A, p4};
+  problem.Fractions[19] = {1, m};
+  problem.Fractions[21] = {B, 2 * p4};
+  return problem;
+}
+
+Set7Problem MakePaintersProblem(const PrimeTable&, PrimeUsed&) {
+  Set7Problem problem;
+  problem.Kind = 4;
+  const int x = Random(5) + 5;
+  const int y = Random(5) + 5;
+  problem.Edit1 = Text(x * y);
+  problem.Lines[0] = "Маляр Іван Іванович може відремонтувати кабінет математики за " +
+                     Text(x * (x + 1) * y) + " год," + " а маляр Петро ";
+  problem.Lines[1] = "Петрович - за " + Text((x + 1) * y) +
+                     " год. За скільки годин, працюючи разом вони " + "відремонтують цей кабінет?";
+  return problem;
+}
+
+Set7Problem MakeWorkersProblem(const PrimeTable&, PrimeUsed&) {
+  Set7Problem problem;
+  problem.Kind = 5;
+  const int x = Random(5) + 5;
+  const int y = Random(5) + 5;
+  problem.Edit1 = Text(x * (x + 1) * y);
+  problem.Lines[0] = "Два робітники, працюючи разом, можуть виконати певну роботу за " +
+                     Text(x * y) + " год." + " Один із них, ";
+  problem.Lines[1] = "працюючи самостійно, може виконати цю роботу за " + Text((x + 1) * y) +
+                     " год. " + "За скільки годин її може виконати";
+  problem.Lines[2] = "самостійно другий робітник?";
+  return problem;
+}
+
+// ---- the window -------------------------------------------------------------------------
+
+namespace {
+
+constexpr ControlKind kEdit = ControlKind::Edit;
+constexpr ControlKind kImage = ControlKind::Image;
+constexpr ControlKind kLabel = ControlKind::Label;
+
+// A fraction of a problem line: numerator label, bar, denominator label. Each stands over
+// the blank run its line leaves, 12 px above the line's top, its bar 12 px below it.
+struct LineFraction {
+  int Numerator, Bar, Denominator;
+};
+constexpr LineFraction kTankRatio{12, 1, 13};
+constexpr LineFraction kTramFractions[] = {{17, 4, 18}, {19, 5, 20}, {21, 6, 22}};
+
+FormSpec Layout() {
+  const FontSpec f24 = Times(24);
+  const FontSpec small = DefaultFont();
+  return FormSpec{.Number = 30,
+                  .Controls = {
+                      LabelAt(1, 32, 24, Times(32), "Label1"),
+                      ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
+                      ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
+                      LabelAt(2, 32, 104, f24, "Label2"),
+                      LabelAt(3, 32, 152, f24, "Label3"),
+                      LabelAt(4, 32, 208, f24, "Label4"),
+                      LabelAt(12, 183, 140, f24, "Label12"),
+                      ImageAt(1, 183, 164, 41, 17),
+                      LabelAt(13, 183, 172, f24, "Label13"),
+                      LabelAt(17, 514, 92, f24, "Label17"),
+                      ImageAt(4, 514, 116, 41, 17),
+                      LabelAt(18, 514, 124, f24, "Label18"),
+                      LabelAt(19, 434, 140, f24, "Label19"),
+                      ImageAt(5, 434, 164, 41, 17),
+                      LabelAt(20, 434, 172, f24, "Label20"),
+                      LabelAt(21, 325, 196, f24, "Label21"),
+                      ImageAt(6, 325, 220, 41, 17),
+                      LabelAt(22, 325, 228, f24, "Label22"),
+                      LabelAt(10, 170, 256, f24, "Label10"),
+                      LabelAt(14, 262, 284, small, "Label14"),
+                      LabelAt(6, 170, 306, small, "Label6"),
+                      LabelAt(7, 370, 306, small, "Label7"),
+                      LabelAt(5, 32, 328, f24, "Label5"),
+                      EditAt(1, 170, 324, 80, 35, f24),
+                      LabelAt(16, 258, 328, f24, "Label16"),
+                      EditAt(3, 262, 298, 60, 35, f24),
+                      ImageAt(3, 262, 335, 60, 17),
+                      EditAt(4, 262, 354, 60, 35, f24),
+                      EditAt(2, 370, 324, 80, 35, f24),
+                      LabelAt(8, 170, 362, small, "Label8"),
+                      LabelAt(9, 370, 362, small, "Label9"),
+                      LabelAt(15, 262, 392, small, "Label15"),
+                      LabelAt(23, 32, 484, f24, "Label23"),
+                      ImageAt(2, 736, 360, 257, 337),
+                      ImageAt(7, 32, 576, 361, 65, PictureMode::Natural),
+                      ButtonAt(1, 32, 672, 209, 49, f24, "Button1"),
+                      LabelAt(11, 900, 716, small, "Label11"),
+                      ButtonAt(4, 1000, 0, 20, 20, small, "Button4"),
+                      TimerOf(1, 250),
+                  }};
+}
+
+ProblemSetSpec Spec() {
+  return ProblemSetSpec{
+      .Kinds = 5,
+      .Folder = "z7\\",
+      .ReferenceLabel = 11,
+      .ReferenceText = "475-497  (5)",
+      .AnswerLabel = 5,
+      .VerdictLabel = 10,
+      .CreationCleared = Join({Span(kLabel, 1, 10), Span(kLabel, 12, 23)}),
+      .CreationHidden = Span(kEdit, 1, 4),
+      // The reference text goes with the first problem's reset.
+      .PosingCleared = Span(kLabel, 1, 22),
+      .PosingHidden = Join({Span(kEdit, 1, 4), {{kImage, 1}}, Span(kImage, 3, 6)}),
+      .ProgressImage = 2,
+      .ProgressPictures = ProgressSeries("z7\\o1", SeriesOrder::CountsDown),
+      .Frames = RewardAnimation::FrameFiles("z7\\o", 10),
+      .GradeImage = 7,
+      .Level = "7",
+      .TimeLabel = 23,
+  };
+}
+
+void Ready(TEdit& edit) {
+  edit.Show();
+  edit.SetEnabled(true);
+  edit.SetText("");
+}
+
+}  // namespace
+
+TForm30::TForm30() : TForm(Layout()), set_(*this, Spec(), *this) {
+  Button(1).OnClick = [this] { Button1Click(); };
+  Button(2).OnClick = [this] { Button2Click(); };
+  Button(3).OnClick = [this] { Button3Click(); };
+  Button(4).OnClick = [this] { Button4Click(); };
+  Timer(1).OnTimer = [this] { Timer1Timer(); };
+}
+
+void TForm30::FormCreate() { set_.FormCreate(); }
+void TForm30::Button1Click() { set_.Button1Click(); }
+void TForm30::Button2Click() { set_.Button2Click(); }
+void TForm30::Button3Click() { set_.Button3Click(); }
+void TForm30::Button4Click() { set_.Button4Click(); }
+void TForm30::Timer1Timer() { set_.Timer1Timer(); }
+
+void TForm30::Generate(int kind) {
+  using Generator = Set7Problem (*)(const PrimeTable&, PrimeUsed&);
+  static constexpr Generator kGenerators[] = {MakeOilTanksProblem, MakeCarSpeedProblem,
+                                              MakeTramRouteProblem, MakePaintersProblem,
+                                              MakeWorkersProblem};
+  problem_ = kGenerators[kind - 1](set_.Primes, set_.Used);
+}
+
+void TForm30::Pose(int kind) {
+  const Set7Problem& p = problem_;
+  auto writeFraction = [&](const LineFraction& f) {
+    Label(f.Numerator).SetCaption(IntToStr(p.Fractions.at(f.Numerator).N));
+    Label(f.Denominator).SetCaption(IntToStr(p.Fractions.at(f.Numerator).D));
+  };
+  auto writeLines = [&] {
+    Label(2).SetCaption(p.Lines[0]);
+    Label(3).SetCaption(p.Lines[1]);
+    Label(4).SetCaption(p.Lines[2]);
+  };
+  Ready(Edit(1));
+  switch (kind) {
+    case 1:
+      Ready(Edit(2));
+      writeLines();
+      Label(6).SetCaption("Перший резервуар");
+      Label(7).SetCaption("Другий резервуар");
+      writeFraction(kTankRatio);
+      Image(1).Show();
+      Image(1).LoadFromFile("kr\\chdr4.bmp");
+      break;
+    case 2:
+      Ready(Edit(3));
+      Ready(Edit(4));
+      writeLines();
+      Image(3).Show();
+      Image(3).LoadFromFile("kr\\chdr4.bmp");
+      break;
+    case 3:
+      Label(16).SetCaption("хв");
+      writeLines();
+      for (const LineFraction& f : kTramFractions) writeFraction(f);
+      // One bar after another: a missing bar leaves the ones after it hidden.
+      for (const LineFraction& f : kTramFractions) {
+        Image(f.Bar).Show();
+        Image(f.Bar).LoadFromFile("kr\\chdr4.bmp");
+      }
+      break;
+    default:
+      writeLines();
+      break;
+  }
+}
+
+std::vector<AnswerField> TForm30::Answers(int kind) {
+  const Set7Problem& p = problem_;
+  std::vector<AnswerField> fields = {TypedAnswer(Edit(1), p.Edit1, Label(8))};
+  if (kind == 1) fields.push_back(TypedAnswer(Edit(2), p.Edit2, Label(9)));
+  if (kind == 2) {
+    fields.push_back(TypedAnswer(Edit(3), p.Edit3, Label(14)));
+    fields.push_back(TypedAnswer(Edit(4), p.Edit4, Label(15)));
+  }
+  return fields;
+}

@@ -1,8 +1,55 @@
+// Word-problem set 7: oil in two tanks, a car's speed in metres per minute, a tram route,
+// two painters and two workers.
 #pragma once
 
-#include "common/placeholder_window.h"
+#include <map>
+#include <string>
+#include <vector>
 
-class TForm30 : public PlaceholderWindow {
+#include "common/draws.h"
+#include "common/problem_set.h"
+#include "platform/forms.h"
+
+// One problem of set 7 as the window shows it and judges it.
+struct Set7Problem {
+  struct Shown {
+    int N = 0, D = 1;  // a fraction of a problem line, as drawn
+  };
+  int Kind = 0;
+  std::string Lines[3];  // Label2, Label3, Label4
+  // The fractions by the label of their numerator: 12 (kind 1), 17, 19 and 21 (kind 3).
+  std::map<int, Shown> Fractions;
+  // Expected texts: Edit1 always; Edit2 (kind 1); Edit3 and Edit4 (kind 2).
+  std::string Edit1, Edit2, Edit3, Edit4;
+};
+
+// The five generators, one per kind, drawing from the program's one random source; those
+// that draw primes clear the used flags first.
+Set7Problem MakeOilTanksProblem(const PrimeTable& P, PrimeUsed& used);
+Set7Problem MakeCarSpeedProblem(const PrimeTable& P, PrimeUsed& used);
+Set7Problem MakeTramRouteProblem(const PrimeTable& P, PrimeUsed& used);
+Set7Problem MakePaintersProblem(const PrimeTable& P, PrimeUsed& used);
+Set7Problem MakeWorkersProblem(const PrimeTable& P, PrimeUsed& used);
+
+class TForm30 : public TForm, private ProblemKinds {
  public:
   TForm30();
+  void FormCreate() override;
+
+  void Button1Click();  // "Повернення"
+  void Button2Click();  // "Початок" / "Продовження"
+  void Button3Click();  // "Перевірка"
+  void Button4Click();  // layout dump
+  void Timer1Timer();   // reward animation
+
+  const ProblemSet& Set() const { return set_; }
+  const Set7Problem& Problem() const { return problem_; }
+
+ private:
+  void Generate(int kind) override;
+  void Pose(int kind) override;
+  std::vector<AnswerField> Answers(int kind) override;
+
+  ProblemSet set_;
+  Set7Problem problem_;
 };
