@@ -33,12 +33,12 @@ std::string GradePictureFile(const std::string& folder, int grade, const std::st
 
 void ReportAndGoOn(const std::function<void()>& step) { Dispatch(step); }
 
-void ReportedFailures::ReportOnceAndGoOn(const std::function<void()>& step) {
+void ReportedFailures::ReportOnceAndGoOn(const std::string& file,
+                                         const std::function<void()>& step) {
   try {
     step();
   } catch (const EPlatformError& error) {
-    // The message names the file, so one box per failing file.
-    if (shown_.insert(error.what()).second) ErrorBox(error.what());
+    if (shown_.insert(file + '\n' + error.what()).second) ErrorBox(error.what());
   }
 }
 

@@ -53,9 +53,10 @@ void ReportAndGoOn(const std::function<void()>& step);
 // picture tick after tick shows each failing file's error once, and goes on without it.
 class ReportedFailures {
  public:
-  // Runs the step; a platform error is shown unless this window showed it before, and the
-  // caller goes on with its next step either way.
-  void ReportOnceAndGoOn(const std::function<void()>& step);
+  // Runs the step on the file it names; a platform error is shown unless this window
+  // showed it for that file before, and the caller goes on with its next step either way.
+  // Two files failing alike ("Bitmap image is not valid" names none) are each shown once.
+  void ReportOnceAndGoOn(const std::string& file, const std::function<void()>& step);
 
  private:
   std::set<std::string> shown_;

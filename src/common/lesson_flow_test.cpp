@@ -115,23 +115,28 @@ TEST(LessonEnd, AMissingLogStopsBeforeTheTimeAndALastGrade) {
 TEST(ReportedFailures, EachFailingFileIsShownOnceAndTheCallerGoesOn) {
   FixtureFolder folder;
   folder.Write("Vorl/m1.bmp", FixtureBitmap());
+  folder.Write("Vorl/m11.bmp", "no bitmap");
+  folder.Write("Vorl/m22.bmp", "no bitmap either");
   ErrorBoxRecorder boxes;
   TForm window(FormSpec{.Number = 91, .Controls = {ImageAt(1, 0, 0, 100, 100)}});
   ReportedFailures reported;
   int steps = 0;
   for (int tick = 0; tick < 3; ++tick) {
-    for (const char* file : {"Vorl\\m222.bmp", "Vorl\\m1.bmp", "Vorl\\m1vis2.bmp"}) {
-      reported.ReportOnceAndGoOn([&] { window.Image(1).LoadFromFile(file); });
+    for (const char* file :
+         {"Vorl\\m222.bmp", "Vorl\\m11.bmp", "Vorl\\m1.bmp", "Vorl\\m22.bmp", "Vorl\\m1vis2.bmp"}) {
+      reported.ReportOnceAndGoOn(file, [&] { window.Image(1).LoadFromFile(file); });
       ++steps;
     }
   }
-  EXPECT_EQ(steps, 9);
-  ASSERT_EQ(boxes.Messages().size(), 2u);
+  EXPECT_EQ(steps, 15);
+  ASSERT_EQ(boxes.Messages().size(), 4u);
   EXPECT_NE(boxes.Messages()[0].find("Vorl/m222.bmp"), std::string::npos);
-  EXPECT_NE(boxes.Messages()[1].find("Vorl/m1vis2.bmp"), std::string::npos);
+  EXPECT_EQ(boxes.Messages()[1], "Bitmap image is not valid.");  // names no file, still shown
+  EXPECT_EQ(boxes.Messages()[2], "Bitmap image is not valid.");  // for the second file too
+  EXPECT_NE(boxes.Messages()[3].find("Vorl/m1vis2.bmp"), std::string::npos);
   EXPECT_EQ(window.Image(1).PictureFile(), "Vorl\\m1.bmp");
   // A fault of the program's own is no missing file: it is not swallowed.
-  EXPECT_THROW(reported.ReportOnceAndGoOn([] { throw std::logic_error("fault"); }),
+  EXPECT_THROW(reported.ReportOnceAndGoOn("x", [] { throw std::logic_error("fault"); }),
                std::logic_error);
 }
 

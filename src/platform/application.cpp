@@ -1,8 +1,11 @@
 // The application object, the error box and the one dispatcher every event runs through.
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPalette>
 #include <cstdio>
+#include <thread>
 
 #include "platform/forms.h"
 #include "platform/seams.h"
@@ -67,6 +70,10 @@ void Dispatch(const std::function<void()>& handler) {
 // ---- the application -------------------------------------------------------------------
 
 struct TApplication::Toolkit {
+  std::thread FontConfiguration;
+  ~Toolkit() {
+    if (FontConfiguration.joinable()) FontConfiguration.join();
+  }
   std::unique_ptr<QApplication> App;
   std::map<std::string, CachedPicture> Pictures;
 };
@@ -81,6 +88,10 @@ char* toolkitArgv[] = {toolkitName, nullptr};
 
 TApplication::TApplication(int&, char**)
     : previous_(theApplication), toolkit_(std::make_unique<Toolkit>()) {
+  // Reading the system's font configuration is the dearest single step of start-up, and
+  // the first label to be laid out waits for it. It runs beside the connection to the
+  // display and the building of the windows, which need no font yet.
+  if (!qApp) toolkit_->FontConfiguration = std::thread([] { FcInit(); });
   if (!qApp) toolkit_->App = std::make_unique<QApplication>(toolkitArgc, toolkitArgv);
   QApplication::setApplicationName(ToQString(Title()));
   // A disabled answer box still shows the pupil's last answer: keep its text readable.
@@ -104,6 +115,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) { forms_.push_back(std::mo
 TForm* TApplication::MainForm() const { return forms_.empty() ? nullptr : forms_[0].get(); }
 
 int TApplication::Run() {
+  if (toolkit_->FontConfiguration.joinable()) toolkit_->FontConfiguration.join();
   TForm* main = MainForm();
   if (!main) return 0;
   main->ShowAsMain();

@@ -476,7 +476,7 @@ void TForm36::Button6Click() { StartGarden(4); }
 void TForm36::Button7Click() { LayoutDump(*this, 7); }
 
 void TForm36::Picture(TImage& image, const std::string& file) {
-  reported_.ReportOnceAndGoOn([&] { image.LoadFromFile(file); });
+  reported_.ReportOnceAndGoOn(file, [&] { image.LoadFromFile(file); });
 }
 
 void TForm36::StartGarden(int garden) {
