@@ -86,7 +86,7 @@ struct WorkOne {
 
 }  // namespace
 
-TEST(IndependentWorkOne, EverySheetShowsItsLinesAndPiecesInPlaceAndTakesItsAnswers) {
+TEST(TForm15, EverySheetShowsItsLinesAndPiecesInPlaceAndTakesItsAnswers) {
   for (int v = 1; v <= 4; ++v) {
     WorkOne w(true);
     w.Begin(v, {1, 11});
@@ -134,7 +134,7 @@ TEST(IndependentWorkOne, EverySheetShowsItsLinesAndPiecesInPlaceAndTakesItsAnswe
   }
 }
 
-TEST(IndependentWorkOne, PerimeterAndAreaAreRightOnlyTogetherAndOneAnswerShowsOneLine) {
+TEST(TForm15, PerimeterAndAreaAreRightOnlyTogetherAndOneAnswerShowsOneLine) {
   struct Case {
     int task;
     std::string edit2, edit3;
@@ -164,7 +164,7 @@ TEST(IndependentWorkOne, PerimeterAndAreaAreRightOnlyTogetherAndOneAnswerShowsOn
   }
 }
 
-TEST(IndependentWorkOne, TheTicksChooseTheRunAndTheEmptyTaskIsJudgedAsNothing) {
+TEST(TForm15, TheTicksChooseTheRunAndTheEmptyTaskIsJudgedAsNothing) {
   struct Case {
     std::vector<int> ticks;
     std::vector<int> asked;
@@ -186,7 +186,7 @@ TEST(IndependentWorkOne, TheTicksChooseTheRunAndTheEmptyTaskIsJudgedAsNothing) {
   }
 }
 
-TEST(IndependentWorkOne, AMissingSheetLeavesAClearedTaskThatIsNotJudged) {
+TEST(TForm15, AMissingSheetLeavesAClearedTaskThatIsNotJudged) {
   WorkOne w;
   WriteTaggedSheets(w.run.folder, 2);
   w.run.folder.Remove("n9/t1v2.txt");
@@ -212,7 +212,7 @@ TEST(IndependentWorkOne, AMissingSheetLeavesAClearedTaskThatIsNotJudged) {
   EXPECT_EQ(w.f.Edit(1).Text(), "Відповідей-3 Правильних-1");
 }
 
-TEST(IndependentWorkOne, CreationVariantAndTheLayoutDump) {
+TEST(TForm15, CreationVariantAndTheLayoutDump) {
   WorkOne w;
   TForm15& f = w.f;
   EXPECT_EQ(f.Label(9).Caption(), "Відповідь:");

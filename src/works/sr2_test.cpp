@@ -57,7 +57,7 @@ struct WorkTwo {
 
 }  // namespace
 
-TEST(IndependentWorkTwo, EverySheetOfEveryVariantRunsWithItsOwnAnswerLine) {
+TEST(TForm16, EverySheetOfEveryVariantRunsWithItsOwnAnswerLine) {
   // The answer line each task lays out: the unit label beside the narrow box, a widened
   // box, or the second box with its headers.
   struct Look {
@@ -118,7 +118,7 @@ TEST(IndependentWorkTwo, EverySheetOfEveryVariantRunsWithItsOwnAnswerLine) {
   }
 }
 
-TEST(IndependentWorkTwo, TheTicksChooseWhichTasksAreAskedAndTheSummaryFollows) {
+TEST(TForm16, TheTicksChooseWhichTasksAreAskedAndTheSummaryFollows) {
   struct Case {
     std::vector<int> ticks;
     std::vector<int> asked;  // 0: the empty task 0
@@ -163,7 +163,7 @@ TEST(IndependentWorkTwo, TheTicksChooseWhichTasksAreAskedAndTheSummaryFollows) {
   }
 }
 
-TEST(IndependentWorkTwo, OnlyTheExactTextIsRightAndAWrongAnswerShowsTheSheetsLines) {
+TEST(TForm16, OnlyTheExactTextIsRightAndAWrongAnswerShowsTheSheetsLines) {
   struct Case {
     int task, variant;
     std::string edit2, edit3;
@@ -198,7 +198,7 @@ TEST(IndependentWorkTwo, OnlyTheExactTextIsRightAndAWrongAnswerShowsTheSheetsLin
   }
 }
 
-TEST(IndependentWorkTwo, AMissingSheetIsReportedAndJudgedAsNoTaskAndTheRunGoesOn) {
+TEST(TForm16, AMissingSheetIsReportedAndJudgedAsNoTaskAndTheRunGoesOn) {
   // At Start: the first sheet is missing.
   {
     WorkTwo w;
@@ -251,7 +251,7 @@ TEST(IndependentWorkTwo, AMissingSheetIsReportedAndJudgedAsNoTaskAndTheRunGoesOn
   }
 }
 
-TEST(IndependentWorkTwo, OneVariantPerRunAndTheExerciseNumbersNeverAct) {
+TEST(TForm16, OneVariantPerRunAndTheExerciseNumbersNeverAct) {
   WorkTwo w;
   TForm16& f = w.f;
   EXPECT_EQ(f.Button(5).Caption(), "Завершення");
@@ -272,7 +272,7 @@ TEST(IndependentWorkTwo, OneVariantPerRunAndTheExerciseNumbersNeverAct) {
   EXPECT_FALSE(f.Button(24).Visible());
 }
 
-TEST(IndependentWorkTwo, TheLayoutDumpListsFiftyThreeControls) {
+TEST(TForm16, TheLayoutDumpListsFiftyThreeControls) {
   WorkTwo w;
   Dispatch([&] { w.f.Button24Click(); });
   const auto lines = ReadLines(w.run.folder.File("zzkf.txt"));

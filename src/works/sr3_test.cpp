@@ -91,7 +91,7 @@ const char* const kExercises[] = {"134", "135", "136", "137", "139", "140",
 
 }  // namespace
 
-TEST(IndependentWorkThree, EverySheetRunsAndTheRecordAndTheGridAgreeWithTheChecks) {
+TEST(TForm17, EverySheetRunsAndTheRecordAndTheGridAgreeWithTheChecks) {
   const int pieceLefts[2][4] = {{105, 90, 355, 360}, {465, 595, 445, 610}};
   for (int v = 1; v <= 4; ++v) {
     WorkThree w(true);
@@ -158,7 +158,7 @@ TEST(IndependentWorkThree, EverySheetRunsAndTheRecordAndTheGridAgreeWithTheCheck
   }
 }
 
-TEST(IndependentWorkThree, EachTaskKindWritesItsSixLinesAndTheGridJudgesThemAsTheCheckDid) {
+TEST(TForm17, EachTaskKindWritesItsSixLinesAndTheGridJudgesThemAsTheCheckDid) {
   struct Case {
     int task, variant;
     std::vector<std::string> typed;  // "" parts typed empty; fewer: the rest typed right
@@ -202,7 +202,7 @@ TEST(IndependentWorkThree, EachTaskKindWritesItsSixLinesAndTheGridJudgesThemAsTh
   }
 }
 
-TEST(IndependentWorkThree, TheRangeRuleAndTheEmptyRun) {
+TEST(TForm17, TheRangeRuleAndTheEmptyRun) {
   struct Case {
     std::vector<int> ticks;
     std::vector<int> asked;
@@ -232,7 +232,7 @@ TEST(IndependentWorkThree, TheRangeRuleAndTheEmptyRun) {
   }
 }
 
-TEST(IndependentWorkThree, StatisticsBeforeARunBetweenTwoChecksAndAfterIt) {
+TEST(TForm17, StatisticsBeforeARunBetweenTwoChecksAndAfterIt) {
   WorkThree w;
   WriteTaggedSheets(w.run.folder, 1);
   w.Statistics();
@@ -256,7 +256,7 @@ TEST(IndependentWorkThree, StatisticsBeforeARunBetweenTwoChecksAndAfterIt) {
   EXPECT_EQ(w.run.boxes.Messages().size(), 1u);  // the record was closed once, quietly
 }
 
-TEST(IndependentWorkThree, ALongerRecordGrowsTheGridAndAShorterOneClearsWhatItLeft) {
+TEST(TForm17, ALongerRecordGrowsTheGridAndAShorterOneClearsWhatItLeft) {
   WorkThree w;
   std::vector<std::string> lines;
   for (int entry = 1; entry <= 13; ++entry)
@@ -279,7 +279,7 @@ TEST(IndependentWorkThree, ALongerRecordGrowsTheGridAndAShorterOneClearsWhatItLe
   for (int row = 2; row <= 14; ++row) EXPECT_EQ(grid.Cell(0, row), "") << row;
 }
 
-TEST(IndependentWorkThree, AFullDiskLosesTheEntryButNotTheVerdict) {
+TEST(TForm17, AFullDiskLosesTheEntryButNotTheVerdict) {
   WorkThree w;
   WriteTaggedSheets(w.run.folder, 2);
   std::filesystem::create_symlink("/dev/full", w.run.folder.File("n8/stat.txt"));
@@ -293,7 +293,7 @@ TEST(IndependentWorkThree, AFullDiskLosesTheEntryButNotTheVerdict) {
   EXPECT_EQ(w.f.Edit(1).Text(), "Відповідей-1 Правильних-1");
 }
 
-TEST(IndependentWorkThree, WithoutItsFolderStartFailsAndStaysOpen) {
+TEST(TForm17, WithoutItsFolderStartFailsAndStaysOpen) {
   WorkThree w(false, false);
   w.Begin(1, {1});
   EXPECT_EQ(w.run.boxes.Messages(), std::vector<std::string>{"Invalid filename."});
@@ -303,7 +303,7 @@ TEST(IndependentWorkThree, WithoutItsFolderStartFailsAndStaysOpen) {
   EXPECT_EQ(w.run.boxes.Messages().back(), "Invalid filename.");
 }
 
-TEST(IndependentWorkThree, AMissingSheetIsCountedButNeitherJudgedNorRecorded) {
+TEST(TForm17, AMissingSheetIsCountedButNeitherJudgedNorRecorded) {
   for (bool atStart : {true, false}) {
     WorkThree w;
     WriteTaggedSheets(w.run.folder, 4);
@@ -336,7 +336,7 @@ TEST(IndependentWorkThree, AMissingSheetIsCountedButNeitherJudgedNorRecorded) {
   }
 }
 
-TEST(IndependentWorkThree, CreationVariantAndTheLayoutDump) {
+TEST(TForm17, CreationVariantAndTheLayoutDump) {
   WorkThree w;
   TForm17& f = w.f;
   EXPECT_EQ(f.Label(5).Caption(), "Третя частина");
