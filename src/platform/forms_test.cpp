@@ -360,3 +360,21 @@ TEST(Grids, CellsTakeTheirGivenSizeAndTheHeaderRowItsFaceColour) {
   EXPECT_EQ(table->rowHeight(5), 20);
   EXPECT_EQ(grid.Cell(1, 2), "так");
 }
+
+TEST(Pictures, OnlyAWholeBitmapHeaderLoadsAndItsPixelsAreShownWhenTheWindowIs) {
+  FixtureFolder folder;
+  folder.Write("kr/signature.bmp", "BM" + std::string(40, '\0'));  // the signature alone
+  folder.Write("kr/short.bmp", FixtureBitmap().substr(0, 20));     // cut inside its header
+  SaveTestBitmap(folder.File("kr/green.bmp"), 50, 40);
+  TForm form(SmallWindow());
+  for (const char* file : {"kr/signature.bmp", "kr/short.bmp"}) {
+    try {
+      form.Image(1).LoadFromFile(file);
+      ADD_FAILURE() << file << " loaded as a picture";
+    } catch (const EPlatformError& error) {
+      EXPECT_STREQ(error.what(), "Bitmap image is not valid") << file;
+    }
+  }
+  form.Image(2).LoadFromFile("kr/green.bmp");
+  EXPECT_EQ(CentreColour(form.Image(2)), QColor(Qt::green));
+}

@@ -31,15 +31,15 @@ void WatchKeys(QWidget* widget, TControl& control);
 // Whether the form is the application's main window (false without an application).
 bool IsApplicationMainForm(const TForm* form);
 
-// A picture's bytes, checked to be a bitmap when read, and decoded only when it is first
-// shown: the pages built at start-up hold many pictures a pupil may never open.
+// A picture file, checked to be a bitmap when loaded, and read and decoded only when it is
+// first shown: the pages built at start-up hold many pictures a pupil may never open.
 class PictureData {
  public:
-  explicit PictureData(QByteArray bytes) : bytes_(std::move(bytes)) {}
+  explicit PictureData(std::string path) : path_(std::move(path)) {}
   const QPixmap& Pixmap();
 
  private:
-  QByteArray bytes_;
+  std::string path_;  // on disk
   QPixmap pixmap_;
   bool decoded_ = false;
 };
