@@ -31,6 +31,12 @@ std::vector<std::string> ProgressSeries(const std::string& prefix, SeriesOrder o
   return series;
 }
 
+void ReadyAnswer(TEdit& edit) {
+  edit.Show();
+  edit.SetEnabled(true);
+  edit.SetText("");
+}
+
 AnswerField TypedAnswer(TEdit& edit, const std::string& expected, TLabel& label) {
   return AnswerField{
       .Edit = &edit, .Expected = expected, .ExpectedLabel = &label, .Shown = expected};

@@ -97,6 +97,8 @@ struct AnswerField {
   TLabel* ExpectedLabel = nullptr;
   std::string Shown;
 };
+// An answer edit readied for a new problem: shown, enabled and empty.
+void ReadyAnswer(TEdit& edit);
 // An edit whose label shows the expected text itself.
 AnswerField TypedAnswer(TEdit& edit, const std::string& expected, TLabel& label);
 // A list whose label shows a text of its own (the item's name, or its number).

@@ -254,9 +254,7 @@ void TForm24::Pose(int kind) {
       Label(13).SetCaption("бананів");
       Label(17).SetCaption("подарунків");
       for (int e = 2; e <= 4; ++e) {
-        Edit(e).Show();
-        Edit(e).SetEnabled(true);
-        Edit(e).SetText("");
+        ReadyAnswer(Edit(e));
       }
       break;
     case 3:

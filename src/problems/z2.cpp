@@ -249,9 +249,7 @@ void TForm25::Generate(int kind) {
 
 void TForm25::ShowEdits() {
   for (int e = 1; e <= 3; ++e) {
-    Edit(e).Show();
-    Edit(e).SetEnabled(true);
-    Edit(e).SetText("");
+    ReadyAnswer(Edit(e));
   }
 }
 
@@ -283,12 +281,8 @@ void TForm25::Pose(int kind) {
                           " год чи вантажна за " + T3 + " год?");
       break;
     case 3:
-      Edit(1).Show();
-      Edit(1).SetEnabled(true);
-      Edit(1).SetText("");
-      Edit(2).Show();
-      Edit(2).SetEnabled(true);
-      Edit(2).SetText("");
+      ReadyAnswer(Edit(1));
+      ReadyAnswer(Edit(2));
       ComboBox(1).Show();
       ComboBox(1).SetEnabled(true);
       Label(5).SetCaption("В одному глечику було         л сметани, а в другому -      " +

@@ -270,12 +270,6 @@ ProblemSetSpec Spec() {
   };
 }
 
-void Ready(TEdit& edit) {
-  edit.Show();
-  edit.SetEnabled(true);
-  edit.SetText("");
-}
-
 }  // namespace
 
 TForm27::TForm27() : TForm(Layout()), set_(*this, Spec(), *this) {
@@ -304,10 +298,10 @@ void TForm27::Generate(int kind) {
 void TForm27::Pose(int kind) {
   const Set4Problem& p = problem_;
   const bool mixed = kind >= 2;
-  Ready(Edit(1));
+  ReadyAnswer(Edit(1));
   if (mixed) {
-    Ready(Edit(2));
-    Ready(Edit(3));
+    ReadyAnswer(Edit(2));
+    ReadyAnswer(Edit(3));
   }
   Label(2).SetCaption(p.Lines[0]);
   Label(3).SetCaption(p.Lines[1]);

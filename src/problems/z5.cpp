@@ -210,12 +210,6 @@ ProblemSetSpec Spec() {
   };
 }
 
-void Ready(TEdit& edit) {
-  edit.Show();
-  edit.SetEnabled(true);
-  edit.SetText("");
-}
-
 }  // namespace
 
 TForm28::TForm28() : TForm(Layout()), set_(*this, Spec(), *this) {
@@ -245,10 +239,10 @@ void TForm28::Pose(int kind) {
   const Set5Problem& p = problem_;
   const bool fraction = kind == 7;
   if (fraction) {
-    Ready(Edit(2));
-    Ready(Edit(3));
+    ReadyAnswer(Edit(2));
+    ReadyAnswer(Edit(3));
   } else {
-    Ready(Edit(1));
+    ReadyAnswer(Edit(1));
   }
   Label(2).SetCaption(p.Lines[0]);
   Label(3).SetCaption(p.Lines[1]);

@@ -269,9 +269,7 @@ void TForm29::Generate(int kind) {
 
 void TForm29::Pose(int) {
   const Set6Problem& p = problem_;
-  Edit(1).Show();
-  Edit(1).SetEnabled(true);
-  Edit(1).SetText("");
+  ReadyAnswer(Edit(1));
   Label(2).SetCaption(p.Lines[0]);
   Label(3).SetCaption(p.Lines[1]);
   Label(4).SetCaption(p.Lines[2]);

@@ -231,12 +231,6 @@ ProblemSetSpec Spec() {
   };
 }
 
-void Ready(TEdit& edit) {
-  edit.Show();
-  edit.SetEnabled(true);
-  edit.SetText("");
-}
-
 }  // namespace
 
 TForm30::TForm30() : TForm(Layout()), set_(*this, Spec(), *this) {
@@ -273,10 +267,10 @@ void TForm30::Pose(int kind) {
     Label(3).SetCaption(p.Lines[1]);
     Label(4).SetCaption(p.Lines[2]);
   };
-  Ready(Edit(1));
+  ReadyAnswer(Edit(1));
   switch (kind) {
     case 1:
-      Ready(Edit(2));
+      ReadyAnswer(Edit(2));
       writeLines();
       Label(6).SetCaption("Перший резервуар");
       Label(7).SetCaption("Другий резервуар");
@@ -285,8 +279,8 @@ void TForm30::Pose(int kind) {
       Image(1).LoadFromFile("kr\\chdr4.bmp");
       break;
     case 2:
-      Ready(Edit(3));
-      Ready(Edit(4));
+      ReadyAnswer(Edit(3));
+      ReadyAnswer(Edit(4));
       writeLines();
       Image(3).Show();
       Image(3).LoadFromFile("kr\\chdr4.bmp");
