@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "asset_tree.h"
+#include "common/picture_names.h"
 #include "paint.h"
 
 namespace {
@@ -222,7 +223,7 @@ void LayProblemSetPictures(const std::string& dir, const ProblemSetPictures& set
   const int stages = StagesOf(set);
   for (int right = 0; right <= stages; ++right)
     SaveBitmap(GradePicture(set.GradeWidth, set.GradeHeight, right, stages), dir,
-               folder + "ocenka" + std::to_string(right) + set.GradeSuffix + ".bmp");
+               folder + GradePictureName(right, set.GradeSuffix));
 }
 
 void LayProblemPictures(const std::string& dir) {
@@ -540,5 +541,5 @@ void LayCirclePictures(const std::string& dir) {
   DrawPie(dir, "zcircle/p1.bmp", 8, 1);
   DrawPie(dir, "zcircle/p2.bmp", 8, 2);
   for (int right = 0; right <= 8; ++right)
-    DrawGrade(dir, "zcircle/ocenka" + std::to_string(right) + "ps.bmp", right, 8, 240, 300);
+    DrawGrade(dir, "zcircle/" + GradePictureName(right, "ps"), right, 8, 240, 300);
 }

@@ -250,9 +250,6 @@ class TStringGrid : public TControl {
   void SetRowCount(int rows);
   std::string Cell(int column, int row) const;
   void SetCell(int column, int row, const std::string& text);
-  int CellWidth() const { return cellWidth_; }
-  int CellHeight() const { return cellHeight_; }
-  int FixedRows() const { return fixedRows_; }
 
  private:
   void MakeWidget(QWidget* parent) override;
@@ -300,7 +297,6 @@ class TForm {
 
   // The toolkit side, made on first use: the window, its page and every control's widget.
   FormWidgets& Widgets();
-  bool Realized() const;
   void ShowAsMain();  // the main window, shown by the message loop
 
  private:

@@ -45,8 +45,6 @@ TForm::TForm(const FormSpec& spec)
   RegisterForm(this);
 }
 
-bool TForm::Realized() const { return widgets_->Window != nullptr; }
-
 FormWidgets& TForm::Widgets() {
   Realize();
   return *widgets_;
