@@ -2,7 +2,16 @@
 
 #include <regex>
 
+#include "asset_tree.h"
 #include "testing/testing.h"
+
+WindowSetup KrWindowSetup(std::uint32_t seed, const KrPageSetup& setup) {
+  return {.Seed = seed,
+          .Moment = kMorning,
+          .Logs = setup.WithLog ? std::vector<std::string>{"stat.txt"} : std::vector<std::string>{},
+          .Lay = LayTestPictures,
+          .Missing = setup.Missing};
+}
 
 long long NumberIn(TForm& form, int label) { return Integers(form.Label(label).Caption()).at(0); }
 

@@ -1,12 +1,31 @@
-// Reading a test page as a pupil reads it, and writing answers as a pupil writes them.
-// Written apart from the program's own arithmetic and text rules, like the oracles.
+// A pupil's test page created for a test, read as a pupil reads it and answered as a pupil
+// writes answers. The reading and writing are done apart from the program's own arithmetic
+// and text rules, like the oracles.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/forms.h"
 #include "testing/oracles.h"
+#include "testing/testing.h"
+
+// What a test takes away from a pupil's test page before it is created.
+struct KrPageSetup {
+  std::vector<std::string> Missing = {};  // pictures, e.g. "kr/chdr4.bmp"
+  bool WithLog = true;                    // false: no "stat.txt" to append to
+};
+WindowSetup KrWindowSetup(std::uint32_t seed, const KrPageSetup& setup = {});
+
+// A pupil's test window created as start-up creates it, in its own working folder: the
+// clock at kMorning, the draws from the seed, the tests' pictures laid out and an empty
+// "stat.txt" written first, every error box recorded.
+template <class Window>
+struct KrPage : WindowFixture<Window> {
+  explicit KrPage(std::uint32_t seed, const KrPageSetup& setup = {})
+      : WindowFixture<Window>(KrWindowSetup(seed, setup)) {}
+};
 
 // The first run of digits in a label's caption.
 long long NumberIn(TForm& form, int label);

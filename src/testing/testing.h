@@ -91,6 +91,7 @@ struct WindowSetup {
   std::vector<std::string> Logs = {};  // e.g. "stat.txt", "NDD/stat.txt"
   // Lays out only the pictures the window reads (LayTestPictures), instead of the tree.
   std::function<void(const std::string& dir)> Lay = nullptr;
+  std::vector<std::string> Missing = {};  // removed after laying out: what the test does without
 };
 
 template <class Window>
@@ -98,6 +99,7 @@ struct WindowFixture {
   explicit WindowFixture(WindowSetup setup = {})
       : folder(setup.LayAssets), clock(setup.Moment), random(setup.Seed) {
     if (setup.Lay) setup.Lay(folder.Path());
+    for (const std::string& file : setup.Missing) folder.Remove(file);
     for (const std::string& log : setup.Logs) folder.Write(log, "");
     Dispatch([this] { window.FormCreate(); });
   }

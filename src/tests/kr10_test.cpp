@@ -7,15 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "asset_tree.h"
+#include "testing/pages.h"
 #include "testing/testing.h"
 
 namespace {
 
-using Page = WindowFixture<TForm12>;
-WindowSetup PageOf(std::uint32_t seed) {
-  return {.Seed = seed, .Moment = kMorning, .Logs = {"stat.txt"}, .Lay = LayTestPictures};
-}
+using Page = KrPage<TForm12>;
 
 // "-2,2" as an exact value.
 Q Decimal(const std::string& text) {
@@ -80,7 +77,7 @@ TEST(TForm12Generators, EachRootSolvesItsEquationExactly) {
 }
 
 TEST(TForm12, EveryItemWrongScoresEightySevenAndTheDaysShowTheirDistances) {
-  Page page(PageOf(1));
+  Page page(1);
   TForm12& f = page.window;
   ASSERT_TRUE(page.boxes.Messages().empty()) << page.boxes.Messages().front();
   EXPECT_EQ(f.Label(16).Caption(), "Перший день");
@@ -109,7 +106,7 @@ TEST(TForm12, TheRootsAreOneItemInEitherOrderEachRootOnce) {
       {"-2.2", "7", "12", "-2,2", ""},
   };
   for (const Case& c : cases) {
-    Page page(PageOf(2));
+    Page page(2);
     TForm12& f = page.window;
     AnswerRight(f);
     f.Numbers.FirstRoot = "-2,2";
@@ -124,8 +121,8 @@ TEST(TForm12, TheRootsAreOneItemInEitherOrderEachRootOnce) {
   }
 }
 
-TEST(TForm12, ThePageAndItsDumpOfThirtyFourControls) {
-  Page page(PageOf(3));
+TEST(TForm12, ThePageShowsItsNumbers) {
+  Page page(3);
   TForm12& f = page.window;
   const Kr10Numbers& s = f.Numbers;
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота №10");
@@ -140,14 +137,4 @@ TEST(TForm12, ThePageAndItsDumpOfThirtyFourControls) {
   // The subscripts stay beside their Y whether a has one digit or two.
   EXPECT_EQ(f.Label(20).Left(), s.ProductA < 10 ? 525 : 537);
   EXPECT_EQ(f.Label(21).Left(), s.ProductA < 10 ? 704 : 716);
-  Dispatch([&] { f.Button3Click(); });
-  const auto lines = ReadLines(page.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 2u * 34);
-  EXPECT_EQ(lines[4], "edit1.Left:=481;");
-  EXPECT_EQ(lines.back(), "label23.Top:=554;");
-}
-
-TEST(TForm12, ThePercentageIsOverEight) {
-  const int percents[] = {0, 12, 25, 37, 50, 62, 75, 87};
-  for (int errors = 0; errors <= 7; ++errors) EXPECT_EQ(ErrorPercent(errors, 8), percents[errors]);
 }

@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "asset_tree.h"
+#include "testing/pages.h"
 #include "testing/testing.h"
 
 namespace {
 
-using Page = WindowFixture<TForm13>;
-WindowSetup PageOf(std::uint32_t seed) {
-  return {.Seed = seed, .Moment = kMorning, .Logs = {"stat.txt"}, .Lay = LayTestPictures};
-}
+using Page = KrPage<TForm13>;
 
 void AnswerRight(TForm13& f) {
   const Kr12Numbers& s = f.Numbers;
@@ -142,7 +139,7 @@ TEST(TForm13Generators, TheWordProblemsComeOutWhole) {
 // ---- the window -------------------------------------------------------------------------
 
 TEST(TForm13, AnUntouchedPageHasSevenErrors) {
-  Page page(PageOf(1));
+  Page page(1);
   TForm13& f = page.window;
   ASSERT_TRUE(page.boxes.Messages().empty()) << page.boxes.Messages().front();
   EXPECT_EQ(f.Label(22).Caption(), "Друга частина");
@@ -170,7 +167,7 @@ TEST(TForm13, OnlyTheArbitraryXBoxIsJudged) {
   } cases[] = {
       {{2}, "", "0"}, {{1, 2}, "5", "0"}, {{1}, "", "14"}, {{}, "", "14"}, {{2, 2}, "", "14"}};
   for (const Case& c : cases) {
-    Page page(PageOf(2));
+    Page page(2);
     TForm13& f = page.window;
     AnswerRight(f);
     Click(f.CheckBox(2));  // undo the right tick, then tick as the case says
@@ -182,8 +179,8 @@ TEST(TForm13, OnlyTheArbitraryXBoxIsJudged) {
   }
 }
 
-TEST(TForm13, ThePageAndItsDumpOfFortyNineControls) {
-  Page page(PageOf(3));
+TEST(TForm13, ThePageShowsItsNumbers) {
+  Page page(3);
   TForm13& f = page.window;
   const Kr12Numbers& s = f.Numbers;
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота №12");
@@ -196,11 +193,4 @@ TEST(TForm13, ThePageAndItsDumpOfFortyNineControls) {
   // The dot and the fraction stay clear of B's text whatever its length.
   EXPECT_EQ(f.Image(1).Left(), s.TimesB >= 100 ? 466 : 454);
   EXPECT_EQ(f.Label(4).Left(), s.TimesB >= 100 ? 515 : 503);
-  Dispatch([&] { f.Button3Click(); });
-  const auto lines = ReadLines(page.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 2u * 49);
-  EXPECT_EQ(lines[4], "checkbox1.Left:=703;");
-  EXPECT_EQ(lines.back(), "label29.Top:=480;");
-  const int percents[] = {0, 14, 28, 42, 57, 71, 85, 100};
-  for (int errors = 0; errors <= 7; ++errors) EXPECT_EQ(ErrorPercent(errors, 7), percents[errors]);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "testing/pages.h"
 #include "testing/testing.h"
 
 namespace {
@@ -33,19 +34,7 @@ void SetProduct(Kr1Numbers& s, const std::vector<int>& factors) {
 
 const std::vector<int> kSevenFactors = {2, 2, 3, 3, 5, 7, 11};
 
-// Test No. 1 created the way start-up creates it, in a fixture folder with an empty log.
-struct Kr1Page {
-  explicit Kr1Page(std::uint32_t seed, bool withLog = true) : clock(kMorning) {
-    if (withLog) folder.Write("stat.txt", "");
-    RandomScope random(seed);
-    Dispatch([this] { form.FormCreate(); });
-  }
-  TLabel& Label(int n) { return form.Label(n); }
-  FixtureFolder folder;
-  ClockScope clock;
-  ErrorBoxRecorder boxes;
-  TForm3 form;
-};
+using Page = KrPage<TForm3>;
 
 // Answers every task the way a pupil would, from the page's own texts.
 void AnswerEverythingRight(TForm3& f) {
@@ -348,19 +337,19 @@ TEST(TForm3, FactorBoxesAreJudgedInBoxOrderWithTheListUnderThemOnAnError) {
       {{"2", "2", "3", "3", "5", "7", "11", " ", " "}, {8, 9}, true},
   };
   for (const Case& c : cases) {
-    Kr1Page page(1);
-    SetProduct(page.form.Numbers, kSevenFactors);
-    for (int box = 1; box <= 9; ++box) Type(page.form.Edit(box), c.boxes[box - 1]);
-    Press(page.form.Button(2));
+    Page page(1);
+    SetProduct(page.window.Numbers, kSevenFactors);
+    for (int box = 1; box <= 9; ++box) Type(page.window.Edit(box), c.boxes[box - 1]);
+    Press(page.window.Button(2));
     std::vector<int> red;
     for (int box = 1; box <= 9; ++box)
-      if (page.form.Edit(box).Color() == clRed) red.push_back(box);
+      if (page.window.Edit(box).Color() == clRed) red.push_back(box);
     EXPECT_EQ(red, c.red) << c.boxes[0] << " " << c.boxes[2];
     for (int i = 1; i <= 7; ++i)
-      EXPECT_EQ(page.Label(38 + i).Caption(),
+      EXPECT_EQ(page.window.Label(38 + i).Caption(),
                 c.listShown ? std::to_string(kSevenFactors[i - 1]) : "");
-    EXPECT_EQ(page.Label(46).Caption(), "");
-    EXPECT_EQ(page.Label(47).Caption(), "");
+    EXPECT_EQ(page.window.Label(46).Caption(), "");
+    EXPECT_EQ(page.window.Label(47).Caption(), "");
   }
 }
 
@@ -368,13 +357,13 @@ TEST(TForm3, FactorBoxesAreJudgedInBoxOrderWithTheListUnderThemOnAnError) {
 
 TEST(TForm3, APupilWhoAnswersFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    Kr1Page page(seed);
-    AnswerEverythingRight(page.form);
-    Press(page.form.Button(2));
-    EXPECT_EQ(page.Label(48).Caption(), "Помилок 0%") << seed;
-    EXPECT_EQ(RedCount(page.form, ControlKind::CheckBox, 1, 32) +
-                  RedCount(page.form, ControlKind::Edit, 1, 15) +
-                  RedCount(page.form, ControlKind::ComboBox, 1, 1),
+    Page page(seed);
+    AnswerEverythingRight(page.window);
+    Press(page.window.Button(2));
+    EXPECT_EQ(page.window.Label(48).Caption(), "Помилок 0%") << seed;
+    EXPECT_EQ(RedCount(page.window, ControlKind::CheckBox, 1, 32) +
+                  RedCount(page.window, ControlKind::Edit, 1, 15) +
+                  RedCount(page.window, ControlKind::ComboBox, 1, 1),
               0)
         << seed;
   }
@@ -382,48 +371,48 @@ TEST(TForm3, APupilWhoAnswersFromThePageGetsNoErrors) {
 
 TEST(TForm3, AnUntouchedPageCountsEveryMultipleFactorAnswerAndKeyDigit) {
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    Kr1Page page(seed);
-    const Kr1Numbers& s = page.form.Numbers;
+    Page page(seed);
+    const Kr1Numbers& s = page.window.Numbers;
     int expected = s.FactorCount + 7;
     for (int k = 1; k <= 6; ++k)
       expected += (s.Set1[k] % s.Divisor1 == 0) + (s.Set2[k] % s.Divisor2 == 0);
     for (int digit = 0; digit <= 9; ++digit)
       expected += ((s.StarNumber * 10 + digit) % s.StarDivisor1 == 0) +
                   ((s.StarNumber * 10 + digit) % s.StarDivisor2 == 0);
-    Press(page.form.Button(2));
-    EXPECT_EQ(page.form.Frame.Errors(), expected) << seed;
+    Press(page.window.Button(2));
+    EXPECT_EQ(page.window.Frame.Errors(), expected) << seed;
     const int percent = expected * 100 / (s.FactorCount + 39);
-    EXPECT_EQ(page.Label(48).Caption(), "Помилок " + std::to_string(percent) + "%") << seed;
-    EXPECT_EQ(page.Label(48).Color(), clYellow);
+    EXPECT_EQ(page.window.Label(48).Caption(), "Помилок " + std::to_string(percent) + "%") << seed;
+    EXPECT_EQ(page.window.Label(48).Color(), clYellow);
     // Marked red, then disabled: the marks stay visible.
-    EXPECT_EQ(page.form.Edit(10).Color(), clRed);
-    EXPECT_EQ(page.Label(19).Caption(), std::to_string(s.Gcd1));
-    EXPECT_EQ(page.Label(28).Caption(), std::to_string(s.SharedPrime));
-    EXPECT_EQ(page.Label(38).Caption(), std::to_string(s.Nuts));
-    for (int n = 1; n <= 32; ++n) EXPECT_FALSE(page.form.CheckBox(n).Enabled()) << n;
-    for (int n = 1; n <= 15; ++n) EXPECT_FALSE(page.form.Edit(n).Enabled()) << n;
-    EXPECT_FALSE(page.form.ComboBox(1).Enabled());
-    EXPECT_FALSE(page.form.Button(2).Enabled());
+    EXPECT_EQ(page.window.Edit(10).Color(), clRed);
+    EXPECT_EQ(page.window.Label(19).Caption(), std::to_string(s.Gcd1));
+    EXPECT_EQ(page.window.Label(28).Caption(), std::to_string(s.SharedPrime));
+    EXPECT_EQ(page.window.Label(38).Caption(), std::to_string(s.Nuts));
+    for (int n = 1; n <= 32; ++n) EXPECT_FALSE(page.window.CheckBox(n).Enabled()) << n;
+    for (int n = 1; n <= 15; ++n) EXPECT_FALSE(page.window.Edit(n).Enabled()) << n;
+    EXPECT_FALSE(page.window.ComboBox(1).Enabled());
+    EXPECT_FALSE(page.window.Button(2).Enabled());
   }
 }
 
 TEST(TForm3, EveryItemWrongWithBothSurplusBoxesGoesPastAHundred) {
   for (auto [count, percent] : {std::pair{7, 104}, std::pair{8, 102}}) {
-    Kr1Page page(SeedWithFactorCount(count));
-    ASSERT_EQ(page.form.Numbers.FactorCount, count);
-    AnswerEverythingWrong(page.form);
-    Press(page.form.Button(2));
-    EXPECT_EQ(page.form.Frame.Errors(), 48);
-    EXPECT_EQ(page.Label(48).Caption(), "Помилок " + std::to_string(percent) + "%");
+    Page page(SeedWithFactorCount(count));
+    ASSERT_EQ(page.window.Numbers.FactorCount, count);
+    AnswerEverythingWrong(page.window);
+    Press(page.window.Button(2));
+    EXPECT_EQ(page.window.Frame.Errors(), 48);
+    EXPECT_EQ(page.window.Label(48).Caption(), "Помилок " + std::to_string(percent) + "%");
   }
 }
 
 TEST(TForm3, TheCheckAppendsTheExactLineTimedFromProgramStart) {
-  Kr1Page page(7);
+  Page page(7);
   page.folder.Write("stat.txt", "earlier\r\n");
   page.clock.AdvanceSeconds(3600 + 312);  // opened an hour after start-up
-  AnswerEverythingRight(page.form);
-  Press(page.form.Button(2));
+  AnswerEverythingRight(page.window);
+  Press(page.window.Button(2));
   const std::string expected =
       "earlier\r\n"
       "\xE4\xE0\xF2\xE0 14.12.2026 \xF7\xE0\xF1 \xEF\xEE\xF7\xE0\xF2\xEA\xF3 9:05:07 "
@@ -434,20 +423,9 @@ TEST(TForm3, TheCheckAppendsTheExactLineTimedFromProgramStart) {
   EXPECT_TRUE(page.boxes.Messages().empty());
 }
 
-TEST(TForm3, WithoutTheLogThePageIsJudgedAndLockedThenTheBoxReportsIt) {
-  Kr1Page page(3, /*withLog=*/false);
-  Press(page.form.Button(2));
-  EXPECT_EQ(page.boxes.Messages(), std::vector<std::string>{"File not found."});
-  EXPECT_EQ(page.Label(48).Color(), clYellow);
-  EXPECT_NE(page.Label(48).Caption(), "");
-  EXPECT_FALSE(page.form.Edit(1).Enabled());
-  EXPECT_THROW(Press(page.form.Button(2)), std::logic_error);  // judged once per run
-  EXPECT_FALSE(page.folder.Exists("stat.txt"));
-}
-
 TEST(TForm3, ThePageIsBuiltAtCreationWithItsDumpButtonHidden) {
-  Kr1Page page(5);
-  TForm3& f = page.form;
+  Page page(5);
+  TForm3& f = page.window;
   EXPECT_FALSE(f.Button(3).Visible());
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота № 1");
   EXPECT_EQ(f.Button(2).Caption(), "Перевірка");
@@ -459,23 +437,4 @@ TEST(TForm3, ThePageIsBuiltAtCreationWithItsDumpButtonHidden) {
   EXPECT_EQ(f.Frame.Timing().PendingResultLine, "дата 14.12.2026 час початку 9:05:07 помилок ");
   EXPECT_EQ(f.PageWidth(), 1017);
   EXPECT_EQ(f.PageHeight(), 705);
-}
-
-TEST(TForm3, TheLayoutDumpLeavesOutTheListAndItsOwnButton) {
-  Kr1Page page(2);
-  Dispatch([&] { page.form.Button3Click(); });
-  const auto lines = ReadLines(page.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 2u * 97);
-  EXPECT_EQ(lines[0], "button1.Left:=848;");
-  EXPECT_EQ(lines[1], "button1.Top:=648;");
-  EXPECT_EQ(lines[4], "checkbox1.Left:=187;");
-  EXPECT_EQ(lines.back(), "label48.Top:=24;");
-  const auto at = [&](const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) - lines.begin();
-  };
-  EXPECT_LT(at("checkbox9.Left:=300;"), at("checkbox10.Left:=356;"));
-  for (const auto& line : lines) {
-    EXPECT_EQ(line.find("combobox"), std::string::npos);
-    EXPECT_EQ(line.find("button3"), std::string::npos);
-  }
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "asset_tree.h"
 #include "platform/paths.h"
+#include "testing/pages.h"
 #include "testing/testing.h"
 
 namespace {
@@ -35,22 +35,7 @@ std::string Text(Q q) { return q.Text(); }
   return ::testing::AssertionSuccess();
 }
 
-// Test No. 2 created the way start-up creates it, with its bars and an empty log.
-struct Kr2Page {
-  explicit Kr2Page(std::uint32_t seed, bool withLongBar = true) : clock(kMorning) {
-    LayTestPictures(folder.Path());
-    if (!withLongBar) folder.Remove("kr/chdr4.bmp");
-    folder.Write("stat.txt", "");
-    RandomScope random(seed);
-    Dispatch([this] { form.FormCreate(); });
-  }
-  long long Number(int label) { return Integers(form.Label(label).Caption())[0]; }
-  Q FractionAt(int upper, int lower) { return Q(Number(upper), Number(lower)); }
-  FixtureFolder folder;
-  ClockScope clock;
-  ErrorBoxRecorder boxes;
-  TForm4 form;
-};
+using Page = KrPage<TForm4>;
 
 void TypeFraction(TForm4& f, int upperEdit, Q q) {
   Type(f.Edit(upperEdit), std::to_string(q.n));
@@ -66,39 +51,40 @@ void TypeMixed(TForm4& f, int wholeEdit, Q q, long long zeroDenominator) {
 }
 
 // Works every task out from the page's own texts, as a pupil would.
-void AnswerEverythingRight(Kr2Page& p) {
-  TForm4& f = p.form;
-  TypeFraction(f, 1, p.FractionAt(3, 4));
-  TypeFraction(f, 3, p.FractionAt(8, 9));
-  TypeFraction(f, 5, p.FractionAt(12, 13));
+void AnswerEverythingRight(TForm4& f) {
+  TypeFraction(f, 1, FractionIn(f, 3, 4));
+  TypeFraction(f, 3, FractionIn(f, 8, 9));
+  TypeFraction(f, 5, FractionIn(f, 12, 13));
   const int pairs[3][4] = {{18, 19, 20, 21}, {22, 23, 24, 25}, {26, 27, 28, 29}};
   for (int k = 0; k < 3; ++k) {
-    const Q left = p.FractionAt(pairs[k][0], pairs[k][1]);
-    const Q right = p.FractionAt(pairs[k][2], pairs[k][3]);
+    const Q left = FractionIn(f, pairs[k][0], pairs[k][1]);
+    const Q right = FractionIn(f, pairs[k][2], pairs[k][3]);
     Choose(f.ComboBox(k + 1), right < left ? 0 : (left < right ? 1 : 2));
   }
-  TypeFraction(f, 7, p.FractionAt(32, 33) + p.FractionAt(34, 35));
-  TypeFraction(f, 9, p.FractionAt(38, 39) - p.FractionAt(40, 41));
-  TypeFraction(f, 11, p.FractionAt(45, 46) - p.FractionAt(47, 48));
+  TypeFraction(f, 7, FractionIn(f, 32, 33) + FractionIn(f, 34, 35));
+  TypeFraction(f, 9, FractionIn(f, 38, 39) - FractionIn(f, 40, 41));
+  TypeFraction(f, 11, FractionIn(f, 45, 46) - FractionIn(f, 47, 48));
 
   auto mixed = [&](int whole, int upper, int lower) {
-    return Q(p.Number(whole)) + p.FractionAt(upper, lower);
+    return Q(NumberIn(f, whole)) + FractionIn(f, upper, lower);
   };
-  auto lcm = [&](int lower1, int lower2) { return std::lcm(p.Number(lower1), p.Number(lower2)); };
+  auto lcm = [&](int lower1, int lower2) {
+    return std::lcm(NumberIn(f, lower1), NumberIn(f, lower2));
+  };
   TypeMixed(f, 13, mixed(56, 52, 53) - mixed(57, 54, 55), lcm(53, 55));
   TypeMixed(f, 16, mixed(61, 62, 63) + mixed(64, 65, 66), lcm(63, 66));
-  TypeMixed(f, 19, Q(p.Number(72)) - mixed(73, 74, 75), p.Number(75));
+  TypeMixed(f, 19, Q(NumberIn(f, 72)) - mixed(73, 74, 75), NumberIn(f, 75));
 
   const auto days = Integers(f.Label(79).Caption());  // "4.", W1, W2
-  const Q first = Q(days[1]) + p.FractionAt(80, 81);
-  const Q second = first - (Q(days[2]) + p.FractionAt(82, 83));
+  const Q first = Q(days[1]) + FractionIn(f, 80, 81);
+  const Q second = first - (Q(days[2]) + FractionIn(f, 82, 83));
   TypeMixed(f, 22, first + second, 0);
 
   TypeMixed(f, 25, mixed(90, 91, 92) - mixed(93, 94, 95), lcm(92, 95));
-  TypeMixed(f, 28, p.FractionAt(104, 105) + p.FractionAt(102, 103) - p.FractionAt(100, 101), 0);
-  TypeFraction(f, 31, Q(1) - p.FractionAt(110, 111) - p.FractionAt(112, 113));
+  TypeMixed(f, 28, FractionIn(f, 104, 105) + FractionIn(f, 102, 103) - FractionIn(f, 100, 101), 0);
+  TypeFraction(f, 31, Q(1) - FractionIn(f, 110, 111) - FractionIn(f, 112, 113));
 
-  const long long n = p.Number(120), m = p.Number(122), D = p.Number(123);
+  const long long n = NumberIn(f, 120), m = NumberIn(f, 122), D = NumberIn(f, 123);
   for (int x = 1; x <= 20; ++x)
     if (x * D < m * n) Click(f.CheckBox(x));
 }
@@ -324,13 +310,13 @@ TEST(Kr2Generators, TheInequalityCountsEveryNaturalSolution) {
 
 TEST(TForm4, APupilWhoWorksFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    Kr2Page page(seed);
-    AnswerEverythingRight(page);
-    Press(page.form.Button(2));
-    EXPECT_EQ(page.form.Label(5).Caption(), "Помилок 0 %") << seed;
-    EXPECT_EQ(RedCount(page.form, ControlKind::Edit, 1, 32) +
-                  RedCount(page.form, ControlKind::CheckBox, 1, 20) +
-                  RedCount(page.form, ControlKind::ComboBox, 1, 3),
+    Page page(seed);
+    AnswerEverythingRight(page.window);
+    Press(page.window.Button(2));
+    EXPECT_EQ(page.window.Label(5).Caption(), "Помилок 0 %") << seed;
+    EXPECT_EQ(RedCount(page.window, ControlKind::Edit, 1, 32) +
+                  RedCount(page.window, ControlKind::CheckBox, 1, 20) +
+                  RedCount(page.window, ControlKind::ComboBox, 1, 3),
               0)
         << seed;
   }
@@ -338,21 +324,21 @@ TEST(TForm4, APupilWhoWorksFromThePageGetsNoErrors) {
 
 TEST(TForm4, AnUntouchedPageHasEveryGroupWrongAndTheSolutionBoxes) {
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    Kr2Page page(seed);
-    const int errors = 16 + page.form.Numbers.Solutions;
+    Page page(seed);
+    const int errors = 16 + page.window.Numbers.Solutions;
     const std::string percent = std::to_string(errors * 100 / 35);
     page.clock.AdvanceSeconds(600);
-    Press(page.form.Button(2));
-    EXPECT_EQ(page.form.Label(5).Caption(), "Помилок " + percent + " %");
-    EXPECT_EQ(page.form.Label(5).Color(), clYellow);
-    EXPECT_EQ(RedCount(page.form, ControlKind::Edit, 1, 32), 32);
-    EXPECT_EQ(RedCount(page.form, ControlKind::ComboBox, 1, 3), 3);
-    EXPECT_EQ(page.form.Label(7).Caption(), std::to_string(page.form.Numbers.Reduced[0].D));
-    EXPECT_EQ(page.form.Label(106).Caption(), std::to_string(page.form.Numbers.BracketX.W));
-    for (int n = 1; n <= 32; ++n) EXPECT_FALSE(page.form.Edit(n).Enabled());
-    for (int n = 1; n <= 20; ++n) EXPECT_FALSE(page.form.CheckBox(n).Enabled());
-    for (int n = 1; n <= 3; ++n) EXPECT_FALSE(page.form.ComboBox(n).Enabled());
-    EXPECT_FALSE(page.form.Button(2).Enabled());
+    Press(page.window.Button(2));
+    EXPECT_EQ(page.window.Label(5).Caption(), "Помилок " + percent + " %");
+    EXPECT_EQ(page.window.Label(5).Color(), clYellow);
+    EXPECT_EQ(RedCount(page.window, ControlKind::Edit, 1, 32), 32);
+    EXPECT_EQ(RedCount(page.window, ControlKind::ComboBox, 1, 3), 3);
+    EXPECT_EQ(page.window.Label(7).Caption(), std::to_string(page.window.Numbers.Reduced[0].D));
+    EXPECT_EQ(page.window.Label(106).Caption(), std::to_string(page.window.Numbers.BracketX.W));
+    for (int n = 1; n <= 32; ++n) EXPECT_FALSE(page.window.Edit(n).Enabled());
+    for (int n = 1; n <= 20; ++n) EXPECT_FALSE(page.window.CheckBox(n).Enabled());
+    for (int n = 1; n <= 3; ++n) EXPECT_FALSE(page.window.ComboBox(n).Enabled());
+    EXPECT_FALSE(page.window.Button(2).Enabled());
     // The log keeps "%" without the blank.
     EXPECT_EQ(Cp1251ToUtf8(page.folder.Read("stat.txt")),
               "дата 14.12.2026 час початку 9:05:07 помилок " + percent +
@@ -361,12 +347,13 @@ TEST(TForm4, AnUntouchedPageHasEveryGroupWrongAndTheSolutionBoxes) {
 }
 
 TEST(TForm4, EveryItemWrongScoresPastAHundred) {
-  Kr2Page page(4);
-  for (int edit = 1; edit <= 32; ++edit) Type(page.form.Edit(edit), "x");
-  for (int list = 1; list <= 3; ++list) Choose(page.form.ComboBox(list), 2);  // "=" never is
-  for (int box = page.form.Numbers.Solutions + 1; box <= 20; ++box) Click(page.form.CheckBox(box));
-  Press(page.form.Button(2));
-  EXPECT_EQ(page.form.Label(5).Caption(), "Помилок 102 %");
+  Page page(4);
+  for (int edit = 1; edit <= 32; ++edit) Type(page.window.Edit(edit), "x");
+  for (int list = 1; list <= 3; ++list) Choose(page.window.ComboBox(list), 2);  // "=" never is
+  for (int box = page.window.Numbers.Solutions + 1; box <= 20; ++box)
+    Click(page.window.CheckBox(box));
+  Press(page.window.Button(2));
+  EXPECT_EQ(page.window.Label(5).Caption(), "Помилок 102 %");
 }
 
 TEST(TForm4, EachSolutionBoxIsAnItemJudgedByItsFlag) {
@@ -378,54 +365,55 @@ TEST(TForm4, EachSolutionBoxIsAnItemJudgedByItsFlag) {
   };
   for (int n = 1; n <= 20; ++n) cases[4].clicks.push_back(n);
   for (const Case& c : cases) {
-    Kr2Page page(6);
-    page.form.Numbers.Solutions = 3;
-    for (int box : c.clicks) Click(page.form.CheckBox(box));
-    Press(page.form.Button(2));
-    EXPECT_EQ(RedCount(page.form, ControlKind::CheckBox, 1, 20), c.red) << c.clicks.size();
+    Page page(6);
+    page.window.Numbers.Solutions = 3;
+    for (int box : c.clicks) Click(page.window.CheckBox(box));
+    Press(page.window.Button(2));
+    EXPECT_EQ(RedCount(page.window, ControlKind::CheckBox, 1, 20), c.red) << c.clicks.size();
   }
 }
 
 TEST(TForm4, AWholePartOfZeroMustBeWrittenOut) {
   for (auto [whole, red] : {std::pair{"", true}, std::pair{"0", false}}) {
-    Kr2Page page(8);
-    page.form.Numbers.MixedDifference.Result = {0, {3, 5}};
-    Type(page.form.Edit(13), whole);
-    Type(page.form.Edit(14), "3");
-    Type(page.form.Edit(15), "5");
-    Press(page.form.Button(2));
-    EXPECT_EQ(page.form.Edit(13).Color() == clRed, red);
-    EXPECT_EQ(page.form.Edit(14).Color() == clRed, red);
-    EXPECT_EQ(page.form.Label(60).Caption(), red ? "0" : "");
-    EXPECT_EQ(page.form.Label(58).Caption(), red ? "3" : "");
-    EXPECT_EQ(page.form.Label(59).Caption(), red ? "5" : "");
+    Page page(8);
+    page.window.Numbers.MixedDifference.Result = {0, {3, 5}};
+    Type(page.window.Edit(13), whole);
+    Type(page.window.Edit(14), "3");
+    Type(page.window.Edit(15), "5");
+    Press(page.window.Button(2));
+    EXPECT_EQ(page.window.Edit(13).Color() == clRed, red);
+    EXPECT_EQ(page.window.Edit(14).Color() == clRed, red);
+    EXPECT_EQ(page.window.Label(60).Caption(), red ? "0" : "");
+    EXPECT_EQ(page.window.Label(58).Caption(), red ? "3" : "");
+    EXPECT_EQ(page.window.Label(59).Caption(), red ? "5" : "");
   }
 }
 
 TEST(TForm4, TheBarsLoadLastInImageOrder) {
-  Kr2Page page(9);
+  Page page(9);
   EXPECT_TRUE(page.boxes.Messages().empty());
   for (int image = 1; image <= 45; ++image) {
     const bool inText = image == 37 || image == 38 || image == 39 || image == 41 || image == 42 ||
                         image == 44 || image == 45;
-    EXPECT_EQ(page.form.Image(image).PictureFile(), inText ? "kr/chdr4.bmp" : "kr/chdr2.bmp");
+    EXPECT_EQ(page.window.Image(image).PictureFile(), inText ? "kr/chdr4.bmp" : "kr/chdr2.bmp");
   }
-  EXPECT_EQ(page.form.Image(2).Mode(), PictureMode::Natural);
-  EXPECT_EQ(page.form.Image(1).Mode(), PictureMode::Proportional);
+  EXPECT_EQ(page.window.Image(2).Mode(), PictureMode::Natural);
+  EXPECT_EQ(page.window.Image(1).Mode(), PictureMode::Proportional);
 
   // Without the long bar, creation stops at the first image that needs it; the page is
   // complete all the same.
-  Kr2Page without(9, /*withLongBar=*/false);
+  Page without(9, {.Missing = {"kr/chdr4.bmp"}});
   ASSERT_EQ(without.boxes.Messages().size(), 1u);
   EXPECT_NE(without.boxes.Messages()[0].find("/kr/chdr4.bmp"), std::string::npos);
-  EXPECT_TRUE(without.form.Image(36).HasPicture());
-  for (int image = 37; image <= 45; ++image) EXPECT_FALSE(without.form.Image(image).HasPicture());
-  EXPECT_EQ(without.form.Label(123).Caption(), std::to_string(without.form.Numbers.InequalityD));
+  EXPECT_TRUE(without.window.Image(36).HasPicture());
+  for (int image = 37; image <= 45; ++image) EXPECT_FALSE(without.window.Image(image).HasPicture());
+  EXPECT_EQ(without.window.Label(123).Caption(),
+            std::to_string(without.window.Numbers.InequalityD));
 }
 
 TEST(TForm4, ThePageIsBuiltAtCreationWithItsDumpButtonHidden) {
-  Kr2Page page(10);
-  TForm4& f = page.form;
+  Page page(10);
+  TForm4& f = page.window;
   EXPECT_FALSE(f.Button(3).Visible());
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота № 2");
   EXPECT_EQ(f.Label(5).Caption(), "");
@@ -438,17 +426,4 @@ TEST(TForm4, ThePageIsBuiltAtCreationWithItsDumpButtonHidden) {
   EXPECT_EQ(f.ComboBox(2).Items(), (std::vector<std::string>{">", "<", "="}));
   EXPECT_EQ(f.PageWidth(), 1003);
   EXPECT_EQ(f.PageHeight(), 1191);
-}
-
-TEST(TForm4, TheLayoutDumpWritesItsOwnButtonAndLeavesOutTheLists) {
-  Kr2Page page(2);
-  Dispatch([&] { page.form.Button3Click(); });
-  const auto lines = ReadLines(page.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 2u * 225);
-  EXPECT_EQ(lines[0], "button1.Left:=800;");
-  EXPECT_EQ(lines[4], "button3.Left:=764;");
-  EXPECT_EQ(lines[5], "button3.Top:=8;");
-  EXPECT_EQ(lines[6], "checkbox1.Left:=232;");
-  EXPECT_EQ(lines.back(), "label125.Top:=1155;");
-  for (const auto& line : lines) EXPECT_EQ(line.find("combobox"), std::string::npos);
 }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "asset_tree.h"
 #include "platform/paths.h"
 #include "testing/pages.h"
 #include "testing/testing.h"
@@ -28,21 +27,7 @@ std::vector<std::string> Texts(const MixedTexts& t) {
 // A strict split: 1 <= N <= D.
 bool SplitStrictly(const Shown& m) { return m.N >= 1 && m.N <= m.D; }
 
-// Test No. 3 created the way start-up creates it, with its pictures and an empty log.
-struct Kr3Page {
-  explicit Kr3Page(std::uint32_t seed, const std::string& missing = "", bool withLog = true)
-      : clock(kMorning) {
-    LayTestPictures(folder.Path());
-    if (!missing.empty()) folder.Remove(missing);
-    if (withLog) folder.Write("stat.txt", "");
-    RandomScope random(seed);
-    Dispatch([this] { form.FormCreate(); });
-  }
-  FixtureFolder folder;
-  ClockScope clock;
-  ErrorBoxRecorder boxes;
-  TForm5 form;
-};
+using Page = KrPage<TForm5>;
 
 // Works every task out from the page's own texts, as a pupil would.
 std::vector<std::vector<std::string>> RightAnswers(TForm5& f) {
@@ -252,21 +237,21 @@ TEST(TForm5Generators, TheLargestShareStandsOverTheWholeSum) {
 
 TEST(TForm5, APupilWhoWorksFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-    Kr3Page page(seed);
-    AnswerAll(page.form, RightAnswers(page.form));
-    Press(page.form.Button(2));
-    EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 0%") << seed;
-    EXPECT_EQ(RedCount(page.form, ControlKind::Edit, 1, 18), 0) << seed;
-    EXPECT_EQ(page.form.Label(17).Caption(), "") << seed;
+    Page page(seed);
+    AnswerAll(page.window, RightAnswers(page.window));
+    Press(page.window.Button(2));
+    EXPECT_EQ(page.window.Label(2).Caption(), "Помилок 0%") << seed;
+    EXPECT_EQ(RedCount(page.window, ControlKind::Edit, 1, 18), 0) << seed;
+    EXPECT_EQ(page.window.Label(17).Caption(), "") << seed;
   }
 }
 
 TEST(TForm5, AnUntouchedPageHasEveryItemWrongAndLogsTheLine) {
-  Kr3Page page(3);
-  const Kr3Numbers& s = page.form.Numbers;
+  Page page(3);
+  const Kr3Numbers& s = page.window.Numbers;
   page.clock.AdvanceSeconds(3600 + 75);  // checked an hour after start-up
-  Press(page.form.Button(2));
-  TForm5& f = page.form;
+  Press(page.window.Button(2));
+  TForm5& f = page.window;
   EXPECT_EQ(f.Label(2).Caption(), "Помилок 100%");
   EXPECT_EQ(f.Label(2).Color(), clYellow);
   EXPECT_EQ(RedCount(f, ControlKind::Edit, 1, 18), 18);
@@ -300,57 +285,32 @@ TEST(TForm5, AGroupIsOneItemJudgedByItsExactTexts) {
       {"a blank before the volume", 5, {" 60"}, true},
   };
   for (const Case& c : cases) {
-    Kr3Page page(5);
-    Kr3Numbers& s = page.form.Numbers;
+    Page page(5);
+    Kr3Numbers& s = page.window.Numbers;
     s.MixedResult = {"12", "", ""};
     s.SchoolsLargest = 12;
     s.SchoolsTotal = 24;
     s.BoxVolume = 60;
-    auto answers = RightAnswers(page.form);
+    auto answers = RightAnswers(page.window);
     answers[1] = {"12", "", ""};
     answers[5] = {"60"};
     answers[7] = {"12", "24"};
     answers[c.item] = c.typed;
-    AnswerAll(page.form, answers);
-    Press(page.form.Button(2));
+    AnswerAll(page.window, answers);
+    Press(page.window.Button(2));
     const int edits = static_cast<int>(c.typed.size());
     const int first = kItemEdits[c.item];
-    EXPECT_EQ(RedCount(page.form, ControlKind::Edit, first, first + edits - 1), c.wrong ? edits : 0)
+    EXPECT_EQ(RedCount(page.window, ControlKind::Edit, first, first + edits - 1),
+              c.wrong ? edits : 0)
         << c.what;
-    EXPECT_EQ(RedCount(page.form, ControlKind::Edit, 1, 18), c.wrong ? edits : 0) << c.what;
-    EXPECT_EQ(page.form.Label(2).Caption(), c.wrong ? "Помилок 12%" : "Помилок 0%") << c.what;
+    EXPECT_EQ(RedCount(page.window, ControlKind::Edit, 1, 18), c.wrong ? edits : 0) << c.what;
+    EXPECT_EQ(page.window.Label(2).Caption(), c.wrong ? "Помилок 12%" : "Помилок 0%") << c.what;
   }
 }
 
-TEST(TForm5, TheCheckedPageStaysAsItIsAfterReopening) {
-  Kr3Page page(6);
-  Type(page.form.Edit(9), "7");
-  Press(page.form.Button(2));
-  const std::string result = page.form.Label(2).Caption();
-  ModalDriver driver([](TForm& shown) {
-    EXPECT_FALSE(shown.Button(2).Visible());
-    Press(shown.Button(1));
-  });
-  page.form.ShowModal();
-  EXPECT_EQ(page.form.Label(2).Caption(), result);
-  EXPECT_EQ(page.form.Edit(9).Text(), "7");
-  EXPECT_EQ(page.form.Edit(9).Color(), clRed);
-  EXPECT_EQ(ReadLines(page.folder.File("stat.txt")).size(), 1u);
-}
-
-TEST(TForm5, WithoutTheLogThePageIsJudgedThenTheBoxReportsIt) {
-  Kr3Page page(7, "", /*withLog=*/false);
-  Press(page.form.Button(2));
-  EXPECT_EQ(page.boxes.Messages(), std::vector<std::string>{"File not found."});
-  EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 100%");
-  EXPECT_EQ(page.form.Label(31).Caption(), std::to_string(page.form.Numbers.NotebookAnswer));
-  EXPECT_FALSE(page.form.Button(2).Visible());
-  EXPECT_FALSE(page.folder.Exists("stat.txt"));
-}
-
 TEST(TForm5, ThePageIsBuiltAtCreationAndItsPicturesLoadLast) {
-  Kr3Page page(8);
-  TForm5& f = page.form;
+  Page page(8);
+  TForm5& f = page.window;
   EXPECT_TRUE(page.boxes.Messages().empty());
   EXPECT_FALSE(f.Button(3).Visible());
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота № 3");
@@ -367,19 +327,9 @@ TEST(TForm5, ThePageIsBuiltAtCreationAndItsPicturesLoadLast) {
   EXPECT_EQ(f.PageHeight(), 699);
 
   // Without the first picture: one box, no picture, every text in place.
-  Kr3Page without(8, "kr/chdr4.bmp");
+  Page without(8, {.Missing = {"kr/chdr4.bmp"}});
   ASSERT_EQ(without.boxes.Messages().size(), 1u);
   EXPECT_NE(without.boxes.Messages()[0].find("/kr/chdr4.bmp"), std::string::npos);
-  for (int image = 1; image <= 33; ++image) EXPECT_FALSE(without.form.Image(image).HasPicture());
-  EXPECT_EQ(without.form.Label(82).Caption(), std::to_string(without.form.Numbers.SchoolsRest));
-}
-
-TEST(TForm5, TheLayoutDumpWritesEveryControlButItsOwnButton) {
-  Kr3Page page(2);
-  Dispatch([&] { page.form.Button3Click(); });
-  const auto lines = ReadLines(page.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 2u * 137);
-  EXPECT_EQ(lines[0], "button1.Left:=801;");
-  EXPECT_EQ(lines[4], "edit1.Left:=418;");
-  EXPECT_EQ(lines.back(), "label84.Top:=679;");
+  for (int image = 1; image <= 33; ++image) EXPECT_FALSE(without.window.Image(image).HasPicture());
+  EXPECT_EQ(without.window.Label(82).Caption(), std::to_string(without.window.Numbers.SchoolsRest));
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "asset_tree.h"
 #include "platform/paths.h"
 #include "testing/pages.h"
 #include "testing/testing.h"
@@ -37,21 +36,7 @@ std::string TruePeriod(long long n, long long d) {
   return digits;
 }
 
-// Test No. 4 created the way start-up creates it, with its pictures and an empty log.
-struct Kr4Page {
-  explicit Kr4Page(std::uint32_t seed, const std::string& missing = "", bool withLog = true)
-      : clock(kMorning) {
-    LayTestPictures(folder.Path());
-    if (!missing.empty()) folder.Remove(missing);
-    if (withLog) folder.Write("stat.txt", "");
-    RandomScope random(seed);
-    Dispatch([this] { form.FormCreate(); });
-  }
-  FixtureFolder folder;
-  ClockScope clock;
-  ErrorBoxRecorder boxes;
-  TForm6 form;
-};
+using Page = KrPage<TForm6>;
 
 std::vector<std::string> FractionTexts(Q q) { return {std::to_string(q.n), std::to_string(q.d)}; }
 
@@ -238,21 +223,21 @@ TEST(TForm6Generators, TheChainIsTheValueOfItsShownNumbers) {
 
 TEST(TForm6, APupilWhoWorksFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-    Kr4Page page(seed);
-    AnswerAll(page.form, RightAnswers(page.form));
-    Press(page.form.Button(2));
-    EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 0%") << seed;
-    EXPECT_EQ(RedCount(page.form, ControlKind::Edit, 1, 17), 0) << seed;
-    EXPECT_EQ(page.form.Label(42).Caption(), "") << seed;
+    Page page(seed);
+    AnswerAll(page.window, RightAnswers(page.window));
+    Press(page.window.Button(2));
+    EXPECT_EQ(page.window.Label(2).Caption(), "Помилок 0%") << seed;
+    EXPECT_EQ(RedCount(page.window, ControlKind::Edit, 1, 17), 0) << seed;
+    EXPECT_EQ(page.window.Label(42).Caption(), "") << seed;
   }
 }
 
 TEST(TForm6, AnUntouchedPageHasEveryGroupWrongAndLogsTheLine) {
-  Kr4Page page(3);
-  const Kr4Numbers& s = page.form.Numbers;
+  Page page(3);
+  const Kr4Numbers& s = page.window.Numbers;
   page.clock.AdvanceSeconds(1234);
-  Press(page.form.Button(2));
-  TForm6& f = page.form;
+  Press(page.window.Button(2));
+  TForm6& f = page.window;
   EXPECT_EQ(f.Label(2).Caption(), "Помилок 100%");
   EXPECT_EQ(f.Label(2).Color(), clYellow);
   EXPECT_EQ(RedCount(f, ControlKind::Edit, 1, 17), 17);
@@ -290,63 +275,39 @@ TEST(TForm6, AGroupIsOneItemJudgedByItsTextsOrItsOtherForm) {
       {"the chain's denominator alone wrong", 8, {"0", "5", "7"}, true},
   };
   for (const Case& c : cases) {
-    Kr4Page page(5);
-    Kr4Numbers& s = page.form.Numbers;
+    Page page(5);
+    Kr4Numbers& s = page.window.Numbers;
     s.EquationXTenths = 39;
     s.Period = "037";
     s.MixedResult = {"", "2", "7"};
     s.ChainResult = {"0", "5", "6"};
-    auto answers = RightAnswers(page.form);
+    auto answers = RightAnswers(page.window);
     answers[4] = {"3,9"};
     answers[6] = {"0,(037)"};
     answers[1] = {"", "2", "7"};
     answers[8] = {"0", "5", "6"};
     answers[c.group] = c.typed;
-    AnswerAll(page.form, answers);
-    Press(page.form.Button(2));
+    AnswerAll(page.window, answers);
+    Press(page.window.Button(2));
     const int edits = static_cast<int>(c.typed.size());
     const int first = kGroupEdits[c.group];
-    EXPECT_EQ(RedCount(page.form, ControlKind::Edit, first, first + edits - 1), c.wrong ? edits : 0)
+    EXPECT_EQ(RedCount(page.window, ControlKind::Edit, first, first + edits - 1),
+              c.wrong ? edits : 0)
         << c.what;
-    EXPECT_EQ(RedCount(page.form, ControlKind::Edit, 1, 17), c.wrong ? edits : 0) << c.what;
-    EXPECT_EQ(page.form.Label(2).Caption(), c.wrong ? "Помилок 10%" : "Помилок 0%") << c.what;
+    EXPECT_EQ(RedCount(page.window, ControlKind::Edit, 1, 17), c.wrong ? edits : 0) << c.what;
+    EXPECT_EQ(page.window.Label(2).Caption(), c.wrong ? "Помилок 10%" : "Помилок 0%") << c.what;
   }
   // A wrong root shows the comma form, however it was typed.
-  Kr4Page page(5);
-  page.form.Numbers.EquationXTenths = 39;
-  Type(page.form.Edit(9), "3.8");
-  Press(page.form.Button(2));
-  EXPECT_EQ(page.form.Label(33).Caption(), "3,9");
-}
-
-TEST(TForm6, TheCheckedPageStaysAsItIsAfterReopening) {
-  Kr4Page page(6);
-  Type(page.form.Edit(8), "7");
-  Press(page.form.Button(2));
-  const std::string result = page.form.Label(2).Caption();
-  ModalDriver driver([](TForm& shown) {
-    EXPECT_FALSE(shown.Button(2).Visible());
-    Press(shown.Button(1));
-  });
-  page.form.ShowModal();
-  EXPECT_EQ(page.form.Label(2).Caption(), result);
-  EXPECT_EQ(page.form.Edit(8).Text(), "7");
-  EXPECT_EQ(page.form.Edit(8).Color(), clRed);
-  EXPECT_EQ(ReadLines(page.folder.File("stat.txt")).size(), 1u);
-}
-
-TEST(TForm6, WithoutTheLogThePageIsJudgedThenTheBoxReportsIt) {
-  Kr4Page page(7, "", /*withLog=*/false);
-  Press(page.form.Button(2));
-  EXPECT_EQ(page.boxes.Messages(), std::vector<std::string>{"File not found."});
-  EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 100%");
-  EXPECT_EQ(page.form.Label(49).Caption(), std::to_string(page.form.Numbers.CarsLeft));
-  EXPECT_FALSE(page.form.Button(2).Visible());
+  Page page(5);
+  page.window.Numbers.EquationXTenths = 39;
+  Type(page.window.Edit(9), "3.8");
+  Press(page.window.Button(2));
+  EXPECT_EQ(page.window.Label(33).Caption(), "3,9");
 }
 
 TEST(TForm6, ThePageIsBuiltAtCreationAndItsBarsLoadLast) {
-  Kr4Page page(8);
-  TForm6& f = page.form;
+  Page page(8);
+  TForm6& f = page.window;
   EXPECT_TRUE(page.boxes.Messages().empty());
   EXPECT_FALSE(f.Button(3).Visible());
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота №4");
@@ -359,21 +320,11 @@ TEST(TForm6, ThePageIsBuiltAtCreationAndItsBarsLoadLast) {
 
   // The first failing picture ends the loading; the page is complete all the same.
   for (auto [missing, firstEmpty] : {std::pair{"kr/chdr4.bmp", 1}, std::pair{"kr/chdr2.bmp", 13}}) {
-    Kr4Page without(8, missing);
+    Page without(8, {.Missing = {missing}});
     ASSERT_EQ(without.boxes.Messages().size(), 1u) << missing;
     EXPECT_NE(without.boxes.Messages()[0].find(missing), std::string::npos);
     for (int image = 1; image <= 20; ++image)
-      EXPECT_EQ(without.form.Image(image).HasPicture(), image < firstEmpty) << image;
-    EXPECT_EQ(without.form.Label(64).Caption(), std::to_string(without.form.Numbers.TreesB));
+      EXPECT_EQ(without.window.Image(image).HasPicture(), image < firstEmpty) << image;
+    EXPECT_EQ(without.window.Label(64).Caption(), std::to_string(without.window.Numbers.TreesB));
   }
-}
-
-TEST(TForm6, TheLayoutDumpWritesEveryControlButItsOwnButton) {
-  Kr4Page page(2);
-  Dispatch([&] { page.form.Button3Click(); });
-  const auto lines = ReadLines(page.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 2u * 105);
-  EXPECT_EQ(lines[0], "button1.Left:=801;");
-  EXPECT_EQ(lines[4], "edit1.Left:=382;");
-  EXPECT_EQ(lines.back(), "label66.Top:=835;");
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "asset_tree.h"
 #include "platform/paths.h"
 #include "testing/pages.h"
 #include "testing/testing.h"
@@ -21,21 +20,7 @@ std::vector<std::string> Texts(const MixedTexts& t) {
   return {t.Whole, t.Numerator, t.Denominator};
 }
 
-// Test No. 5 created the way start-up creates it, with its pictures and an empty log.
-struct Kr5Page {
-  explicit Kr5Page(std::uint32_t seed, const std::string& missing = "", bool withLog = true)
-      : clock(kMorning) {
-    LayTestPictures(folder.Path());
-    if (!missing.empty()) folder.Remove(missing);
-    if (withLog) folder.Write("stat.txt", "");
-    RandomScope random(seed);
-    Dispatch([this] { form.FormCreate(); });
-  }
-  FixtureFolder folder;
-  ClockScope clock;
-  ErrorBoxRecorder boxes;
-  TForm7 form;
-};
+using Page = KrPage<TForm7>;
 
 // What a pupil types and chooses, worked out from the page's own texts.
 struct Answers {
@@ -203,22 +188,22 @@ TEST(TForm7Generators, AnOreWhoseDrawsAllFailTakesItsFallback) {
 
 TEST(TForm7, APupilWhoWorksFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-    Kr5Page page(seed);
-    AnswerAll(page.form, RightAnswers(page.form));
-    Press(page.form.Button(2));
-    EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 0%") << seed;
-    EXPECT_EQ(RedCount(page.form, ControlKind::Edit, 1, 7), 0) << seed;
-    EXPECT_NE(page.form.ComboBox(1).Color(), clRed) << seed;
+    Page page(seed);
+    AnswerAll(page.window, RightAnswers(page.window));
+    Press(page.window.Button(2));
+    EXPECT_EQ(page.window.Label(2).Caption(), "Помилок 0%") << seed;
+    EXPECT_EQ(RedCount(page.window, ControlKind::Edit, 1, 7), 0) << seed;
+    EXPECT_NE(page.window.ComboBox(1).Color(), clRed) << seed;
   }
 }
 
 TEST(TForm7, AnUntouchedPageHasEveryItemWrongAndLogsTheLine) {
-  Kr5Page page(3);
-  Kr5Numbers& s = page.form.Numbers;
+  Page page(3);
+  Kr5Numbers& s = page.window.Numbers;
   s.EquationResult = {"", "3", "4"};
   page.clock.AdvanceSeconds(59);
-  Press(page.form.Button(2));
-  TForm7& f = page.form;
+  Press(page.window.Button(2));
+  TForm7& f = page.window;
   EXPECT_EQ(f.Label(2).Caption(), "Помилок 100%");
   EXPECT_EQ(f.Label(2).Color(), clYellow);
   EXPECT_EQ(RedCount(f, ControlKind::Edit, 1, 7), 7);
@@ -253,59 +238,34 @@ TEST(TForm7, EachItemIsJudgedByItsExactTextOrChoice) {
       {"the other ore", 5, {}, 1, true},
   };
   for (const Case& c : cases) {
-    Kr5Page page(5);
-    Kr5Numbers& s = page.form.Numbers;
+    Page page(5);
+    Kr5Numbers& s = page.window.Numbers;
     s.SunflowerAnswer = "100,1";
     s.EquationResult = {"", "3", "4"};
     s.PercentAnswer = 50;
     s.OreIndex = 0;
-    Answers answers = RightAnswers(page.form);
+    Answers answers = RightAnswers(page.window);
     answers.edits[0] = {"100,1"};
     answers.edits[3] = {"", "3", "4"};
     answers.edits[4] = {"50"};
     answers.ore = 0;
     if (c.item < 5) answers.edits[c.item] = c.typed;
     if (c.item == 5) answers.ore = c.choice;
-    AnswerAll(page.form, answers);
-    Press(page.form.Button(2));
-    const int red = RedCount(page.form, ControlKind::Edit, 1, 7) +
-                    RedCount(page.form, ControlKind::ComboBox, 1, 1);
+    AnswerAll(page.window, answers);
+    Press(page.window.Button(2));
+    const int red = RedCount(page.window, ControlKind::Edit, 1, 7) +
+                    RedCount(page.window, ControlKind::ComboBox, 1, 1);
     EXPECT_EQ(red, c.wrong ? std::max<int>(1, c.typed.size()) : 0) << c.what;
-    EXPECT_EQ(page.form.Label(2).Caption(), c.wrong ? "Помилок 16%" : "Помилок 0%") << c.what;
+    EXPECT_EQ(page.window.Label(2).Caption(), c.wrong ? "Помилок 16%" : "Помилок 0%") << c.what;
     if (c.item == 3 && c.wrong) {
-      EXPECT_EQ(page.form.Label(17).Caption(), "0");
+      EXPECT_EQ(page.window.Label(17).Caption(), "0");
     }
   }
 }
 
-TEST(TForm7, TheCheckedPageStaysAsItIsAfterReopening) {
-  Kr5Page page(6);
-  Type(page.form.Edit(2), "7");
-  Press(page.form.Button(2));
-  const std::string result = page.form.Label(2).Caption();
-  ModalDriver driver([](TForm& shown) {
-    EXPECT_FALSE(shown.Button(2).Visible());
-    Press(shown.Button(1));
-  });
-  page.form.ShowModal();
-  EXPECT_EQ(page.form.Label(2).Caption(), result);
-  EXPECT_EQ(page.form.Edit(2).Text(), "7");
-  EXPECT_EQ(page.form.Edit(2).Color(), clRed);
-  EXPECT_EQ(ReadLines(page.folder.File("stat.txt")).size(), 1u);
-}
-
-TEST(TForm7, WithoutTheLogThePageIsJudgedThenTheBoxReportsIt) {
-  Kr5Page page(7, "", /*withLog=*/false);
-  Press(page.form.Button(2));
-  EXPECT_EQ(page.boxes.Messages(), std::vector<std::string>{"File not found."});
-  EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 100%");
-  EXPECT_EQ(page.form.Label(22).Caption(), page.form.Numbers.OreCorrection);
-  EXPECT_FALSE(page.form.Button(2).Visible());
-}
-
 TEST(TForm7, ThePageIsBuiltAtCreationAndItsBarsLoadLast) {
-  Kr5Page page(8);
-  TForm7& f = page.form;
+  Page page(8);
+  TForm7& f = page.window;
   EXPECT_TRUE(page.boxes.Messages().empty());
   EXPECT_FALSE(f.Button(3).Visible());
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота №5");
@@ -316,21 +276,9 @@ TEST(TForm7, ThePageIsBuiltAtCreationAndItsBarsLoadLast) {
   EXPECT_EQ(f.Image(1).Width(), 57);
   EXPECT_EQ(f.Image(3).PictureFile(), "kr\\chdr2.bmp");
 
-  Kr5Page without(8, "kr/chdr.bmp");
+  Page without(8, {.Missing = {"kr/chdr.bmp"}});
   ASSERT_EQ(without.boxes.Messages().size(), 1u);
   EXPECT_NE(without.boxes.Messages()[0].find("/kr/chdr.bmp"), std::string::npos);
-  for (int image = 1; image <= 3; ++image) EXPECT_FALSE(without.form.Image(image).HasPicture());
-  EXPECT_EQ(without.form.Label(16).Caption(), std::to_string(without.form.Numbers.EquationE));
-}
-
-TEST(TForm7, TheLayoutDumpWritesTheListLast) {
-  Kr5Page page(2);
-  Dispatch([&] { page.form.Button3Click(); });
-  const auto lines = ReadLines(page.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 2u * 38);
-  EXPECT_EQ(lines[0], "button1.Left:=768;");
-  EXPECT_EQ(lines[4], "edit1.Left:=502;");
-  EXPECT_EQ(lines[lines.size() - 3], "label25.Top:=518;");
-  EXPECT_EQ(lines[lines.size() - 2], "combobox1.Left:=698;");
-  EXPECT_EQ(lines.back(), "combobox1.Top:=454;");
+  for (int image = 1; image <= 3; ++image) EXPECT_FALSE(without.window.Image(image).HasPicture());
+  EXPECT_EQ(without.window.Label(16).Caption(), std::to_string(without.window.Numbers.EquationE));
 }

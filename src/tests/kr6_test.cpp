@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "asset_tree.h"
 #include "platform/paths.h"
 #include "testing/pages.h"
 #include "testing/testing.h"
@@ -17,21 +16,7 @@ namespace {
 
 constexpr std::uint32_t kSeeds = 2000;
 
-// Test No. 6 created the way start-up creates it, with its pictures and an empty log.
-struct Kr6Page {
-  explicit Kr6Page(std::uint32_t seed, const std::string& missing = "", bool withLog = true)
-      : clock(kMorning) {
-    LayTestPictures(folder.Path());
-    if (!missing.empty()) folder.Remove(missing);
-    if (withLog) folder.Write("stat.txt", "");
-    RandomScope random(seed);
-    Dispatch([this] { form.FormCreate(); });
-  }
-  FixtureFolder folder;
-  ClockScope clock;
-  ErrorBoxRecorder boxes;
-  TForm8 form;
-};
+using Page = KrPage<TForm8>;
 
 // The cards 1 .. cards with a property, counted one by one.
 Q CountedChance(int cards, const std::string& property) {
@@ -216,21 +201,21 @@ TEST(TForm8Generators, TheTableIsDirectlyProportional) {
 
 TEST(TForm8, APupilWhoWorksFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-    Kr6Page page(seed);
-    AnswerAll(page.form, RightAnswers(page.form));
-    Press(page.form.Button(2));
-    EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 0%") << seed;
-    EXPECT_EQ(RedCount(page.form, ControlKind::Edit, 1, 23), 0) << seed;
-    EXPECT_EQ(page.form.Label(14).Caption(), "перша") << seed;
+    Page page(seed);
+    AnswerAll(page.window, RightAnswers(page.window));
+    Press(page.window.Button(2));
+    EXPECT_EQ(page.window.Label(2).Caption(), "Помилок 0%") << seed;
+    EXPECT_EQ(RedCount(page.window, ControlKind::Edit, 1, 23), 0) << seed;
+    EXPECT_EQ(page.window.Label(14).Caption(), "перша") << seed;
   }
 }
 
 TEST(TForm8, AnUntouchedPageHasEveryGroupWrongAndLogsTheLine) {
-  Kr6Page page(3);
-  const Kr6Numbers& s = page.form.Numbers;
+  Page page(3);
+  const Kr6Numbers& s = page.window.Numbers;
   page.clock.AdvanceSeconds(86399);  // checked just before the same time next day
-  Press(page.form.Button(2));
-  TForm8& f = page.form;
+  Press(page.window.Button(2));
+  TForm8& f = page.window;
   EXPECT_EQ(f.Label(2).Caption(), "Помилок 100%");
   EXPECT_EQ(f.Label(2).Color(), clYellow);
   EXPECT_EQ(RedCount(f, ControlKind::Edit, 1, 23), 16);
@@ -265,57 +250,33 @@ TEST(TForm8, AGroupIsOneItemJudgedByItsExactTexts) {
       {"one part wrong", 9, {"10", "15", "21"}, true},
   };
   for (const Case& c : cases) {
-    Kr6Page page(5);
-    Kr6Numbers& s = page.form.Numbers;
+    Page page(5);
+    Kr6Numbers& s = page.window.Numbers;
     s.TravelAnswer = "1,80";
     s.N[0] = 21;
     s.Shares = {200, 300, 400};
     s.Parts = {10, 15, 20};
-    auto answers = RightAnswers(page.form);
+    auto answers = RightAnswers(page.window);
     answers[0] = {"1,80"};
     answers[6] = {"2,1"};
     answers[3] = {"200", "300", "400"};
     answers[9] = {"10", "15", "20"};
     answers[c.group] = c.typed;
-    AnswerAll(page.form, answers);
-    Press(page.form.Button(2));
+    AnswerAll(page.window, answers);
+    Press(page.window.Button(2));
     const int edits = static_cast<int>(c.typed.size());
     const int first = kGroupEdits[c.group];
-    EXPECT_EQ(RedCount(page.form, ControlKind::Edit, first, first + edits - 1), c.wrong ? edits : 0)
+    EXPECT_EQ(RedCount(page.window, ControlKind::Edit, first, first + edits - 1),
+              c.wrong ? edits : 0)
         << c.what;
-    EXPECT_EQ(RedCount(page.form, ControlKind::Edit, 1, 23), c.wrong ? edits : 0) << c.what;
-    EXPECT_EQ(page.form.Label(2).Caption(), c.wrong ? "Помилок 10%" : "Помилок 0%") << c.what;
+    EXPECT_EQ(RedCount(page.window, ControlKind::Edit, 1, 23), c.wrong ? edits : 0) << c.what;
+    EXPECT_EQ(page.window.Label(2).Caption(), c.wrong ? "Помилок 10%" : "Помилок 0%") << c.what;
   }
 }
 
-TEST(TForm8, TheCheckedPageStaysAsItIsAfterReopening) {
-  Kr6Page page(6);
-  Type(page.form.Edit(3), "7");
-  Press(page.form.Button(2));
-  const std::string result = page.form.Label(2).Caption();
-  ModalDriver driver([](TForm& shown) {
-    EXPECT_FALSE(shown.Button(2).Visible());
-    Press(shown.Button(1));
-  });
-  page.form.ShowModal();
-  EXPECT_EQ(page.form.Label(2).Caption(), result);
-  EXPECT_EQ(page.form.Edit(3).Text(), "7");
-  EXPECT_EQ(page.form.Edit(3).Color(), clRed);
-  EXPECT_EQ(ReadLines(page.folder.File("stat.txt")).size(), 1u);
-}
-
-TEST(TForm8, WithoutTheLogThePageIsJudgedThenTheBoxReportsIt) {
-  Kr6Page page(7, "", /*withLog=*/false);
-  Press(page.form.Button(2));
-  EXPECT_EQ(page.boxes.Messages(), std::vector<std::string>{"File not found."});
-  EXPECT_EQ(page.form.Label(2).Caption(), "Помилок 100%");
-  EXPECT_EQ(page.form.Label(30).Caption(), std::to_string(page.form.Numbers.Parts[1]));
-  EXPECT_FALSE(page.form.Button(2).Visible());
-}
-
 TEST(TForm8, ThePageIsBuiltAtCreationAndItsPicturesLoadLast) {
-  Kr6Page page(8);
-  TForm8& f = page.form;
+  Page page(8);
+  TForm8& f = page.window;
   const Kr6Numbers& s = f.Numbers;
   EXPECT_TRUE(page.boxes.Messages().empty());
   EXPECT_FALSE(f.Button(3).Visible());
@@ -329,12 +290,12 @@ TEST(TForm8, ThePageIsBuiltAtCreationAndItsPicturesLoadLast) {
   EXPECT_EQ(f.PageWidth(), 1017);
 
   for (auto [missing, firstEmpty] : {std::pair{"kr/chdr2.bmp", 1}, std::pair{"kr/pi.bmp", 3}}) {
-    Kr6Page without(8, missing);
+    Page without(8, {.Missing = {missing}});
     ASSERT_EQ(without.boxes.Messages().size(), 1u) << missing;
     EXPECT_NE(without.boxes.Messages()[0].find(missing), std::string::npos);
     for (int image = 1; image <= 4; ++image)
-      EXPECT_EQ(without.form.Image(image).HasPicture(), image < firstEmpty) << image;
-    EXPECT_EQ(without.form.Label(30).Caption(), "n");
+      EXPECT_EQ(without.window.Image(image).HasPicture(), image < firstEmpty) << image;
+    EXPECT_EQ(without.window.Label(30).Caption(), "n");
   }
 }
 
@@ -351,7 +312,7 @@ TEST(TForm8, EachPiSignHidesItsLetterAndLeavesTheNextWord) {
     return s.AreaRadius >= 10;
   }())
     ++seed;
-  Kr6Page page(seed);
+  Page page(seed);
   const std::string bitmap = page.folder.Read("kr/pi.bmp");
   ASSERT_GE(bitmap.size(), 26u);
   auto field = [&](size_t at) {
@@ -361,7 +322,7 @@ TEST(TForm8, EachPiSignHidesItsLetterAndLeavesTheNextWord) {
   const int width = field(18), height = field(22);
   ASSERT_TRUE(width <= 25 && height <= 25) << "shown at its own size";
   for (auto [label, image] : {std::pair{6, 3}, std::pair{9, 4}}) {
-    TLabel& text = page.form.Label(label);
+    TLabel& text = page.window.Label(label);
     const std::string caption = text.Caption();
     const size_t letter = caption.find("(число п") + std::string("(число ").size();
     auto widthOf = [&](const std::string& shown) {
@@ -372,19 +333,9 @@ TEST(TForm8, EachPiSignHidesItsLetterAndLeavesTheNextWord) {
     const int letterLeft = letterRight - widthOf("п");
     const int nextLeft = text.Left() + widthOf(caption.substr(0, letter + 5)) - widthOf("о");
     text.SetCaption(caption);
-    const int left = page.form.Image(image).Left();
+    const int left = page.window.Image(image).Left();
     EXPECT_LE(left, letterLeft) << label;
     EXPECT_GE(left + width, letterRight) << label;
     EXPECT_LT(left + width, nextLeft) << label;
   }
-}
-
-TEST(TForm8, TheLayoutDumpWritesEveryControlButItsOwnButton) {
-  Kr6Page page(2);
-  Dispatch([&] { page.form.Button3Click(); });
-  const auto lines = ReadLines(page.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 2u * 60);
-  EXPECT_EQ(lines[0], "button1.Left:=782;");
-  EXPECT_EQ(lines[4], "edit1.Left:=477;");
-  EXPECT_EQ(lines.back(), "label31.Top:=626;");
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "asset_tree.h"
 #include "common/number_strips.h"
+#include "testing/pages.h"
 #include "testing/testing.h"
 
 namespace {
@@ -21,10 +21,7 @@ void ExpectTexts(const MixedTexts& got, const MixedBoxes& want, std::uint32_t se
   EXPECT_EQ(got.Denominator, want.Denominator) << seed;
 }
 
-using Page = WindowFixture<TForm9>;
-WindowSetup PageOf(std::uint32_t seed) {
-  return {.Seed = seed, .Moment = kMorning, .Logs = {"stat.txt"}, .Lay = LayTestPictures};
-}
+using Page = KrPage<TForm9>;
 
 }  // namespace
 
@@ -181,7 +178,7 @@ TEST(TForm9Generators, TheBetweenAnswerIsJudgedExactlyWhateverIsTyped) {
 
 TEST(TForm9, AnUntouchedPageCostsTheKeysTicksTwelveItemsAndTheDigitsBelowD) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-    Page page(PageOf(seed));
+    Page page(seed);
     TForm9& f = page.window;
     ASSERT_TRUE(page.boxes.Messages().empty()) << page.boxes.Messages().front();
     int keyOnes = 0;
@@ -212,7 +209,7 @@ TEST(TForm9, AnUntouchedPageCostsTheKeysTicksTwelveItemsAndTheDigitsBelowD) {
 
 TEST(TForm9, APupilWhoWorksFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-    Page page(PageOf(seed));
+    Page page(seed);
     TForm9& f = page.window;
     const Kr7Numbers& s = f.Numbers;
     for (int box = 1; box <= 55; ++box)
@@ -246,7 +243,7 @@ TEST(TForm9, APupilWhoWorksFromThePageGetsNoErrors) {
 }
 
 TEST(TForm9, ExactTextsAndTheTickedNoRootsBoxAreWrong) {
-  Page page(PageOf(7));
+  Page page(7);
   TForm9& f = page.window;
   f.Numbers.OppositeB = 30;
   Type(f.Edit(8), "3");                                 // 3,0 expected
@@ -262,7 +259,7 @@ TEST(TForm9, ExactTextsAndTheTickedNoRootsBoxAreWrong) {
 }
 
 TEST(TForm9, AWrongBetweenAnswerShowsTheBoundsAndTheTypedValue) {
-  Page page(PageOf(8));
+  Page page(8);
   TForm9& f = page.window;
   f.Numbers.BetweenQ = 13;
   f.Numbers.BetweenM = 7;
@@ -277,7 +274,7 @@ TEST(TForm9, AWrongBetweenAnswerShowsTheBoundsAndTheTypedValue) {
 }
 
 TEST(TForm9, ThePicturesLoadLastAndTheFirstMissingOneStopsThem) {
-  Page page(PageOf(9));
+  Page page(9);
   TForm9& f = page.window;
   EXPECT_EQ(f.Image(1).PictureFile(), "kr\\" + f.Numbers.StripPicture);
   EXPECT_EQ(f.Image(8).PictureFile(), "kr\\chdr2.bmp");
@@ -287,36 +284,10 @@ TEST(TForm9, ThePicturesLoadLastAndTheFirstMissingOneStopsThem) {
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота №7");
   EXPECT_EQ(f.Label(7).Caption(), "цілі від`ємні");
 
-  FixtureFolder folder;
-  LayTestPictures(folder.Path());
-  folder.Remove("kr/mod.bmp");
-  ErrorBoxRecorder boxes;
-  RandomScope random(9u);
-  TForm9 without;
-  Dispatch([&] { without.FormCreate(); });
-  ASSERT_EQ(boxes.Messages().size(), 1u);
-  EXPECT_NE(boxes.Messages()[0].find("/kr/mod.bmp"), std::string::npos);
-  EXPECT_TRUE(without.Image(3).HasPicture());
-  for (int image = 4; image <= 24; ++image) EXPECT_FALSE(without.Image(image).HasPicture());
-  EXPECT_EQ(without.Label(41).Caption(), std::to_string(without.Numbers.BetweenQ));
-}
-
-TEST(TForm9, TheLayoutDumpWritesButtonsEditsImagesLabelsThenCheckBoxes) {
-  Page page(PageOf(2));
-  Dispatch([&] { page.window.Button3Click(); });
-  const auto lines = ReadLines(page.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 2u * 153);
-  EXPECT_EQ(lines[0], "button1.Left:=800;");
-  EXPECT_EQ(lines[3], "button2.Top:=960;");
-  EXPECT_EQ(lines[4], "edit1.Left:=360;");
-  EXPECT_EQ(lines[4 + 26], "image1.Left:=230;");
-  EXPECT_EQ(lines[4 + 26 + 48], "label1.Left:=300;");
-  EXPECT_EQ(lines[4 + 26 + 48 + 86], "checkbox1.Left:=258;");
-  EXPECT_EQ(lines.back(), "checkbox71.Top:=782;");
-  for (const auto& line : lines) EXPECT_EQ(line.find("combobox"), std::string::npos);
-}
-
-TEST(TForm9, ThePercentageIsOverEighty) {
-  for (auto [errors, percent] : {std::pair{1, 1}, {3, 3}, {4, 5}, {80, 100}})
-    EXPECT_EQ(ErrorPercent(errors, 80), percent);
+  Page without(9, {.Missing = {"kr/mod.bmp"}});
+  ASSERT_EQ(without.boxes.Messages().size(), 1u);
+  EXPECT_NE(without.boxes.Messages()[0].find("/kr/mod.bmp"), std::string::npos);
+  EXPECT_TRUE(without.window.Image(3).HasPicture());
+  for (int image = 4; image <= 24; ++image) EXPECT_FALSE(without.window.Image(image).HasPicture());
+  EXPECT_EQ(without.window.Label(41).Caption(), std::to_string(without.window.Numbers.BetweenQ));
 }

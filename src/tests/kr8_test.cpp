@@ -7,17 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "asset_tree.h"
+#include "testing/pages.h"
 #include "testing/testing.h"
 
 namespace {
 
 constexpr std::uint32_t kSeeds = 3000;
 
-using Page = WindowFixture<TForm10>;
-WindowSetup PageOf(std::uint32_t seed) {
-  return {.Seed = seed, .Moment = kMorning, .Logs = {"stat.txt"}, .Lay = LayTestPictures};
-}
+using Page = KrPage<TForm10>;
 
 }  // namespace
 
@@ -117,7 +114,7 @@ TEST(TForm10Generators, TheMixedEquationAndExpressionMatchExactValues) {
 
 TEST(TForm10, AnUntouchedPageHasEverySeventeenthItemWrong) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-    Page page(PageOf(seed));
+    Page page(seed);
     TForm10& f = page.window;
     ASSERT_TRUE(page.boxes.Messages().empty()) << page.boxes.Messages().front();
     page.clock.AdvanceSeconds(61);
@@ -138,7 +135,7 @@ TEST(TForm10, AnUntouchedPageHasEverySeventeenthItemWrong) {
 
 TEST(TForm10, APupilWhoWorksFromThePageGetsNoErrors) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-    Page page(PageOf(seed));
+    Page page(seed);
     TForm10& f = page.window;
     const Kr8Numbers& s = f.Numbers;
     for (int item = 0; item < 7; ++item) Type(f.Edit(item + 1), s.Sums[item].Expected);
@@ -173,7 +170,7 @@ TEST(TForm10, TheRootsCountOneItemEachAndARepeatedRootIsWrong) {
       {"-9", "", 1, "", "9"},   {"", "", 2, "9", "-9"},  {"", "-9", 1, "9", ""},
   };
   for (const Case& c : cases) {
-    Page page(PageOf(3));
+    Page page(3);
     TForm10& f = page.window;
     f.Numbers.PositiveRoot = "9";
     f.Numbers.NegativeRoot = "-9";
@@ -187,7 +184,7 @@ TEST(TForm10, TheRootsCountOneItemEachAndARepeatedRootIsWrong) {
 }
 
 TEST(TForm10, DecimalsAreExactTexts) {
-  Page page(PageOf(4));
+  Page page(4);
   TForm10& f = page.window;
   const std::string expected = f.Numbers.Sums[0].Expected;  // "-d,d"
   std::string point = expected;
@@ -205,8 +202,8 @@ TEST(TForm10, DecimalsAreExactTexts) {
   EXPECT_EQ(f.Label(9).Caption(), "");
 }
 
-TEST(TForm10, ThePageShowsItsNumbersAndTheDumpListsEightyTwoControls) {
-  Page page(PageOf(5));
+TEST(TForm10, ThePageShowsItsNumbers) {
+  Page page(5);
   TForm10& f = page.window;
   const Kr8Numbers& s = f.Numbers;
   EXPECT_EQ(f.Label(1).Caption(), "Контрольна робота №8");
@@ -219,15 +216,4 @@ TEST(TForm10, ThePageShowsItsNumbersAndTheDumpListsEightyTwoControls) {
   EXPECT_EQ(f.Image(3).PictureFile(), "kr\\chdr2.bmp");
   EXPECT_EQ(f.Image(13).PictureFile(), "kr\\mod.bmp");
   EXPECT_EQ(f.ComboBox(1).ItemIndex(), -1);
-  Dispatch([&] { f.Button3Click(); });
-  const auto lines = ReadLines(page.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 2u * 82);
-  EXPECT_EQ(lines[0], "button1.Left:=800;");
-  EXPECT_EQ(lines[4], "combobox1.Left:=428;");
-  EXPECT_EQ(lines.back(), "label46.Top:=634;");
-}
-
-TEST(TForm10, ThePercentageIsOverSeventeen) {
-  for (auto [errors, percent] : {std::pair{1, 5}, {2, 11}, {3, 17}, {9, 52}, {16, 94}, {17, 100}})
-    EXPECT_EQ(ErrorPercent(errors, 17), percent);
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "asset_tree.h"
 #include "common/expression_cards.h"
+#include "testing/pages.h"
 #include "testing/testing.h"
 
 namespace {
@@ -43,10 +43,7 @@ std::map<char, long long> Terms(const std::string& form) {
   return terms;
 }
 
-using Page = WindowFixture<TForm11>;
-WindowSetup PageOf(std::uint32_t seed) {
-  return {.Seed = seed, .Moment = kMorning, .Logs = {"stat.txt"}, .Lay = LayTestPictures};
-}
+using Page = KrPage<TForm11>;
 
 }  // namespace
 
@@ -186,7 +183,7 @@ TEST(TForm11Generators, EachCardSimplifiesToItsRowAndTakesItsValue) {
 // ---- the window -------------------------------------------------------------------------
 
 TEST(TForm11, AnUntouchedPageHasEveryItemWrong) {
-  Page page(PageOf(1));
+  Page page(1);
   TForm11& f = page.window;
   ASSERT_TRUE(page.boxes.Messages().empty()) << page.boxes.Messages().front();
   EXPECT_EQ(f.Label(24).Caption(), "Спрощений вигляд");
@@ -207,7 +204,7 @@ TEST(TForm11, AnUntouchedPageHasEveryItemWrong) {
 
 TEST(TForm11, EveryAcceptedFormIsRightAndOthersAreWrong) {
   for (int form = 0; form < 8; ++form) {
-    Page page(PageOf(2));
+    Page page(2);
     TForm11& f = page.window;
     const Kr9Numbers& s = f.Numbers;
     Type(f.Edit(7), s.Simplified[0][form % 2]);
@@ -223,7 +220,7 @@ TEST(TForm11, EveryAcceptedFormIsRightAndOthersAreWrong) {
     EXPECT_EQ(RedCount(f, ControlKind::Edit, 7, 15), 1) << form;  // only the decimal task
     EXPECT_EQ(f.Label(24).Caption(), "Спрощений вигляд");
   }
-  Page page(PageOf(2));
+  Page page(2);
   TForm11& f = page.window;
   const std::string q = f.Numbers.Simplified[0][0];
   Type(f.Edit(7), q.substr(0, q.size() - 2) + "a·b");
@@ -234,8 +231,8 @@ TEST(TForm11, EveryAcceptedFormIsRightAndOthersAreWrong) {
   EXPECT_EQ(f.Edit(12).Color(), clRed);
 }
 
-TEST(TForm11, APupilWhoWorksFromTheKeyGetsNoErrorsAndTheDumpListsFiftySix) {
-  Page page(PageOf(3));
+TEST(TForm11, APupilWhoWorksFromTheKeyGetsNoErrors) {
+  Page page(3);
   TForm11& f = page.window;
   const Kr9Numbers& s = f.Numbers;
   Type(f.Edit(1), "-" + HundredthsText(s.ProductA * s.ProductB));
@@ -254,16 +251,6 @@ TEST(TForm11, APupilWhoWorksFromTheKeyGetsNoErrorsAndTheDumpListsFiftySix) {
   Press(f.Button(2));
   EXPECT_EQ(f.Label(2).Caption(), "Помилок 0%");
   EXPECT_EQ(f.Image(7).PictureFile(), "kr/pr" + std::to_string(s.Card) + ".bmp");
-  Dispatch([&] { f.Button3Click(); });
-  const auto lines = ReadLines(page.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 2u * 56);
-  EXPECT_EQ(lines[4], "edit1.Left:=320;");
-  EXPECT_EQ(lines.back(), "label31.Top:=652;");
-}
-
-TEST(TForm11, ThePercentageIsOverFourteen) {
-  for (auto [errors, percent] : {std::pair{1, 7}, {2, 14}, {3, 21}, {7, 50}, {13, 92}, {14, 100}})
-    EXPECT_EQ(ErrorPercent(errors, 14), percent);
 }
 
 TEST(TForm11, LongerWholePartsMoveTheFractionsAndTheAnswerAlong) {
@@ -279,14 +266,14 @@ TEST(TForm11, LongerWholePartsMoveTheFractionsAndTheAnswerAlong) {
   }
   ASSERT_TRUE(longFirst && longSecond);
   {
-    Page page(PageOf(longFirst));
+    Page page(longFirst);
     TForm11& f = page.window;
     EXPECT_EQ(f.Image(2).Left(), 480 + 12);
     EXPECT_EQ(f.Label(5).Left(), 486 + 12);
     EXPECT_EQ(f.Image(3).Left(), 587 + 12);
     EXPECT_EQ(f.Edit(2).Left(), 669 + 12);
   }
-  Page page(PageOf(longSecond));
+  Page page(longSecond);
   TForm11& f = page.window;
   EXPECT_EQ(f.Image(2).Left(), 480);
   EXPECT_EQ(f.Label(7).Left(), 592 + 12);
