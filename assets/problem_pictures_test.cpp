@@ -1,14 +1,20 @@
 // The word-problem sets find every picture they read, at the size their boxes expect, and
-// their reward frames differ from one another so that the loop is seen to move.
+// their reward frames differ from one another so that the loop is seen to move; the circle
+// problems' figures sit in the middle of their pictures.
 #include "problem_pictures.h"
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <string>
 
 #include "asset_tree.h"
+#include "testing/testing.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +82,28 @@ TEST(ProblemPictures, ALongerSeriesHasAGradeForEveryCount) {
   for (int grade = 0; grade <= 8; ++grade)
     EXPECT_FALSE(folder.Load("ladder/ocenka" + std::to_string(grade) + "ps.bmp").isNull()) << grade;
   EXPECT_FALSE(fs::exists(folder.dir / "ladder/ocenka9ps.bmp"));
+}
+
+// Each figure sits in the middle of its 400 × 300 picture: the blank margins left and right
+// (and above and below) differ by at most a tenth of the side.
+TEST(CirclePictures, EachFigureSitsInTheMiddleOfItsPicture) {
+  const FixtureFolder folder(/*layAssets=*/true);
+  for (int i = 1; i <= 6; ++i) {
+    const std::string name = "zcircle/il" + std::to_string(i) + ".bmp";
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString(folder.File(name)), "BMP")) << name;
+    ASSERT_EQ(picture.size(), QSize(400, 300)) << name;
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (QColor(picture.pixel(x, y)).lightness() > 247) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    EXPECT_LE(std::abs(left - (picture.width() - 1 - right)), picture.width() / 10) << name;
+    EXPECT_LE(std::abs(top - (picture.height() - 1 - bottom)), picture.height() / 10) << name;
+  }
 }
 
 }  // namespace

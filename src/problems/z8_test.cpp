@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QColor>
-#include <QImage>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -260,28 +258,6 @@ TEST(CircleGenerators, WorkedExamplesReplayTheirDraws) {
     EXPECT_EQ(c.part.empty() ? p.ExpectedText : p.ExpectedWhole, c.expected) << c.lines[0];
     EXPECT_EQ(p.ExpectedPart, c.part) << c.lines[0];
     EXPECT_EQ(script->Left(), 0u) << c.lines[0];
-  }
-}
-
-// Each figure sits in the middle of its 400 × 300 picture: the blank margins left and right
-// (and above and below) differ by at most a tenth of the side.
-TEST(CirclePictures, EachFigureSitsInTheMiddleOfItsPicture) {
-  const FixtureFolder folder(/*layAssets=*/true);
-  for (int i = 1; i <= 6; ++i) {
-    const std::string name = "zcircle/il" + std::to_string(i) + ".bmp";
-    QImage picture;
-    ASSERT_TRUE(picture.load(QString::fromStdString(folder.File(name)), "BMP")) << name;
-    ASSERT_EQ(picture.size(), QSize(400, 300)) << name;
-    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-      for (int x = 0; x < picture.width(); ++x) {
-        if (QColor(picture.pixel(x, y)).lightness() > 247) continue;
-        left = std::min(left, x), right = std::max(right, x);
-        top = std::min(top, y), bottom = std::max(bottom, y);
-      }
-    }
-    EXPECT_LE(std::abs(left - (picture.width() - 1 - right)), picture.width() / 10) << name;
-    EXPECT_LE(std::abs(top - (picture.height() - 1 - bottom)), picture.height() / 10) << name;
   }
 }
 
