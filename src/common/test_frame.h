@@ -131,7 +131,6 @@ class TestFrame {
   int Percent() const { return percent_; }
   int Seconds() const { return seconds_; }
   const TimingState& Timing() const { return timing_; }
-  const TestFrameSpec& Spec() const { return spec_; }
 
  private:
   TestFrameSpec spec_;

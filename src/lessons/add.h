@@ -70,7 +70,6 @@ class TForm22 : public TForm {
 
   const LessonFlow& Flow() const { return flow_; }
   const ArithmeticTask& Task() const { return task_; }
-  int Operation() const { return operation_; }
   int Lesson() const { return lesson_; }
 
  private:

@@ -35,9 +35,6 @@ class FactorLadder {
   // A quotient entry: the text of the quotient of the last accepted factor.
   Entry Quotient(const std::string& text) const;
 
-  int Remaining() const { return remaining_; }
-  int LastQuotient() const { return quotient_; }
-
  private:
   std::vector<int> factors_;
   std::vector<bool> used_;

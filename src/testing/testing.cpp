@@ -65,7 +65,6 @@ ClockScope::ClockScope(TDateTime moment) : moment_(std::make_shared<TDateTime>(m
 }
 ClockScope::~ClockScope() { SetClock(std::move(previous_)); }
 void ClockScope::Set(TDateTime moment) { *moment_ = moment; }
-TDateTime ClockScope::Moment() const { return *moment_; }
 
 void ClockScope::AdvanceSeconds(int seconds) {
   TDateTime& m = *moment_;

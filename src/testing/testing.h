@@ -54,7 +54,6 @@ class ClockScope {
   ~ClockScope();
   void Set(TDateTime moment);
   void AdvanceSeconds(int seconds);
-  TDateTime Moment() const;
 
  private:
   std::shared_ptr<TDateTime> moment_;
