@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QWheelEvent>
 #include <QWidget>
 #include <cstring>
 
@@ -359,6 +361,56 @@ TEST(Grids, CellsTakeTheirGivenSizeAndTheHeaderRowItsFaceColour) {
   grid.SetRowCount(6);
   EXPECT_EQ(table->rowHeight(5), 20);
   EXPECT_EQ(grid.Cell(1, 2), "так");
+}
+
+TEST(Grids, TheFixedRowStaysInPlaceWhileTheOthersScroll) {
+  ControlSpec row = StringGridAt(1, 10, 10, 300, 103, 2, 12, DefaultFont());
+  row.CellWidth = 120;
+  row.CellHeight = 20;
+  row.FixedRows = 1;
+  TForm form(FormSpec{.Number = 93, .Controls = {row}});
+  TStringGrid& grid = form.StringGrid(1);
+  grid.SetCell(0, 0, "Номер завдання");
+  grid.SetCell(1, 0, "Результат");
+  for (int r = 1; r < 12; ++r) {
+    grid.SetCell(0, r, IntToStr(r));
+    grid.SetCell(1, r, r % 2 ? "Правильно" : "Неправильно");
+  }
+  form.Widgets().Window->show();
+  auto* table = static_cast<QTableWidget*>(grid.Widgets().Widget.data());
+  const QRect area = table->viewport()->geometry();
+  const QRect header(area.left(), area.top(), area.width(), 20);
+  const QRect firstBelow = header.translated(0, 20);
+  const QImage top = table->grab().toImage();
+
+  QScrollBar* bar = table->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 1);
+  bar->setValue(bar->maximum());
+  const QImage scrolled = table->grab().toImage();
+  EXPECT_TRUE(scrolled.copy(header) == top.copy(header)) << "the fixed row moved";
+  EXPECT_FALSE(scrolled.copy(firstBelow) == top.copy(firstBelow)) << "the rows did not scroll";
+  EXPECT_EQ(table->rowAt(area.height() - 1), 11);  // the last row comes into view
+
+  // A row brought back by the keyboard shows below the fixed row, not under it.
+  const int hidden = bar->value();
+  table->setCurrentCell(hidden, 0);
+  EXPECT_EQ(bar->value(), hidden - 1);
+  table->setCurrentCell(0, 1);  // the fixed row itself is always in view
+  EXPECT_EQ(bar->value(), hidden - 1);
+  table->clearSelection();
+  table->setCurrentItem(nullptr);
+  bar->setValue(0);
+  EXPECT_TRUE(table->grab().toImage() == top) << "scrolled back, the grid looks as before";
+
+  // The wheel turned over the fixed row scrolls the rows below it.
+  QWidget* overHeader = table->childAt(header.center());
+  ASSERT_NE(overHeader, nullptr);
+  QWheelEvent wheel(QPointF(overHeader->mapFrom(table, header.center())), QPointF(), QPoint(),
+                    QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(overHeader, &wheel);
+  EXPECT_GT(bar->value(), 0);
+  EXPECT_TRUE(table->grab().toImage().copy(header) == top.copy(header)) << "the wheel moved it";
+  form.Widgets().Window->hide();
 }
 
 TEST(Pictures, OnlyAWholeBitmapHeaderLoadsAndItsPixelsAreShownWhenTheWindowIs) {

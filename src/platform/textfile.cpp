@@ -1,5 +1,7 @@
 // Text files with input/output checking: Windows-1251 bytes on disk, lines ended by CR LF,
-// every failure an EPlatformError with the platform's message. No Qt here.
+// every failure an EPlatformError with the platform's message. No Qt here. Files are read
+// and written through their descriptors, so that what reaches the disk is known exactly and
+// a line the disk took only part of can be taken back.
 #include "platform/textfile.h"
 
 #include <fcntl.h>
@@ -7,7 +9,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <string>
 
 #include "platform/paths.h"
@@ -42,7 +43,8 @@ std::string OpenFailureMessage(int error, bool folderExists) {
     if (!folderExists) return "Invalid filename";
     if (error == ENOENT) return "File not found";
   }
-  if (error == EACCES || error == EPERM || error == EROFS || error == EISDIR) {
+  // ENXIO: a pipe with no reader or a socket, which is no file to write to.
+  if (error == EACCES || error == EPERM || error == EROFS || error == EISDIR || error == ENXIO) {
     return "File access denied";
   }
   if (error == ENOSPC) return "Disk full";
@@ -51,7 +53,8 @@ std::string OpenFailureMessage(int error, bool folderExists) {
 
 std::string TransferFailureMessage(int error) {
   if (error == 0) error = EIO;
-  if (error == ENOSPC || error == EDQUOT) return "Disk full";
+  // A file that may grow no further is as full as the disk it is on.
+  if (error == ENOSPC || error == EDQUOT || error == EFBIG) return "Disk full";
   if (error == EACCES || error == EPERM || error == EROFS || error == EISDIR) {
     return "File access denied";
   }
@@ -65,63 +68,74 @@ namespace {
   Fail(OpenFailureMessage(error, IsFolder(FolderOf(path))));
 }
 
-// The message for a failed read, write, flush or close.
+// The message for a failed read, write or close.
 [[noreturn]] void FailTransfer(int error) { Fail(TransferFailureMessage(error)); }
 
+// Writes what is pending at the end of the file. Returns 0, or the errno of a failure, after
+// which the file is cut back to the length it had before: a line is written whole or not
+// at all. What was pending is given up either way.
+int WritePending(TextFile& file) {
+  std::string bytes;
+  bytes.swap(file.Pending);
+  if (bytes.empty()) return 0;
+  const off_t before = lseek(file.Descriptor, 0, SEEK_END);
+  if (before < 0) return errno;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = write(file.Descriptor, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      const int error = wrote < 0 ? errno : ENOSPC;
+      // Shrinking needs no room; should it fail all the same, the write's failure is still
+      // the one to report.
+      if (ftruncate(file.Descriptor, before) == 0) lseek(file.Descriptor, before, SEEK_SET);
+      return error;
+    }
+    done += static_cast<std::size_t>(wrote);
+  }
+  return 0;
+}
+
+// Closes without a word: what is pending is written if it can be.
 void CloseQuietly(TextFile& file) {
-  if (file.Handle != nullptr) std::fclose(file.Handle);
-  file.Handle = nullptr;
+  if (file.Descriptor >= 0) {
+    if (file.Writing) WritePending(file);
+    close(file.Descriptor);
+  }
+  file.Descriptor = -1;
   file.Writing = false;
+  file.Pending.clear();
   file.Lines.clear();
   file.NextLine = 0;
 }
 
-// Opens the resolved path with open(2) flags, refusing a folder where a file is expected.
-std::FILE* OpenFile(const std::string& name, int flags, const char* mode) {
+// Opens the resolved path with open(2) flags. Anything but a plain file is refused before
+// it is opened: opening a pipe waits until someone opens its other end, so the program
+// would hang, and a folder or a device is no text file either. The open itself does not
+// wait either, should a pipe take the file's place in between.
+int OpenFile(const std::string& name, int flags) {
   const std::string path = ResolveAssetPath(name);
-  const int descriptor = open(path.c_str(), flags | O_CLOEXEC, 0666);
-  if (descriptor < 0) FailOpen(path, errno);
   struct stat info;
-  if (fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode)) {
+  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) Fail("File access denied");
+  const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (descriptor < 0) FailOpen(path, errno);
+  if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(descriptor);
     Fail("File access denied");
   }
-  std::FILE* handle = fdopen(descriptor, mode);
-  if (handle == nullptr) {
-    const int error = errno;
-    close(descriptor);
-    FailCode(error);
-  }
-  return handle;
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  return descriptor;
 }
 
-void OpenForWriting(TextFile& file, int flags, const char* mode) {
+void OpenForWriting(TextFile& file, int flags) {
   CloseQuietly(file);
-  file.Handle = OpenFile(file.Name, flags, mode);
+  file.Descriptor = OpenFile(file.Name, flags);
   file.Writing = true;
 }
 
 void RequireOpen(const TextFile& file, bool forWriting) {
-  if (file.Handle == nullptr) FailCode(kFileNotOpen);
+  if (file.Descriptor < 0) FailCode(kFileNotOpen);
   if (file.Writing != forWriting) FailCode(forWriting ? kNotOpenForOutput : kNotOpenForInput);
-}
-
-void WriteBytes(TextFile& file, const std::string& bytes) {
-  errno = 0;
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.Handle) != bytes.size()) {
-    const int error = errno;
-    std::clearerr(file.Handle);
-    FailTransfer(error);
-  }
-}
-
-void Flush(TextFile& file) {
-  errno = 0;
-  if (std::fflush(file.Handle) != 0) {
-    const int error = errno;
-    std::clearerr(file.Handle);
-    FailTransfer(error);
-  }
 }
 
 // Lines end at LF, one CR before it is part of the line end; a last line without an end
@@ -151,43 +165,42 @@ void AssignFile(TextFile& file, const std::string& name) {
   file.Name = name;
 }
 
-void Append(TextFile& file) { OpenForWriting(file, O_WRONLY | O_APPEND, "ab"); }
+void Append(TextFile& file) { OpenForWriting(file, O_WRONLY | O_APPEND); }
 
-void Rewrite(TextFile& file) { OpenForWriting(file, O_WRONLY | O_CREAT | O_TRUNC, "wb"); }
+void Rewrite(TextFile& file) { OpenForWriting(file, O_WRONLY | O_CREAT | O_TRUNC); }
 
 void Reset(TextFile& file) {
   CloseQuietly(file);
-  std::FILE* handle = OpenFile(file.Name, O_RDONLY, "rb");
+  const int descriptor = OpenFile(file.Name, O_RDONLY);
   std::string bytes;
   char buffer[4096];
   for (;;) {
-    errno = 0;
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, handle);
-    bytes.append(buffer, got);
-    if (got < sizeof buffer) {
-      if (std::ferror(handle)) {
-        const int error = errno;
-        std::fclose(handle);
-        FailTransfer(error);
-      }
-      break;
+    const ssize_t got = read(descriptor, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      close(descriptor);
+      FailTransfer(error);
     }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
   }
-  file.Handle = handle;
+  file.Descriptor = descriptor;
   file.Writing = false;
   file.Lines = SplitLines(bytes);
   file.NextLine = 0;
 }
 
+// Text without a line end waits for the line it begins, and goes to the disk with it.
 void Write(TextFile& file, const std::string& text) {
   RequireOpen(file, true);
-  WriteBytes(file, Utf8ToCp1251(text));
+  file.Pending += Utf8ToCp1251(text);
 }
 
 void Writeln(TextFile& file, const std::string& line) {
   RequireOpen(file, true);
-  WriteBytes(file, Utf8ToCp1251(line) + "\r\n");
-  Flush(file);
+  file.Pending += Utf8ToCp1251(line) + "\r\n";
+  if (const int error = WritePending(file)) FailTransfer(error);
 }
 
 std::string Readln(TextFile& file) {
@@ -201,16 +214,15 @@ bool Eof(TextFile& file) {
   return file.NextLine >= file.Lines.size();
 }
 
-// The file is closed whatever happens; a failure to write out what was buffered is
+// The file is closed whatever happens; a failure to write out what was pending is
 // reported after that.
 void CloseFile(TextFile& file) {
-  if (file.Handle == nullptr) FailCode(kFileNotOpen);
-  std::FILE* handle = file.Handle;
-  file.Handle = nullptr;
+  if (file.Descriptor < 0) FailCode(kFileNotOpen);
   const bool writing = file.Writing;
+  int error = writing ? WritePending(file) : 0;
+  const int descriptor = file.Descriptor;
+  file.Descriptor = -1;
   CloseQuietly(file);
-  errno = 0;
-  const int result = std::fclose(handle);
-  const int error = errno;
-  if (result != 0 && writing) FailTransfer(error);
+  if (close(descriptor) != 0 && error == 0 && writing && errno != EINTR) error = errno;
+  if (error != 0) FailTransfer(error);
 }

@@ -1,17 +1,19 @@
 // Text files with input/output checking: Windows-1251 bytes, lines ended by CR LF.
 // Every failure throws EPlatformError with the platform's message: "File not found",
-// "Invalid filename" (a missing folder), "File access denied", "Disk full",
-// "I/O error %d".
+// "Invalid filename" (a missing folder), "File access denied" (also for anything that is
+// no plain file: a folder, a pipe, a device), "Disk full", "I/O error %d".
+// A line reaches the file whole or not at all: when the disk takes only part of it, the
+// file is cut back to where the line began.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 struct TextFile {
-  std::string Name;  // as the program spells it
-  std::FILE* Handle = nullptr;
+  std::string Name;     // as the program spells it
+  int Descriptor = -1;  // open while not -1
   bool Writing = false;
+  std::string Pending;             // for writing: what Write gave since the last line end
   std::vector<std::string> Lines;  // for reading: the decoded lines
   std::size_t NextLine = 0;
   TextFile() = default;

@@ -1,9 +1,12 @@
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -106,7 +109,7 @@ TEST(TextFile, MissingFolderIsAnInvalidFilename) {
 }
 
 TEST(TextFile, AFileWhereAFolderIsExpectedIsAnInvalidFilename) {
-  // As on the original platform, whose "path not found" this is.
+  // The path cannot be followed past the file, which is a bad name, not a missing file.
   FixtureFolder folder;
   folder.Write("n5", "not a folder");
   TextFile file;
@@ -165,6 +168,8 @@ TEST(TextFile, EveryErrnoHasThePlatformsMessage) {
       {EISDIR, true, "File access denied", "File access denied"},
       {ENOSPC, true, "Disk full", "Disk full"},
       {EDQUOT, true, "I/O error 122", "Disk full"},
+      {EFBIG, true, "I/O error 27", "Disk full"},
+      {ENXIO, true, "File access denied", "I/O error 6"},
       {EIO, true, "I/O error 5", "I/O error 5"},
       {0, true, "I/O error 0", "I/O error 5"},
   };
@@ -174,18 +179,76 @@ TEST(TextFile, EveryErrnoHasThePlatformsMessage) {
   }
 }
 
-TEST(TextFile, WritingToAFullDiskIsDiskFull) {
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  TextFile file;
-  AssignFile(file, "/dev/full");
-  Rewrite(file);
-  EXPECT_EQ(PlatformError([&] { Writeln(file, "a line"); }), "Disk full");
-  CloseFile(file);  // nothing buffered is left after the failed flush
+TEST(TextFile, AFullDiskKeepsNoPartOfALine) {
+  // The disk has room for 20 more bytes: a longer line is not written at all, and the next
+  // line, once there is room, starts on a line of its own.
+  const std::string earlierLine = "дата 15.12.2026 помилок 2";
+  const std::string earlier = earlierLine + "\r\n";
+  const std::string line = "дата 16.12.2026 час 10:15:00 помилок 0";
+  for (bool appending : {true, false}) {
+    SCOPED_TRACE(appending ? "Append" : "Rewrite");
+    FixtureFolder folder;
+    folder.MakeFolder("vch");
+    folder.Write("vch/stat.txt", Utf8ToCp1251(earlier));
+    TextFile file;
+    AssignFile(file, "vch\\stat.txt");
+    if (appending) {
+      Append(file);
+    } else {
+      Rewrite(file);
+      Writeln(file, earlierLine);
+    }
+    {
+      FileSizeLimit diskFull(static_cast<long long>(Utf8ToCp1251(earlier).size()) + 20);
+      for (int attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_EQ(PlatformError([&] { Writeln(file, line); }), "Disk full") << attempt;
+        EXPECT_EQ(Cp1251ToUtf8(folder.Read("vch/stat.txt")), earlier) << attempt;
+      }
+    }
+    Writeln(file, "далі");
+    CloseFile(file);
+    EXPECT_EQ(Cp1251ToUtf8(folder.Read("vch/stat.txt")), earlier + "далі\r\n");
+  }
+}
 
+TEST(TextFile, AFullDiskAtCloseKeepsNoPartOfWhatWasWritten) {
+  FixtureFolder folder;
+  TextFile file;
+  AssignFile(file, "trace.txt");
   Rewrite(file);
-  Write(file, "buffered, no flush");
-  EXPECT_EQ(PlatformError([&] { CloseFile(file); }), "Disk full");
-  EXPECT_EQ(file.Handle, nullptr);  // closed all the same
+  Writeln(file, "kept");
+  Write(file, "not yet ");
+  Write(file, "a line");
+  {
+    FileSizeLimit diskFull(10);
+    EXPECT_EQ(PlatformError([&] { CloseFile(file); }), "Disk full");
+  }
+  EXPECT_EQ(file.Descriptor, -1);  // closed all the same
+  EXPECT_EQ(folder.Read("trace.txt"), "kept\r\n");
+}
+
+TEST(TextFile, WhatIsNoPlainFileIsAccessDenied) {
+  // None of them is opened and waited on: a pipe would hold the program until someone
+  // wrote into it or read from it.
+  FixtureFolder folder;
+  folder.MakeFolder("n8");
+  ASSERT_EQ(mkfifo(folder.File("n8/t1_v1.txt").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/full", folder.File("n8/stat.txt"));
+  const int socketEnd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = folder.File("n8/t2_v1.txt");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.c_str());
+  ASSERT_EQ(bind(socketEnd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  for (const char* name : {"n8\\t1_v1.txt", "n8\\stat.txt", "n8\\t2_v1.txt"}) {
+    TextFile file;
+    AssignFile(file, name);
+    EXPECT_EQ(PlatformError([&] { Reset(file); }), "File access denied") << name;
+    EXPECT_EQ(PlatformError([&] { Append(file); }), "File access denied") << name;
+    EXPECT_EQ(PlatformError([&] { Rewrite(file); }), "File access denied") << name;
+  }
+  close(socketEnd);
 }
 
 TEST(TextFile, ResetReadsLinesBack) {

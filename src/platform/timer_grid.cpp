@@ -1,7 +1,11 @@
 // The window timer and the string grid.
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "platform/forms.h"
@@ -54,6 +58,92 @@ void TTimer::Tick() {
   }
 }
 
+namespace {
+
+// Every cell the same size, as the grid's layout gives it; the headers stay hidden, the
+// fixed rows are drawn in the face colour instead.
+void SetUpCells(QTableView& view, int cellWidth, int cellHeight) {
+  view.horizontalHeader()->hide();
+  view.verticalHeader()->hide();
+  view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view.horizontalHeader()->setMinimumSectionSize(1);
+  view.verticalHeader()->setMinimumSectionSize(1);
+  view.horizontalHeader()->setDefaultSectionSize(cellWidth);
+  view.verticalHeader()->setDefaultSectionSize(cellHeight);
+  view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+// The fixed rows, drawn again over the top of the grid's cells from the same cells, so they
+// stay in place while the rows below them scroll. They never scroll down themselves: the
+// wheel turned over them scrolls the grid.
+class FixedRowsView : public QTableView {
+ public:
+  FixedRowsView(QTableView& grid, int cellWidth, int cellHeight) : QTableView(&grid), grid_(grid) {
+    SetUpCells(*this, cellWidth, cellHeight);
+    setModel(grid.model());
+    setSelectionModel(grid.selectionModel());
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoScroll(false);
+    // Side by side with the grid's columns, whichever of the two is scrolled sideways.
+    QObject::connect(grid.horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
+                     &QScrollBar::setValue);
+    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, grid.horizontalScrollBar(),
+                     &QScrollBar::setValue);
+  }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    QCoreApplication::sendEvent(grid_.viewport(), event);
+  }
+
+ private:
+  QTableView& grid_;
+};
+
+// A string grid whose first fixedRows rows stay at its top while the others scroll, as
+// the header row of a results table should.
+class GridTable : public QTableWidget {
+ public:
+  GridTable(int rows, int columns, int cellWidth, int cellHeight, int fixedRows, QWidget* parent)
+      : QTableWidget(rows, columns, parent), fixedRows_(std::max(0, fixedRows)) {
+    SetUpCells(*this, cellWidth, cellHeight);
+    if (fixedRows_ > 0) fixedView_ = new FixedRowsView(*this, cellWidth, cellHeight);
+    updateGeometries();
+  }
+
+  void scrollTo(const QModelIndex& index, ScrollHint hint) override {
+    const int top = verticalScrollBar()->value();
+    QTableWidget::scrollTo(index, hint);
+    if (!fixedView_ || !index.isValid()) return;
+    // A fixed row is always in view. A row that scrolled in under the fixed rows is not:
+    // it is brought down to just below them.
+    if (index.row() < fixedRows_)
+      verticalScrollBar()->setValue(top);
+    else if (index.row() < verticalScrollBar()->value() + fixedRows_)
+      verticalScrollBar()->setValue(index.row() - fixedRows_);
+  }
+
+ protected:
+  void updateGeometries() override {
+    QTableWidget::updateGeometries();
+    if (!fixedView_) return;
+    int height = 0;
+    for (int row = 0; row < std::min(fixedRows_, rowCount()); ++row) height += rowHeight(row);
+    const QRect cells = viewport()->geometry();
+    fixedView_->setGeometry(cells.x(), cells.y(), cells.width(), std::min(height, cells.height()));
+  }
+
+ private:
+  int fixedRows_;
+  FixedRowsView* fixedView_ = nullptr;
+};
+
+}  // namespace
+
 TStringGrid::TStringGrid(TForm& owner, const ControlSpec& spec)
     : TControl(owner, spec),
       columns_(spec.Columns),
@@ -63,19 +153,7 @@ TStringGrid::TStringGrid(TForm& owner, const ControlSpec& spec)
       fixedRows_(spec.FixedRows) {}
 
 void TStringGrid::MakeWidget(QWidget* parent) {
-  auto* grid = new QTableWidget(rows_, columns_, parent);
-  grid->horizontalHeader()->hide();
-  grid->verticalHeader()->hide();
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  // Every cell the same size, as the grid's layout gives it; the headers stay hidden, the
-  // fixed rows are drawn in the face colour instead.
-  grid->horizontalHeader()->setMinimumSectionSize(1);
-  grid->verticalHeader()->setMinimumSectionSize(1);
-  grid->horizontalHeader()->setDefaultSectionSize(cellWidth_);
-  grid->verticalHeader()->setDefaultSectionSize(cellHeight_);
-  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  widgets_->Widget = grid;
+  widgets_->Widget = new GridTable(rows_, columns_, cellWidth_, cellHeight_, fixedRows_, parent);
   for (int row = 0; row < rows_; ++row)
     for (int column = 0; column < columns_; ++column) ShowCell(column, row);
 }

@@ -150,3 +150,18 @@ std::vector<std::string> ReadLines(const std::string& absolutePath);
 // root, so that permissions are really enforced; as any other user it runs body here.
 // Returns what body returned, or the child's failure ("child: ...").
 std::string AsUnprivilegedUser(const std::function<std::string()>& body);
+
+// While it lives, no file of this process grows past the given size in bytes: a write that
+// would is cut short where the limit falls, and the next one fails, as on a disk that has
+// just filled up (the error is EFBIG rather than ENOSPC).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(long long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  long long previousLimit_;
+  void (*previousSignal_)(int);
+};

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -282,11 +281,14 @@ TEST(TForm17, ALongerRecordGrowsTheGridAndAShorterOneClearsWhatItLeft) {
 TEST(TForm17, AFullDiskLosesTheEntryButNotTheVerdict) {
   WorkThree w;
   WriteTaggedSheets(w.run.folder, 2);
-  std::filesystem::create_symlink("/dev/full", w.run.folder.File("n8/stat.txt"));
   w.Begin(2, {3});
   w.Answer(3, 2);
-  w.Check();
+  {
+    FileSizeLimit diskFull(4);  // room for a few bytes of the entry, not for all of it
+    w.Check();
+  }
   EXPECT_EQ(w.run.boxes.Messages(), std::vector<std::string>{"Disk full."});
+  EXPECT_EQ(w.Record(), "");
   EXPECT_EQ(w.f.Edit(1).Text(), "Правильно");
   EXPECT_TRUE(w.f.Button(3).Enabled());
   w.Next();
