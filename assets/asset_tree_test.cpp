@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QImageReader>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -99,30 +102,46 @@ TEST_F(AssetTreeTest, LayingOutAgainKeepsWhatThePupilAndTheProgramWrote) {
   EXPECT_FALSE(fs::exists(dir_ / "deli/stat.txt"));
 }
 
-// A plain 24-bit Windows bitmap, as the program's picture loading takes it.
-void ExpectPlainBitmap(const fs::path& path) {
+// A Windows bitmap as the program's picture loading takes it (the signature, an information
+// header, a size, a depth, pixels inside the file) and Qt's reader decodes it: 8-bit with a
+// colour table, plain or run-length encoded, or plain 24-bit.
+void ExpectLoadableBitmap(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
-  char header[30] = {};
-  file.read(header, sizeof header);
-  EXPECT_EQ(std::string(header, 2), "BM") << path;
-  EXPECT_EQ(static_cast<unsigned char>(header[28]) | static_cast<unsigned char>(header[29]) << 8,
-            24)
-      << path;
+  unsigned char header[34] = {};
+  file.read(reinterpret_cast<char*>(header), sizeof header);
+  const auto field = [&](int at, int size) {
+    std::uint32_t value = 0;
+    for (int k = size - 1; k >= 0; --k) value = (value << 8) | header[at + k];
+    return value;
+  };
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(header), 2), "BM") << path;
+  EXPECT_EQ(field(14, 4), 40u) << path;
+  EXPECT_LT(field(10, 4), fs::file_size(path)) << path;
+  const std::uint32_t depth = field(28, 2), compression = field(30, 4);
+  EXPECT_TRUE((depth == 8 && compression <= 1) || (depth == 24 && compression == 0))
+      << path << ": depth " << depth << ", compression " << compression;
   QImageReader reader(QString::fromStdString(path.string()));
   EXPECT_EQ(reader.format(), "bmp") << path;
   const QImage image = reader.read();
   EXPECT_FALSE(image.isNull()) << path << ": " << reader.errorString().toStdString();
+  EXPECT_EQ(image.width(), static_cast<int>(field(18, 4))) << path;
+  EXPECT_EQ(image.height(), static_cast<int>(field(22, 4))) << path;
 }
 
-TEST_F(AssetTreeTest, EveryPictureIsAPlainBitmapAndStartUpFindsItsPictures) {
+TEST_F(AssetTreeTest, EveryPictureIsALoadableBitmapAndStartUpFindsItsPictures) {
   LayOutAssetTree(Dir());
   int pictures = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(dir_))
+  std::uintmax_t treeBytes = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+    if (entry.is_regular_file()) treeBytes += entry.file_size();
     if (entry.path().extension() == ".bmp") {
-      ExpectPlainBitmap(entry.path());
+      ExpectLoadableBitmap(entry.path());
       ++pictures;
     }
+  }
   EXPECT_GT(pictures, 0);
+  // The working folder is light enough to copy around: within 25 MB.
+  EXPECT_LE(treeBytes, 25u << 20);
   // What the menus and the first windows load while the program starts.
   std::vector<std::string> startUp = {"sova4.bmp", "zovra2.bmp", "Vorl/first.bmp", "kr/umn.bmp"};
   for (int i = 1; i <= 15; ++i)
@@ -151,44 +170,97 @@ TEST_F(AssetTreeTest, TaskSheetIsWindows1251WithCrLf) {
 
 namespace {
 
-// While it lives, no file may grow past `bytes`: a write beyond fails as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
+// Runs `body` in a child process in which no file may grow past `bytes`, so that a write
+// beyond fails as on a full disk (with "File too large"); the limit never reaches this
+// process or its output. Gives what the body threw, "" when it threw nothing.
+std::string FailureUnderFileSizeLimit(rlim_t bytes, const std::function<void()>& body) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return "child: no pipe";
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) return "child: no fork";
+  if (child == 0) {
+    close(pipeEnds[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string result = "child: no limit";
+    if (setrlimit(RLIMIT_FSIZE, &limit) == 0) {
+      try {
+        body();
+        result.clear();
+      } catch (const std::exception& error) {
+        result = error.what();
+      }
+    }
+    for (std::size_t done = 0; done < result.size();) {
+      const ssize_t wrote = write(pipeEnds[1], result.data() + done, result.size() - done);
+      if (wrote <= 0) break;
+      done += static_cast<std::size_t>(wrote);
+    }
+    _exit(0);
   }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
+  close(pipeEnds[1]);
+  std::string result;
+  char buffer[4096];
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, static_cast<std::size_t>(got));
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child: ended abnormally";
+  return result;
+}
 
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int);
-};
+// A picture that no colour table or run shortens much: 400 by 300 of 256 colours.
+QImage Noise() {
+  QImage image = Canvas(400, 300);
+  std::mt19937 random(3);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const int red = static_cast<int>(random() % 16) * 17;
+      const int blue = static_cast<int>(random() % 16) * 17;
+      image.setPixel(x, y, qRgb(red, 0, blue));
+    }
+  return image;
+}
 
 }  // namespace
 
 TEST_F(AssetTreeTest, AFailedWriteIsAnErrorAndKeepsTheOldFileWhole) {
   Write("kr/old.bmp", "the old picture");
   Write("n5/t1v1.txt", "the old sheet");
-  const QImage big = Canvas(400, 300);  // 360 000 bytes of bitmap
-  {
-    FileSizeLimit limit(4096);
-    EXPECT_THROW(SaveBitmap(big, Dir(), "kr/old.bmp"), std::runtime_error);
-    EXPECT_THROW(SaveBitmap(big, Dir(), "kr/new.bmp"), std::runtime_error);
-    EXPECT_THROW(WriteTaskSheet(Dir(), "n5/t1v1.txt", std::string(100000, 'x')),
-                 std::runtime_error);
-  }
+  const QImage big = Noise();  // 120 000 bytes of bitmap
+  for (const auto& write : std::vector<std::function<void()>>{
+           [&] { SaveBitmap(big, Dir(), "kr/old.bmp"); },
+           [&] { SaveBitmap(big, Dir(), "kr/new.bmp"); },
+           [&] { WriteTaskSheet(Dir(), "n5/t1v1.txt", std::string(100000, 'x')); },
+       })
+    EXPECT_NE(FailureUnderFileSizeLimit(4096, write), "");
   EXPECT_EQ(Read("kr/old.bmp"), "the old picture");
   EXPECT_EQ(Read("n5/t1v1.txt"), "the old sheet");
   EXPECT_FALSE(fs::exists(dir_ / "kr/new.bmp"));
-  for (const auto& entry : fs::directory_iterator(dir_ / "kr"))
-    EXPECT_TRUE(entry.path().filename() == "old.bmp") << "left behind: " << entry.path();
+  for (const char* folder : {"kr", "n5"})
+    for (const auto& entry : fs::directory_iterator(dir_ / folder))
+      EXPECT_TRUE(entry.path().filename() == "old.bmp" || entry.path().filename() == "t1v1.txt")
+          << "left behind: " << entry.path();
+}
+
+TEST_F(AssetTreeTest, AFailedWriteNamesTheFileAndTheSystemsReason) {
+  // A write cut short is followed by one that fails with the reason: here the size limit,
+  // on a full disk "No space left on device".
+  const QImage big = Noise();
+  for (rlim_t limit : {rlim_t{0}, rlim_t{4096}, rlim_t{100000}}) {
+    EXPECT_EQ(FailureUnderFileSizeLimit(limit, [&] { SaveBitmap(big, Dir(), "z1/g1.bmp"); }),
+              "cannot write " + (dir_ / "z1/g1.bmp").string() + ": File too large")
+        << limit;
+    EXPECT_EQ(FailureUnderFileSizeLimit(
+                  limit, [&] { WriteTaskSheet(Dir(), "n9/11.txt", std::string(200000, 'x')); }),
+              "cannot write " + (dir_ / "n9/11.txt").string() + ": File too large")
+        << limit;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "z1/g1.bmp"));
 }
 
 TEST_F(AssetTreeTest, TheGeneratorAndTheProgramPickTheSameOfTwoSpellings) {

@@ -27,7 +27,8 @@ class RationalPictures : public testing::Test {
   QImage Load(const std::string& relative) {
     QImage image;
     EXPECT_TRUE(image.load(QString::fromStdString((dir_ / relative).string()), "BMP")) << relative;
-    return image;
+    // Compared by their colours: two pictures may share the indices of different tables.
+    return image.convertToFormat(QImage::Format_RGB32);
   }
   static inline fs::path dir_;
 };
@@ -36,7 +37,11 @@ TEST_F(RationalPictures, EveryGamePictureAtTheSizeOfItsFrame) {
   std::vector<std::string> character = {"first", "m1",   "m2",     "m3",     "m11",   "m22", "m33",
                                         "m44",   "m222", "m1vis2", "m444",   "m1vis", "g!1", "g!2",
                                         "gg1",   "gg2",  "gg3",    "uneslo", "face"};
-  for (int i = 1; i <= 24; ++i) character.push_back("a" + std::to_string(i));
+  for (int i = 1; i <= 24; ++i) {
+    std::string name = "a";
+    name += std::to_string(i);
+    character.push_back(name);
+  }
   std::set<QByteArray> seen;
   for (const std::string& name : character) {
     const QImage image = Load("Vorl/" + name + ".bmp");

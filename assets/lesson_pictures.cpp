@@ -61,7 +61,11 @@ const QColor kGold(255, 200, 30);
 const QColor kInk(60, 60, 70);
 
 // "01".."09", "10".."17".
-std::string NumberedCode(int series) { return (series < 10 ? "0" : "") + std::to_string(series); }
+std::string NumberedCode(int series) {
+  std::string code = series < 10 ? "0" : "";
+  code += std::to_string(series);
+  return code;
+}
 
 QPainterPath StarPath(QPointF centre, double outer, double inner, int points = 5) {
   QPainterPath path;

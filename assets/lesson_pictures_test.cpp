@@ -20,7 +20,11 @@ struct Expected {
   int Width, Height;
 };
 
-std::string Code(int series) { return (series < 10 ? "0" : "") + std::to_string(series); }
+std::string Code(int series) {
+  std::string code = series < 10 ? "0" : "";
+  code += std::to_string(series);
+  return code;
+}
 
 // A series of `steps` pictures: code(steps - 1).bmp .. code(1).bmp, then code.bmp.
 void AddSeries(std::vector<Expected>& all, const std::string& folder, const std::string& code,
