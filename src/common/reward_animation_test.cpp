@@ -33,14 +33,22 @@ TEST(RewardAnimation, IdleUntilStartedThenLoopsOverItsFrames) {
   Animated a;
   EXPECT_EQ(a.reward.Frames(),
             (std::vector<std::string>{"z9\\f1.bmp", "z9\\f2.bmp", "z9\\f3.bmp"}));
+  // Idle, a tick would change nothing: the toolkit's timer is stopped.
+  EXPECT_FALSE(a.form.Timer(1).TimerEnabled());
   EXPECT_EQ(a.Shown(4), std::vector<std::string>(4, ""));
   EXPECT_EQ(a.reward.AnimationFrame(), 0);
+  EXPECT_FALSE(a.form.Timer(1).TimerEnabled());
   a.reward.Start();
+  EXPECT_TRUE(a.form.Timer(1).TimerEnabled());
   EXPECT_EQ(a.Shown(7),
             (std::vector<std::string>{"z9\\f1.bmp", "z9\\f2.bmp", "z9\\f3.bmp", "z9\\f1.bmp",
                                       "z9\\f2.bmp", "z9\\f3.bmp", "z9\\f1.bmp"}));
   EXPECT_EQ(a.reward.AnimationFrame(), 2);
+  EXPECT_TRUE(a.form.Timer(1).TimerEnabled());
   EXPECT_TRUE(a.boxes.Messages().empty());
+  a.reward.Stop();
+  EXPECT_FALSE(a.form.Timer(1).TimerEnabled());
+  EXPECT_EQ(a.Shown(1), std::vector<std::string>{"z9\\f1.bmp"});  // the last frame shown stays
 }
 
 TEST(RewardAnimation, AMissingFrameIsReportedOnceAndTheLastPictureStays) {
@@ -53,6 +61,7 @@ TEST(RewardAnimation, AMissingFrameIsReportedOnceAndTheLastPictureStays) {
   ASSERT_EQ(a.boxes.Messages().size(), 1u);
   EXPECT_NE(a.boxes.Messages()[0].find("f3.bmp"), std::string::npos);
   EXPECT_EQ(a.reward.AnimationFrame(), 0);
+  EXPECT_FALSE(a.form.Timer(1).TimerEnabled());  // nothing left to show
 }
 
 }  // namespace
