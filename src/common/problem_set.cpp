@@ -60,6 +60,8 @@ FormSpec ProblemSetLayout(int number, const ProblemSetSpec& spec, std::vector<Co
                   }};
   std::vector<ControlSpec>& table = layout.Controls;
   table.insert(table.end(), rows.begin(), rows.end());
+  table.push_back(ImageAt(spec.ProgressImage, 736, spec.ProgressTop, 257, 337, spec.ProgressMode));
+  table.push_back(ImageAt(spec.GradeImage, 32, 576, 361, 65, spec.GradeMode));
   table.push_back(ButtonAt(1, 32, 672, 209, 49, f24, "Button1"));
   table.push_back(
       LabelAt(spec.ReferenceLabel, 900, 716, small, "Label" + IntToStr(spec.ReferenceLabel)));

@@ -79,14 +79,20 @@ struct ProblemSetSpec {
   int TimeLabelHeight = 0;  // when above 0, the time label's font gets this pixel height
   DumpOrder Dump;           // Button4 and Timer1 are never written
 
-  int TitleLeft = 32;      // Label1's left edge
-  int RewardInterval = 0;  // Timer1, milliseconds
+  // Where the shared rows differ: Label1's left edge, the progress image's top and the two
+  // images' picture modes, Timer1's interval in milliseconds.
+  int TitleLeft = 32;
+  int ProgressTop = 360;
+  PictureMode ProgressMode = PictureMode::Proportional;
+  PictureMode GradeMode = PictureMode::Proportional;
+  int RewardInterval = 0;
 };
 
 // A set window's layout table: the title Label1 and the check and start buttons (Button3,
-// Button2) at the top; the set's own `rows`; the return button Button1 at the bottom left,
-// the reference label at the bottom right, the hidden dump button Button4 and Timer1;
-// then `trailing`, the rows that follow those in the table.
+// Button2) at the top; the set's own `rows`; the progress image on the right, the grade
+// image at the bottom left, the return button Button1 below it, the reference label at the
+// bottom right, the hidden dump button Button4 and Timer1; then `trailing`, the rows that
+// follow those in the table.
 FormSpec ProblemSetLayout(int number, const ProblemSetSpec& spec, std::vector<ControlSpec> rows,
                           std::vector<ControlSpec> trailing = {});
 

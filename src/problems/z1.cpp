@@ -35,8 +35,6 @@ std::vector<ControlSpec> Rows() {
       LabelAt(10, 32, 428, f24, "Label10"),
       LabelAt(6, 32, 484, f24, "Label6"),
       LabelAt(5, 32, 530, f24, "Label5"),
-      ImageAt(1, 736, 360, 257, 337),
-      ImageAt(2, 32, 576, 361, 65),
   };
 }
 

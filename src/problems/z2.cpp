@@ -47,8 +47,6 @@ std::vector<ControlSpec> Rows() {
       LabelAt(10, 260, 504, f24, "Label10"),
       LabelAt(11, 600, 300, small, "Label11"),
       LabelAt(14, 600, 320, small, "Label14"),
-      ImageAt(1, 736, 330, 257, 337),
-      ImageAt(2, 32, 576, 361, 65),
   };
 }
 
@@ -75,6 +73,7 @@ ProblemSetSpec Spec() {
       .GradeImage = 2,
       .Level = "2",
       .TimeLabel = 24,
+      .ProgressTop = 330,
       .RewardInterval = 500,
   };
 }

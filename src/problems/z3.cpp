@@ -88,8 +88,6 @@ std::vector<ControlSpec> Rows() {
       LabelAt(3, 24, 148, f24, "Label3"),
       LabelAt(13, 170, 320, f24, "Label13"),
       LabelAt(6, 32, 448, f24, "Label6"),
-      ImageAt(4, 736, 330, 257, 337, natural),
-      ImageAt(11, 32, 576, 361, 65),
   };
 }
 
@@ -137,6 +135,8 @@ ProblemSetSpec Spec() {
       .Dump = DumpOrder{.Kinds = {ControlKind::Button, ControlKind::Edit, ControlKind::Label,
                                   ControlKind::Image}},
       .TitleLeft = 24,
+      .ProgressTop = 330,
+      .ProgressMode = PictureMode::Natural,
       .RewardInterval = 250,
   };
 }

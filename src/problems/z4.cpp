@@ -236,8 +236,6 @@ std::vector<ControlSpec> Rows() {
       LabelAt(8, 170, 362, small, "Label8"),
       LabelAt(13, 250, 392, small, "Label13"),
       LabelAt(22, 32, 484, f24, "Label22"),
-      ImageAt(2, 736, 360, 257, 337),
-      ImageAt(9, 32, 576, 361, 65, PictureMode::Natural),
   };
 }
 
@@ -259,6 +257,7 @@ ProblemSetSpec Spec() {
       .GradeImage = 9,
       .Level = "4",
       .TimeLabel = 22,
+      .GradeMode = PictureMode::Natural,
       .RewardInterval = 250,
   };
 }

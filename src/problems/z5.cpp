@@ -176,8 +176,6 @@ std::vector<ControlSpec> Rows() {
       LabelAt(9, 170, 362, small, "Label9"),
       LabelAt(11, 170, 392, small, "Label11"),
       LabelAt(14, 32, 484, f24, "Label14"),
-      ImageAt(2, 736, 360, 257, 337),
-      ImageAt(5, 32, 576, 361, 65, PictureMode::Natural),
   };
 }
 
@@ -199,6 +197,7 @@ ProblemSetSpec Spec() {
       .GradeImage = 5,
       .Level = "5",
       .TimeLabel = 14,
+      .GradeMode = PictureMode::Natural,
       .RewardInterval = 250,
   };
 }

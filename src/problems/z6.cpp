@@ -204,8 +204,6 @@ std::vector<ControlSpec> Rows() {
       EditAt(1, 170, 324, 110, 35, f24),
       LabelAt(12, 170, 362, small, "Label12"),
       LabelAt(17, 32, 484, f24, "Label17"),
-      ImageAt(2, 736, 360, 257, 337),
-      ImageAt(6, 32, 576, 361, 65),
   };
 }
 

@@ -197,8 +197,6 @@ std::vector<ControlSpec> Rows() {
       LabelAt(9, 370, 362, small, "Label9"),
       LabelAt(15, 262, 392, small, "Label15"),
       LabelAt(23, 32, 484, f24, "Label23"),
-      ImageAt(2, 736, 360, 257, 337),
-      ImageAt(7, 32, 576, 361, 65, PictureMode::Natural),
   };
 }
 
@@ -220,6 +218,7 @@ ProblemSetSpec Spec() {
       .GradeImage = 7,
       .Level = "7",
       .TimeLabel = 23,
+      .GradeMode = PictureMode::Natural,
       .RewardInterval = 250,
   };
 }

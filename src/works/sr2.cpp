@@ -36,14 +36,7 @@ TaskSheetWindowSpec Spec() {
                              .EndButton = 5,
                              .EndButtonTop = 592,
                              .DumpButton = 24,
-                             .Runner = {.Boxes = kTasks,
-                                        .SheetPrefix = "n5\\t",
-                                        .StartButton = 8,
-                                        .CheckButton = 7,
-                                        .ContinueButton = 6,
-                                        .FirstVariantButton = 1,
-                                        .RightHeadingLabel = 11,
-                                        .CorrectionLabel = 12}};
+                             .Runner = {.Boxes = kTasks, .SheetPrefix = "n5\\t"}};
 }
 
 bool TwoAnswers(int task, int variant) { return task == 3 || (task == 13 && variant <= 2); }
