@@ -50,7 +50,8 @@ std::vector<std::string> ProgressSeries(const std::string& prefix, SeriesOrder o
 
 // Everything one set does differently, as data.
 struct ProblemSetSpec {
-  int Kinds = 5;       // K: the problem kinds 1..K, five of which are given in a run
+  int Kinds = 5;       // K: the problem kinds 1..K, five of which are given in a run;
+                       // a ProblemSetWindowOf counts its generators instead
   std::string Folder;  // the asset folder with its separator, e.g. "z1\\"
 
   int ReferenceLabel = 0;  // set at creation, never read

@@ -111,8 +111,9 @@ void TaskSheetRunner::Check() {
   form_.Edit(3).SetEnabled(false);
   TEdit& verdict = form_.Edit(VerdictEdit);
   if (sheetRead_) {
+    const SheetKey key = page_.Key(current_, variant_, sheetLines_);
     bool right = true;
-    for (const SheetAnswer& answer : page_.Answers(current_, variant_, sheetLines_))
+    for (const SheetAnswer& answer : key.Answers)
       if (!ExactTextCheck(answer.Edit->Text(), answer.Expected)) right = false;
     if (right) {
       verdict.SetText(kRightVerdict);
@@ -120,8 +121,7 @@ void TaskSheetRunner::Check() {
     } else {
       verdict.SetText(kWrongVerdict);
       form_.Label(spec_.RightHeadingLabel).SetCaption(kRightAnswerHeading);
-      form_.Label(spec_.CorrectionLabel)
-          .SetCaption(page_.Correction(current_, variant_, sheetLines_));
+      form_.Label(spec_.CorrectionLabel).SetCaption(key.Correction);
     }
   }
   verdict.SetEnabled(false);

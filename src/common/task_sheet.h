@@ -45,6 +45,11 @@ struct SheetAnswer {
   TEdit* Edit = nullptr;
   std::string Expected;
 };
+// A task's key: the boxes the check compares and the correction a wrong answer shows.
+struct SheetKey {
+  std::vector<SheetAnswer> Answers;
+  std::string Correction;
+};
 
 // What a window of works No. 1 and 2 tells the runner about its tasks.
 class TaskSheetPage {
@@ -55,11 +60,8 @@ class TaskSheetPage {
   virtual int SheetLineCount(int task, int variant) const = 0;
   // Shows the text lines (and pieces) of a sheet that was read.
   virtual void ShowTask(int task, int variant, const std::vector<std::string>& lines) = 0;
-  virtual std::vector<SheetAnswer> Answers(int task, int variant,
-                                           const std::vector<std::string>& lines) = 0;
-  // The correction after a wrong answer.
-  virtual std::string Correction(int task, int variant,
-                                 const std::vector<std::string>& lines) const = 0;
+  // The key of a sheet that was read.
+  virtual SheetKey Key(int task, int variant, const std::vector<std::string>& lines) = 0;
 };
 
 struct TaskSheetRunnerSpec {

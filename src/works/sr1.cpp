@@ -169,14 +169,10 @@ void TForm15::ShowTask(int task, int variant, const std::vector<std::string>& li
   }
 }
 
-std::vector<SheetAnswer> TForm15::Answers(int task, int, const std::vector<std::string>& lines) {
+SheetKey TForm15::Key(int task, int, const std::vector<std::string>& lines) {
   const int last = WorkOneSheetLines(task) - 1;
-  if (task == 2) return {{&Edit(3), lines[last - 1]}, {&Edit(2), lines[last]}};
-  return {{&Edit(2), lines[last]}};
-}
-
-std::string TForm15::Correction(int task, int, const std::vector<std::string>& lines) const {
-  const int last = WorkOneSheetLines(task) - 1;
-  if (task == 2) return TwoAnswersText(lines[last - 1], lines[last]);
-  return lines[last];
+  if (task == 2)
+    return {{{&Edit(3), lines[last - 1]}, {&Edit(2), lines[last]}},
+            TwoAnswersText(lines[last - 1], lines[last])};
+  return {{{&Edit(2), lines[last]}}, lines[last]};
 }

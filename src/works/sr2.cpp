@@ -126,18 +126,11 @@ void TForm16::ShowTask(int task, int variant, const std::vector<std::string>& li
     Label(4 + line).SetCaption(lines[line]);
 }
 
-std::vector<SheetAnswer> TForm16::Answers(int task, int variant,
-                                          const std::vector<std::string>& lines) {
+SheetKey TForm16::Key(int task, int variant, const std::vector<std::string>& lines) {
   const int first = WorkTwoTextLines(task, variant);
-  if (TwoAnswers(task, variant)) return {{&Edit(2), lines[first]}, {&Edit(3), lines[first + 1]}};
-  return {{&Edit(2), lines[first]}};
-}
-
-std::string TForm16::Correction(int task, int variant,
-                                const std::vector<std::string>& lines) const {
-  const int first = WorkTwoTextLines(task, variant);
-  if (task == 3) return TwoAnswersText(lines[first], lines[first + 1]);
+  if (!TwoAnswers(task, variant)) return {{{&Edit(2), lines[first]}}, lines[first]};
+  const std::vector<SheetAnswer> answers = {{&Edit(2), lines[first]}, {&Edit(3), lines[first + 1]}};
+  if (task == 3) return {answers, TwoAnswersText(lines[first], lines[first + 1])};
   // The second box's answer first, as the work has always shown it.
-  if (TwoAnswers(task, variant)) return TwoAnswersText(lines[first + 1], lines[first]);
-  return lines[first];
+  return {answers, TwoAnswersText(lines[first + 1], lines[first])};
 }

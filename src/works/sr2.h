@@ -21,8 +21,5 @@ class TForm16 : public TaskSheetWindow {
   void PrepareTask(int task, int variant) override;
   int SheetLineCount(int task, int variant) const override;
   void ShowTask(int task, int variant, const std::vector<std::string>& lines) override;
-  std::vector<SheetAnswer> Answers(int task, int variant,
-                                   const std::vector<std::string>& lines) override;
-  std::string Correction(int task, int variant,
-                         const std::vector<std::string>& lines) const override;
+  SheetKey Key(int task, int variant, const std::vector<std::string>& lines) override;
 };
