@@ -48,6 +48,29 @@ AnswerField ChosenAnswer(TComboBox& list, int expectedIndex, TLabel& label,
       .List = &list, .ExpectedIndex = expectedIndex, .ExpectedLabel = &label, .Shown = shown};
 }
 
+FormSpec ProblemSetLayout(int number, const ProblemSetSpec& spec, std::vector<ControlSpec> rows,
+                          std::vector<ControlSpec> trailing) {
+  const FontSpec f24 = Times(24);
+  const FontSpec small = DefaultFont();
+  FormSpec layout{.Number = number,
+                  .Controls = {
+                      LabelAt(1, spec.TitleLeft, 24, Times(32), "Label1"),
+                      ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
+                      ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
+                  }};
+  std::vector<ControlSpec>& table = layout.Controls;
+  table.insert(table.end(), rows.begin(), rows.end());
+  table.push_back(ImageAt(spec.ProgressImage, 736, spec.ProgressTop, 257, 337, spec.ProgressMode));
+  table.push_back(ImageAt(spec.GradeImage, 32, 576, 361, 65, spec.GradeMode));
+  table.push_back(ButtonAt(1, 32, 672, 209, 49, f24, "Button1"));
+  table.push_back(
+      LabelAt(spec.ReferenceLabel, 900, 716, small, "Label" + IntToStr(spec.ReferenceLabel)));
+  table.push_back(ButtonAt(4, 1000, 0, 20, 20, small, "Button4"));
+  table.push_back(TimerOf(1, spec.RewardInterval));
+  table.insert(table.end(), trailing.begin(), trailing.end());
+  return layout;
+}
+
 int KindDraw(std::vector<int>& used, int kinds) {
   int kind = RangeDraw(10 * kinds - 1, 10);
   while (used[kind] == 1) kind = RangeDraw(10 * kinds - 1, 10);
@@ -57,7 +80,7 @@ int KindDraw(std::vector<int>& used, int kinds) {
 
 ProblemSet::ProblemSet(TForm& form, ProblemSetSpec spec, ProblemKinds& kinds)
     : ProblemKindUsed(spec.Kinds + 1, 0),
-      Reward(form.Image(spec.ProgressImage), spec.Frames),
+      Reward(form.Image(spec.ProgressImage), form.Timer(1), spec.Frames),
       form_(form),
       spec_(std::move(spec)),
       kinds_(kinds) {}
@@ -69,7 +92,7 @@ void ProblemSet::FormCreate() {
   RightCount = 0;
   ProblemCount = 0;
   ErrorCount = 0;
-  Reward.AnimationFrame = 0;
+  Reward.Stop();
   for (const auto& [kind, number] : spec_.CreationCleared) form_.Label(number).SetCaption("");
   for (const auto& [kind, number] : spec_.CreationHidden) form_.Control(kind, number).Hide();
   form_.Button(1).SetCaption(kReturnCaption);
@@ -170,3 +193,21 @@ void ProblemSet::CloseRun() {
 void ProblemSet::Button4Click() { LayoutDump(form_, 4, spec_.Dump); }
 
 void ProblemSet::Timer1Timer() { Reward.Tick(); }
+
+ProblemSetWindow::ProblemSetWindow(int number, std::vector<ControlSpec> rows, ProblemSetSpec spec,
+                                   std::vector<ControlSpec> trailing)
+    : TForm(ProblemSetLayout(number, spec, std::move(rows), std::move(trailing))),
+      set_(*this, std::move(spec), *this) {
+  Button(1).OnClick = [this] { Button1Click(); };
+  Button(2).OnClick = [this] { Button2Click(); };
+  Button(3).OnClick = [this] { Button3Click(); };
+  Button(4).OnClick = [this] { Button4Click(); };
+  Timer(1).OnTimer = [this] { Timer1Timer(); };
+}
+
+void ProblemSetWindow::FormCreate() { set_.FormCreate(); }
+void ProblemSetWindow::Button1Click() { set_.Button1Click(); }
+void ProblemSetWindow::Button2Click() { set_.Button2Click(); }
+void ProblemSetWindow::Button3Click() { set_.Button3Click(); }
+void ProblemSetWindow::Button4Click() { set_.Button4Click(); }
+void ProblemSetWindow::Timer1Timer() { set_.Timer1Timer(); }

@@ -3,33 +3,26 @@
 // answer, and at the end a greeting, a grade picture, one result line and the time. A run
 // without errors starts the reward animation, which loops until the program ends.
 //
-// A set window is a TForm that also implements ProblemKinds, owns one ProblemSet and
-// passes its handlers on to it. Everything a set does differently is data in its
-// ProblemSetSpec; what stays per window is its layout, its generators (plain functions of
-// the prime table, the used flags and the random source) and, per kind, a posing block
-// and the list of answer fields the check reads:
+// A set window derives from ProblemSetWindowOf<its problem>, which is the TForm with the
+// handlers every set has and the controls they act on. Everything a set does differently
+// is data in its ProblemSetSpec; what stays per window is its layout rows, its generators
+// (plain functions of the prime table, the used flags and the random source) and, per
+// kind, a posing block and the list of answer fields the check reads:
 //
-//   class TForm27 : public TForm, private ProblemKinds {
+//   class TForm27 : public ProblemSetWindowOf<Set4Problem> {
 //    public:
-//     TForm27();  // binds Button1..Button4 and Timer1 to the handlers below
-//     void FormCreate() override { set_.FormCreate(); }
-//     void Button1Click() { set_.Button1Click(); }   // "Повернення"
-//     void Button2Click() { set_.Button2Click(); }   // "Початок" / "Продовження"
-//     void Button3Click() { set_.Button3Click(); }   // "Перевірка"
-//     void Button4Click() { set_.Button4Click(); }   // the layout dump
-//     void Timer1Timer() { set_.Timer1Timer(); }     // the reward animation
+//     TForm27();  // ProblemSetWindowOf(27, its rows, Set4Spec(), {MakeCarDistanceProblem, ...})
 //    private:
-//     void Generate(int kind) override;  // problem_ = MakeBananasProblem(set_.Primes, ...)
-//     void Pose(int kind) override;      // texts, captions, answer controls, bars last
+//     void Pose(int kind) override;  // texts, captions, answer controls, bars last
 //     std::vector<AnswerField> Answers(int kind) override;  // TypedAnswer(Edit(1), ...)
-//     ProblemSet set_{*this, Set4Spec(), *this};
 //   };
 //
 // The buttons are the same in every set: Button1 returns, Button2 poses, Button3 checks,
 // Button4 (hidden) writes the layout dump; Label1 is the title; Timer1 drives the reward.
-// The timer's interval is the window's layout table's.
+// Their rows in the layout table come from the engine (ProblemSetLayout).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,7 +50,8 @@ std::vector<std::string> ProgressSeries(const std::string& prefix, SeriesOrder o
 
 // Everything one set does differently, as data.
 struct ProblemSetSpec {
-  int Kinds = 5;       // K: the problem kinds 1..K, five of which are given in a run
+  int Kinds = 5;       // K: the problem kinds 1..K, five of which are given in a run;
+                       // a ProblemSetWindowOf counts its generators instead
   std::string Folder;  // the asset folder with its separator, e.g. "z1\\"
 
   int ReferenceLabel = 0;  // set at creation, never read
@@ -85,7 +79,23 @@ struct ProblemSetSpec {
   int TimeLabel = 0;                          // "Час " + S + " c"
   int TimeLabelHeight = 0;  // when above 0, the time label's font gets this pixel height
   DumpOrder Dump;           // Button4 and Timer1 are never written
+
+  // Where the shared rows differ: Label1's left edge, the progress image's top and the two
+  // images' picture modes, Timer1's interval in milliseconds.
+  int TitleLeft = 32;
+  int ProgressTop = 360;
+  PictureMode ProgressMode = PictureMode::Proportional;
+  PictureMode GradeMode = PictureMode::Proportional;
+  int RewardInterval = 0;
 };
+
+// A set window's layout table: the title Label1 and the check and start buttons (Button3,
+// Button2) at the top; the set's own `rows`; the progress image on the right, the grade
+// image at the bottom left, the return button Button1 below it, the reference label at the
+// bottom right, the hidden dump button Button4 and Timer1; then `trailing`, the rows that
+// follow those in the table.
+FormSpec ProblemSetLayout(int number, const ProblemSetSpec& spec, std::vector<ControlSpec> rows,
+                          std::vector<ControlSpec> trailing = {});
 
 // One field of an answer: an edit judged by its exact text, or a drop-down list judged by
 // its item index. On a wrong answer its label shows `Shown`.
@@ -156,4 +166,54 @@ class ProblemSet {
   TForm& form_;
   ProblemSetSpec spec_;
   ProblemKinds& kinds_;
+};
+
+// The window every set is: its handlers bound to its buttons and timer and passed on to
+// its ProblemSet; the window gives the kinds.
+class ProblemSetWindow : public TForm, protected ProblemKinds {
+ public:
+  void FormCreate() override;
+  void Button1Click();  // "Повернення"
+  void Button2Click();  // "Початок" / "Продовження"
+  void Button3Click();  // "Перевірка"
+  void Button4Click();  // layout dump
+  void Timer1Timer();   // reward animation
+
+  const ProblemSet& Set() const { return set_; }
+
+ protected:
+  // The window `number` laid out by ProblemSetLayout.
+  ProblemSetWindow(int number, std::vector<ControlSpec> rows, ProblemSetSpec spec,
+                   std::vector<ControlSpec> trailing);
+
+  ProblemSet set_;
+};
+
+// A set whose kinds draw one `Drawn` each: generator k makes the problem of kind k, which
+// stays on show (Problem()) for the posing and the check. The number of generators is the
+// number of kinds.
+template <typename Drawn>
+class ProblemSetWindowOf : public ProblemSetWindow {
+ public:
+  using Generator = Drawn (*)(const PrimeTable& primes, PrimeUsed& used);
+
+  const Drawn& Problem() const { return problem_; }
+
+ protected:
+  ProblemSetWindowOf(int number, std::vector<ControlSpec> rows, ProblemSetSpec spec,
+                     std::vector<Generator> generators, std::vector<ControlSpec> trailing = {})
+      : ProblemSetWindow(number, std::move(rows), WithKinds(std::move(spec), generators.size()),
+                         std::move(trailing)),
+        generators_(std::move(generators)) {}
+
+  Drawn problem_;
+
+ private:
+  static ProblemSetSpec WithKinds(ProblemSetSpec spec, std::size_t kinds) {
+    spec.Kinds = static_cast<int>(kinds);
+    return spec;
+  }
+  void Generate(int kind) final { problem_ = generators_.at(kind - 1)(set_.Primes, set_.Used); }
+
+  std::vector<Generator> generators_;
 };

@@ -4,8 +4,10 @@
 
 #include "platform/rtl.h"
 
-RewardAnimation::RewardAnimation(TImage& image, std::vector<std::string> frames)
-    : image_(image), frames_(std::move(frames)) {}
+RewardAnimation::RewardAnimation(TImage& image, TTimer& timer, std::vector<std::string> frames)
+    : image_(image), timer_(timer), frames_(std::move(frames)) {
+  timer_.SetTimerEnabled(false);
+}
 
 std::vector<std::string> RewardAnimation::FrameFiles(const std::string& prefix, int count) {
   std::vector<std::string> files;
@@ -13,13 +15,27 @@ std::vector<std::string> RewardAnimation::FrameFiles(const std::string& prefix, 
   return files;
 }
 
+void RewardAnimation::Start() {
+  frame_ = 1;
+  timer_.SetTimerEnabled(true);
+}
+
+void RewardAnimation::Stop() {
+  frame_ = 0;
+  timer_.SetTimerEnabled(false);
+}
+
 void RewardAnimation::Tick() {
   const int count = static_cast<int>(frames_.size());
-  if (AnimationFrame >= 1 && AnimationFrame <= count) {
-    const int frame = AnimationFrame;
-    AnimationFrame = 0;  // stays idle when the frame cannot be loaded
-    image_.LoadFromFile(frames_[frame - 1]);
-    AnimationFrame = frame + 1;
+  if (frame_ >= 1 && frame_ <= count) {
+    const int frame = frame_;
+    try {
+      image_.LoadFromFile(frames_[frame - 1]);
+    } catch (...) {
+      Stop();  // nothing left to show: the timer sleeps again
+      throw;
+    }
+    frame_ = frame + 1;
   }
-  if (AnimationFrame > count) AnimationFrame = 1;
+  if (frame_ > count) frame_ = 1;
 }

@@ -2,7 +2,11 @@
 // progress image, one picture per tick of the window's timer, for as long as the program
 // runs (window shown or not). The problem sets and both level ladders use it.
 //
-//   RewardAnimation reward_{Image(1), RewardAnimation::FrameFiles("z1\\g", 5)};
+// Until the reward starts a tick would change nothing, so the animation keeps its timer
+// stopped: an idle window does not wake the program. Start sets the timer going; it then
+// ticks at its own interval until the program ends.
+//
+//   RewardAnimation reward_{Image(1), Timer(1), RewardAnimation::FrameFiles("z1\\g", 5)};
 //   ... on the last right answer:  reward_.Start();
 //   Timer1Timer:                   reward_.Tick();
 #pragma once
@@ -14,24 +18,31 @@
 
 class RewardAnimation {
  public:
-  RewardAnimation(TImage& image, std::vector<std::string> frames);
+  // Stops `timer` until Start.
+  RewardAnimation(TImage& image, TTimer& timer, std::vector<std::string> frames);
 
   // prefix + "1.bmp" .. prefix + count + ".bmp", e.g. "z1\\g1.bmp" .. "z1\\g5.bmp".
   static std::vector<std::string> FrameFiles(const std::string& prefix, int count);
 
   // 0 idle, else the number of the next frame to show (1..N).
-  int AnimationFrame = 0;
+  int AnimationFrame() const { return frame_; }
 
-  void Start() { AnimationFrame = 1; }
+  // Frame 1 is shown at the next tick.
+  void Start();
+  // Idle again, the timer stopped (the window's creation).
+  void Stop();
   // One tick: frame AnimationFrame is shown and the next one becomes due, N is followed
   // by 1; idle does nothing. A frame that cannot be loaded throws the platform's error
-  // (reported once by the tick) and leaves the animation idle with the last picture that
-  // did load still showing, so the pupil sees no flicker of failing frames.
+  // (reported once by the tick) and leaves the animation idle, its timer stopped, with the
+  // last picture that did load still showing, so the pupil sees no flicker of failing
+  // frames.
   void Tick();
 
   const std::vector<std::string>& Frames() const { return frames_; }
 
  private:
   TImage& image_;
+  TTimer& timer_;
   std::vector<std::string> frames_;
+  int frame_ = 0;
 };

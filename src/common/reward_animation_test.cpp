@@ -13,7 +13,7 @@ struct Animated {
                       .PageWidth = 300,
                       .PageHeight = 300,
                       .Controls = {ImageAt(1, 0, 0, 257, 337), TimerOf(1, 3600000)}}};
-  RewardAnimation reward{form.Image(1), RewardAnimation::FrameFiles("z9\\f", 3)};
+  RewardAnimation reward{form.Image(1), form.Timer(1), RewardAnimation::FrameFiles("z9\\f", 3)};
   Animated() {
     for (int frame = 1; frame <= 3; ++frame)
       folder.Write("z9/f" + std::to_string(frame) + ".bmp", FixtureBitmap());
@@ -33,14 +33,22 @@ TEST(RewardAnimation, IdleUntilStartedThenLoopsOverItsFrames) {
   Animated a;
   EXPECT_EQ(a.reward.Frames(),
             (std::vector<std::string>{"z9\\f1.bmp", "z9\\f2.bmp", "z9\\f3.bmp"}));
+  // Idle, a tick would change nothing: the toolkit's timer is stopped.
+  EXPECT_FALSE(a.form.Timer(1).TimerEnabled());
   EXPECT_EQ(a.Shown(4), std::vector<std::string>(4, ""));
-  EXPECT_EQ(a.reward.AnimationFrame, 0);
+  EXPECT_EQ(a.reward.AnimationFrame(), 0);
+  EXPECT_FALSE(a.form.Timer(1).TimerEnabled());
   a.reward.Start();
+  EXPECT_TRUE(a.form.Timer(1).TimerEnabled());
   EXPECT_EQ(a.Shown(7),
             (std::vector<std::string>{"z9\\f1.bmp", "z9\\f2.bmp", "z9\\f3.bmp", "z9\\f1.bmp",
                                       "z9\\f2.bmp", "z9\\f3.bmp", "z9\\f1.bmp"}));
-  EXPECT_EQ(a.reward.AnimationFrame, 2);
+  EXPECT_EQ(a.reward.AnimationFrame(), 2);
+  EXPECT_TRUE(a.form.Timer(1).TimerEnabled());
   EXPECT_TRUE(a.boxes.Messages().empty());
+  a.reward.Stop();
+  EXPECT_FALSE(a.form.Timer(1).TimerEnabled());
+  EXPECT_EQ(a.Shown(1), std::vector<std::string>{"z9\\f1.bmp"});  // the last frame shown stays
 }
 
 TEST(RewardAnimation, AMissingFrameIsReportedOnceAndTheLastPictureStays) {
@@ -52,7 +60,8 @@ TEST(RewardAnimation, AMissingFrameIsReportedOnceAndTheLastPictureStays) {
   for (int i = 1; i < 20; ++i) EXPECT_EQ(shown[i], "z9\\f2.bmp") << i;
   ASSERT_EQ(a.boxes.Messages().size(), 1u);
   EXPECT_NE(a.boxes.Messages()[0].find("f3.bmp"), std::string::npos);
-  EXPECT_EQ(a.reward.AnimationFrame, 0);
+  EXPECT_EQ(a.reward.AnimationFrame(), 0);
+  EXPECT_FALSE(a.form.Timer(1).TimerEnabled());  // nothing left to show
 }
 
 }  // namespace

@@ -111,8 +111,9 @@ void TaskSheetRunner::Check() {
   form_.Edit(3).SetEnabled(false);
   TEdit& verdict = form_.Edit(VerdictEdit);
   if (sheetRead_) {
+    const SheetKey key = page_.Key(current_, variant_, sheetLines_);
     bool right = true;
-    for (const SheetAnswer& answer : page_.Answers(current_, variant_, sheetLines_))
+    for (const SheetAnswer& answer : key.Answers)
       if (!ExactTextCheck(answer.Edit->Text(), answer.Expected)) right = false;
     if (right) {
       verdict.SetText(kRightVerdict);
@@ -120,8 +121,7 @@ void TaskSheetRunner::Check() {
     } else {
       verdict.SetText(kWrongVerdict);
       form_.Label(spec_.RightHeadingLabel).SetCaption(kRightAnswerHeading);
-      form_.Label(spec_.CorrectionLabel)
-          .SetCaption(page_.Correction(current_, variant_, sheetLines_));
+      form_.Label(spec_.CorrectionLabel).SetCaption(key.Correction);
     }
   }
   verdict.SetEnabled(false);
@@ -147,4 +147,91 @@ void TaskSheetRunner::Continue() {
   form_.Button(spec_.ContinueButton).SetEnabled(false);
   form_.Button(spec_.CheckButton).SetEnabled(false);
   verdict.SetEnabled(false);
+}
+
+namespace {
+constexpr int kVariants = 4;
+constexpr int kFirstTaskButton = 9;  // the task buttons follow the eight of the run
+
+std::string ButtonCaption(const TaskSheetWindowSpec& spec, int button) {
+  const TaskSheetRunnerSpec& run = spec.Runner;
+  if (button == run.StartButton) return "Старт";
+  if (button == run.CheckButton) return "Перевірка";
+  if (button == run.ContinueButton) return "Продовження";
+  if (button == spec.EndButton) return "Завершення";
+  return "Варіант " + IntToStr(button - run.FirstVariantButton + 1);
+}
+}  // namespace
+
+FormSpec TaskSheetLayout(const TaskSheetWindowSpec& spec, std::vector<ControlSpec> rows) {
+  const FontSpec& f = spec.Font;
+  const FontSpec large = Times(24);
+  const TaskSheetRunnerSpec& run = spec.Runner;
+  FormSpec layout{.Number = spec.Number, .PageWidth = 1024, .PageHeight = 740, .Controls = {}};
+  auto& c = layout.Controls;
+  c.push_back(LabelAt(spec.VariantHeadingLabel, 104, 8, f, "Варіант №"));
+  c.push_back(LabelAt(spec.VariantLabel, spec.VariantLabelLeft, 8, f, ""));
+  c.insert(c.end(), rows.begin(), rows.end());
+  c.push_back(LabelAt(run.RightHeadingLabel, 16, 340, large, "Правильна відповідь"));
+  c.push_back(LabelAt(run.CorrectionLabel, 250, 340, large, ""));
+  int top = 0;
+  for (int button : {run.StartButton, run.CheckButton, run.ContinueButton}) {
+    c.push_back(ButtonAt(button, 769, top, 150, 30, f, ButtonCaption(spec, button)));
+    top += 32;
+  }
+  for (int k = 1; k <= run.Boxes; ++k) {
+    const int boxTop = 96 + 32 * (k - 1);
+    c.push_back(CheckBoxAt(k, 761, boxTop + 5, 17, 17, f));
+    c.push_back(ButtonAt(kFirstTaskButton - 1 + k, 801, boxTop, 60, 28, f,
+                         IntToStr(spec.FirstExercise - 1 + k)));
+  }
+  const int variantLefts[kVariants] = {93, 221, 341, 461};
+  for (int v = 0; v < kVariants; ++v) {
+    const int button = run.FirstVariantButton + v;
+    c.push_back(ButtonAt(button, variantLefts[v], 446, 100, 30, f, ButtonCaption(spec, button)));
+  }
+  c.push_back(ButtonAt(spec.EndButton, 769, spec.EndButtonTop, 150, 30, f,
+                       ButtonCaption(spec, spec.EndButton)));
+  c.push_back(ButtonAt(spec.DumpButton, 700, 8, 25, 25, DefaultFont(), ""));
+  return layout;
+}
+
+TaskSheetWindow::TaskSheetWindow(TaskSheetWindowSpec spec, std::vector<ControlSpec> rows)
+    : TForm(TaskSheetLayout(spec, std::move(rows))),
+      spec_(std::move(spec)),
+      runner_(*this, *this, spec_.Runner) {
+  for (int button = 1; button <= 2 * kVariants; ++button)
+    Button(button).OnClick = [this, button] { Pressed(button); };
+  runner_.BindBoxes();
+}
+
+void TaskSheetWindow::FormCreate() {
+  Button(spec_.DumpButton).Hide();
+  Label(spec_.AnswerLabel).SetCaption("Відповідь:");
+  Label(spec_.VariantHeadingLabel).SetCaption("Варіант №");
+  Label(spec_.Runner.RightHeadingLabel).SetCaption("");
+  Label(spec_.Runner.CorrectionLabel).SetCaption("");
+  for (int button = 1; button <= 2 * kVariants; ++button)
+    Button(button).SetCaption(ButtonCaption(spec_, button));
+  for (int k = 1; k <= spec_.Runner.Boxes; ++k) Button(kFirstTaskButton - 1 + k).SetEnabled(false);
+  runner_.Open();
+}
+
+void TaskSheetWindow::ChooseVariant(int variant) {
+  runner_.ChooseVariant(variant);
+  Label(spec_.VariantLabel).SetCaption(IntToStr(variant));
+}
+
+void TaskSheetWindow::Pressed(int button) {
+  const TaskSheetRunnerSpec& run = spec_.Runner;
+  if (button == run.StartButton)
+    runner_.Start();
+  else if (button == run.CheckButton)
+    runner_.Check();
+  else if (button == run.ContinueButton)
+    runner_.Continue();
+  else if (button == spec_.EndButton)
+    Close();
+  else
+    ChooseVariant(button - run.FirstVariantButton + 1);
 }

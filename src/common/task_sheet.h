@@ -1,7 +1,7 @@
 // The skeleton of the independent works: a variant, a range of tasks chosen with check
 // boxes, and one task at a time read from its task sheet, judged by exact text, with a
-// summary of answers and right answers at the end. Works No. 1 and 2 run on
-// TaskSheetRunner; work No. 3 has a flow of its own over the same pieces.
+// summary of answers and right answers at the end. Works No. 1 and 2 are TaskSheetWindows
+// running a TaskSheetRunner; work No. 3 has a flow of its own over the same pieces.
 #pragma once
 
 #include <string>
@@ -45,6 +45,11 @@ struct SheetAnswer {
   TEdit* Edit = nullptr;
   std::string Expected;
 };
+// A task's key: the boxes the check compares and the correction a wrong answer shows.
+struct SheetKey {
+  std::vector<SheetAnswer> Answers;
+  std::string Correction;
+};
 
 // What a window of works No. 1 and 2 tells the runner about its tasks.
 class TaskSheetPage {
@@ -55,11 +60,8 @@ class TaskSheetPage {
   virtual int SheetLineCount(int task, int variant) const = 0;
   // Shows the text lines (and pieces) of a sheet that was read.
   virtual void ShowTask(int task, int variant, const std::vector<std::string>& lines) = 0;
-  virtual std::vector<SheetAnswer> Answers(int task, int variant,
-                                           const std::vector<std::string>& lines) = 0;
-  // The correction after a wrong answer.
-  virtual std::string Correction(int task, int variant,
-                                 const std::vector<std::string>& lines) const = 0;
+  // The key of a sheet that was read.
+  virtual SheetKey Key(int task, int variant, const std::vector<std::string>& lines) = 0;
 };
 
 struct TaskSheetRunnerSpec {
@@ -112,4 +114,56 @@ class TaskSheetRunner {
   std::vector<std::string> sheetLines_;
   bool sheetRead_ = false;  // false: the task on screen is judged like task 0
   std::vector<std::string> fileTable_;
+};
+
+// What the window of work No. 1 or 2 places and names beyond the runner's controls.
+struct TaskSheetWindowSpec {
+  int Number = 0;               // the form
+  FontSpec Font;                // the page's text and buttons
+  int VariantHeadingLabel = 0;  // "Варіант №" at the top left
+  int VariantLabel = 0;         // the chosen variant's number beside it
+  int VariantLabelLeft = 0;
+  int AnswerLabel = 0;    // "Відповідь:" before the answer boxes
+  int FirstExercise = 0;  // the textbook's number of task 1, the caption of its button
+  int EndButton = 0;      // "Завершення", below the task buttons
+  int EndButtonTop = 0;
+  int DumpButton = 0;  // hidden; writes the layout dump
+  TaskSheetRunnerSpec Runner;
+};
+
+// The layout table of such a window: the variant heading and number at the top left, the
+// window's own `rows` (task lines, pieces, answer boxes), then the rows both works share:
+// the correction heading and text, start, check and continue at the top right, a check box
+// and a button per task below them, the four variant buttons, the end button and the dump
+// button.
+FormSpec TaskSheetLayout(const TaskSheetWindowSpec& spec, std::vector<ControlSpec> rows);
+
+// The window of works No. 1 and 2: a TForm that is its own TaskSheetPage. Buttons 1 to 8
+// are the four variants and start, check, continue and end in the numbers the spec gives;
+// each Button<k>Click does what its button is. The task boxes toggle the range flags.
+class TaskSheetWindow : public TForm, protected TaskSheetPage {
+ public:
+  void FormCreate() override;
+  void Button1Click() { Pressed(1); }
+  void Button2Click() { Pressed(2); }
+  void Button3Click() { Pressed(3); }
+  void Button4Click() { Pressed(4); }
+  void Button5Click() { Pressed(5); }
+  void Button6Click() { Pressed(6); }
+  void Button7Click() { Pressed(7); }
+  void Button8Click() { Pressed(8); }
+  void vop() { runner_.LoadTask(); }  // shows the current task
+
+  const TaskSheetRunner& Runner() const { return runner_; }
+
+ protected:
+  TaskSheetWindow(TaskSheetWindowSpec spec, std::vector<ControlSpec> rows);
+  // A variant button: the runner takes the variant and its number is shown.
+  virtual void ChooseVariant(int variant);
+
+ private:
+  void Pressed(int button);
+
+  TaskSheetWindowSpec spec_;
+  TaskSheetRunner runner_;
 };

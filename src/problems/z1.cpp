@@ -8,49 +8,38 @@ namespace {
 constexpr ControlKind kEdit = ControlKind::Edit;
 constexpr ControlKind kLabel = ControlKind::Label;
 
-FormSpec Layout() {
+// The set's own rows; ProblemSetLayout adds those every set has.
+std::vector<ControlSpec> Rows() {
   const FontSpec f24 = Times(24);
   const FontSpec small = DefaultFont();
-  return FormSpec{.Number = 24,
-                  .Controls = {
-                      LabelAt(1, 32, 24, Times(32), "Label1"),
-                      ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
-                      ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
-                      LabelAt(2, 32, 104, f24, "Label2"),
-                      LabelAt(3, 32, 152, f24, "Label3"),
-                      LabelAt(4, 32, 208, f24, "Label4"),
-                      LabelAt(8, 170, 256, f24, "Label8"),
-                      LabelAt(17, 170, 300, small, "Label17"),
-                      LabelAt(11, 300, 300, small, "Label11"),
-                      LabelAt(12, 430, 300, small, "Label12"),
-                      LabelAt(13, 560, 300, small, "Label13"),
-                      LabelAt(7, 32, 320, f24, "Label7"),
-                      EditAt(1, 170, 316, 110, 35, f24),
-                      EditAt(2, 300, 316, 110, 35, f24),
-                      EditAt(3, 430, 316, 110, 35, f24),
-                      EditAt(4, 560, 316, 110, 35, f24),
-                      ComboBoxAt(1, 300, 316, 170, f24,
-                                 {"понеділок", "вівторок", "середу", "четвер", "п`ятницю",
-                                  "субботу", "неділю"}),
-                      LabelAt(14, 300, 356, small, "Label14"),
-                      LabelAt(15, 430, 356, small, "Label15"),
-                      LabelAt(16, 560, 356, small, "Label16"),
-                      LabelAt(9, 32, 392, f24, "Label9"),
-                      LabelAt(10, 32, 428, f24, "Label10"),
-                      LabelAt(6, 32, 484, f24, "Label6"),
-                      LabelAt(5, 32, 530, f24, "Label5"),
-                      ImageAt(1, 736, 360, 257, 337),
-                      ImageAt(2, 32, 576, 361, 65),
-                      ButtonAt(1, 32, 672, 209, 49, f24, "Button1"),
-                      LabelAt(18, 900, 716, small, "Label18"),
-                      ButtonAt(4, 1000, 0, 20, 20, small, "Button4"),
-                      TimerOf(1, 100),
-                  }};
+  return {
+      LabelAt(2, 32, 104, f24, "Label2"),
+      LabelAt(3, 32, 152, f24, "Label3"),
+      LabelAt(4, 32, 208, f24, "Label4"),
+      LabelAt(8, 170, 256, f24, "Label8"),
+      LabelAt(17, 170, 300, small, "Label17"),
+      LabelAt(11, 300, 300, small, "Label11"),
+      LabelAt(12, 430, 300, small, "Label12"),
+      LabelAt(13, 560, 300, small, "Label13"),
+      LabelAt(7, 32, 320, f24, "Label7"),
+      EditAt(1, 170, 316, 110, 35, f24),
+      EditAt(2, 300, 316, 110, 35, f24),
+      EditAt(3, 430, 316, 110, 35, f24),
+      EditAt(4, 560, 316, 110, 35, f24),
+      ComboBoxAt(1, 300, 316, 170, f24,
+                 {"понеділок", "вівторок", "середу", "четвер", "п`ятницю", "субботу", "неділю"}),
+      LabelAt(14, 300, 356, small, "Label14"),
+      LabelAt(15, 430, 356, small, "Label15"),
+      LabelAt(16, 560, 356, small, "Label16"),
+      LabelAt(9, 32, 392, f24, "Label9"),
+      LabelAt(10, 32, 428, f24, "Label10"),
+      LabelAt(6, 32, 484, f24, "Label6"),
+      LabelAt(5, 32, 530, f24, "Label5"),
+  };
 }
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
-      .Kinds = 6,
       .Folder = "z1\\",
       .ReferenceLabel = 18,
       .ReferenceText = "158 - 183 (6)",
@@ -68,6 +57,7 @@ ProblemSetSpec Spec() {
       .GradeImage = 2,
       .Level = "1",
       .TimeLabel = 6,
+      .RewardInterval = 100,
   };
 }
 
@@ -195,44 +185,10 @@ Set1Problem MakeCandiesProblem(const PrimeTable& P, PrimeUsed& used) {
   return p;
 }
 
-TForm24::TForm24() : TForm(Layout()), set_(*this, Spec(), *this) {
-  Button(1).OnClick = [this] { Button1Click(); };
-  Button(2).OnClick = [this] { Button2Click(); };
-  Button(3).OnClick = [this] { Button3Click(); };
-  Button(4).OnClick = [this] { Button4Click(); };
-  Timer(1).OnTimer = [this] { Timer1Timer(); };
-}
-
-void TForm24::FormCreate() { set_.FormCreate(); }
-void TForm24::Button1Click() { set_.Button1Click(); }
-void TForm24::Button2Click() { set_.Button2Click(); }
-void TForm24::Button3Click() { set_.Button3Click(); }
-void TForm24::Button4Click() { set_.Button4Click(); }
-void TForm24::Timer1Timer() { set_.Timer1Timer(); }
-
-void TForm24::Generate(int kind) {
-  const PrimeTable& P = set_.Primes;
-  switch (kind) {
-    case 1:
-      problem_ = MakeDictionariesProblem(P, set_.Used);
-      break;
-    case 2:
-      problem_ = MakeGiftsProblem(P, set_.Used);
-      break;
-    case 3:
-      problem_ = MakeBouquetsProblem(P, set_.Used);
-      break;
-    case 4:
-      problem_ = MakeStepsProblem(P, set_.Used);
-      break;
-    case 5:
-      problem_ = MakePoolVisitsProblem(P, set_.Used);
-      break;
-    default:
-      problem_ = MakeCandiesProblem(P, set_.Used);
-      break;
-  }
-}
+TForm24::TForm24()
+    : ProblemSetWindowOf(24, Rows(), Spec(),
+                         {MakeDictionariesProblem, MakeGiftsProblem, MakeBouquetsProblem,
+                          MakeStepsProblem, MakePoolVisitsProblem, MakeCandiesProblem}) {}
 
 void TForm24::Pose(int kind) {
   const Set1Problem& p = problem_;

@@ -30,25 +30,11 @@ Set1Problem MakeStepsProblem(const PrimeTable& P, PrimeUsed& used);         // k
 Set1Problem MakePoolVisitsProblem(const PrimeTable& P, PrimeUsed& used);    // kind 5
 Set1Problem MakeCandiesProblem(const PrimeTable& P, PrimeUsed& used);       // kind 6
 
-class TForm24 : public TForm, private ProblemKinds {
+class TForm24 : public ProblemSetWindowOf<Set1Problem> {
  public:
   TForm24();
-  void FormCreate() override;
-
-  void Button1Click();  // "Повернення"
-  void Button2Click();  // "Початок" / "Продовження"
-  void Button3Click();  // "Перевірка"
-  void Button4Click();  // layout dump
-  void Timer1Timer();   // reward animation
-
-  const ProblemSet& Set() const { return set_; }
-  const Set1Problem& Problem() const { return problem_; }
 
  private:
-  void Generate(int kind) override;
   void Pose(int kind) override;
   std::vector<AnswerField> Answers(int kind) override;
-
-  ProblemSet set_;
-  Set1Problem problem_;
 };

@@ -186,6 +186,7 @@ TEST(TForm24, CreationOffersOnlyTheStart) {
   EXPECT_FALSE(w.ComboBox(1).Visible());
   EXPECT_EQ(w.ComboBox(1).Items(), WeekdayNames());
   EXPECT_EQ(w.Timer(1).Interval(), 100);
+  EXPECT_FALSE(w.Timer(1).TimerEnabled());  // nothing to animate yet
   EXPECT_EQ(w.Set().Primes.Size(), 15);
   EXPECT_EQ(w.Set().Primes[15], 47);
   EXPECT_TRUE(run.boxes.Messages().empty());
@@ -219,6 +220,7 @@ TEST(TForm24, AFaultlessRunClimbsTheSeriesLogsOneLineAndLoopsTheReward) {
     EXPECT_EQ(w.Label(9).Caption(), "");
     EXPECT_FALSE(w.Edit(1).Enabled());
     EXPECT_EQ(w.Image(1).PictureFile(), "z1\\g1(" + std::to_string(std::min(problem, 4)) + ").bmp");
+    EXPECT_EQ(w.Timer(1).TimerEnabled(), problem == 5) << problem;
     if (problem < 5) {
       EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button2", "Button1"}));
       EXPECT_EQ(w.Button(2).Caption(), "Продовження");
@@ -262,6 +264,7 @@ TEST(TForm24, FourRightAndAPaddedFifthGradeFourWithoutReward) {
   EXPECT_EQ(" " + w.Label(10).Caption(), w.Edit(1).Text());  // the typed text stays
   EXPECT_EQ(w.Image(1).PictureFile(), "z1\\g1(4).bmp");
   EXPECT_EQ(w.Image(2).PictureFile(), "z1\\ocenka4s.bmp");
+  EXPECT_FALSE(w.Timer(1).TimerEnabled());
   for (int tick = 0; tick < 6; ++tick) w.Timer(1).Tick();
   EXPECT_EQ(w.Image(1).PictureFile(), "z1\\g1(4).bmp");
   EXPECT_NE(run.Log().find(" помилок 1 час виконання 150 c  рівень 1\r\n"), std::string::npos);

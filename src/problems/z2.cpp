@@ -6,58 +6,48 @@ namespace {
 
 constexpr ControlKind kLabel = ControlKind::Label;
 
-FormSpec Layout() {
+// The set's own rows; ProblemSetLayout adds those every set has.
+std::vector<ControlSpec> Rows() {
   const FontSpec f24 = Times(24);
   const FontSpec small = DefaultFont();
   const PictureMode bar = PictureMode::Natural;
-  return FormSpec{
-      .Number = 25,
-      .Controls = {
-          LabelAt(1, 32, 24, Times(32), "Label1"),
-          LabelAt(24, 300, 30, f24, "Label24"),
-          ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
-          ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
-          LabelAt(2, 32, 104, f24, "Label2"),
-          LabelAt(3, 32, 152, f24, "Label3"),
-          LabelAt(4, 32, 200, f24, "Label4"),
-          LabelAt(18, 288, 213, f24, "Label18"),
-          ImageAt(3, 286, 237, 41, 17, bar),
-          LabelAt(19, 283, 251, f24, "Label19"),
-          LabelAt(20, 573, 213, f24, "Label20"),
-          ImageAt(4, 568, 237, 41, 17, bar),
-          LabelAt(21, 568, 251, f24, "Label21"),
-          LabelAt(12, 658, 211, f24, "Label12"),
-          ImageAt(6, 658, 237, 41, 17, bar),
-          LabelAt(13, 658, 251, f24, "Label13"),
-          LabelAt(22, 875, 211, f24, "Label22"),
-          ImageAt(7, 877, 237, 41, 17, bar),
-          LabelAt(23, 875, 251, f24, "Label23"),
-          // the fraction line after its bars, so that no bar box hides a letter beside it
-          LabelAt(5, 32, 227, f24, "Label5"),
-          LabelAt(6, 32, 290, f24, "Label6"),
-          // the verdict above the answer row: whole part, fraction, and the two lists
-          LabelAt(8, 165, 336, f24, "Label8"),
-          LabelAt(7, 32, 412, f24, "Label7"),
-          LabelAt(17, 227, 370, small, "Label17"),
-          EditAt(1, 225, 384, 60, 35, f24),
-          ImageAt(5, 235, 421, 41, 17, bar),
-          EditAt(2, 225, 440, 60, 35, f24),
-          LabelAt(16, 227, 478, small, "Label16"),
-          EditAt(3, 165, 408, 50, 35, f24),
-          LabelAt(15, 165, 446, small, "Label15"),
-          ComboBoxAt(1, 310, 408, 170, f24, {"1", "2"}),
-          ComboBoxAt(2, 310, 408, 170, f24, {"легкова", "вантажна"}),
-          LabelAt(9, 32, 504, f24, "Label9"),
-          LabelAt(10, 260, 504, f24, "Label10"),
-          LabelAt(11, 600, 300, small, "Label11"),
-          LabelAt(14, 600, 320, small, "Label14"),
-          ImageAt(1, 736, 330, 257, 337),
-          ImageAt(2, 32, 576, 361, 65),
-          ButtonAt(1, 32, 672, 209, 49, f24, "Button1"),
-          LabelAt(25, 900, 716, small, "Label25"),
-          ButtonAt(4, 1000, 0, 20, 20, small, "Button4"),
-          TimerOf(1, 500),
-      }};
+  return {
+      LabelAt(24, 300, 30, f24, "Label24"),
+      LabelAt(2, 32, 104, f24, "Label2"),
+      LabelAt(3, 32, 152, f24, "Label3"),
+      LabelAt(4, 32, 200, f24, "Label4"),
+      LabelAt(18, 288, 213, f24, "Label18"),
+      ImageAt(3, 286, 237, 41, 17, bar),
+      LabelAt(19, 283, 251, f24, "Label19"),
+      LabelAt(20, 573, 213, f24, "Label20"),
+      ImageAt(4, 568, 237, 41, 17, bar),
+      LabelAt(21, 568, 251, f24, "Label21"),
+      LabelAt(12, 658, 211, f24, "Label12"),
+      ImageAt(6, 658, 237, 41, 17, bar),
+      LabelAt(13, 658, 251, f24, "Label13"),
+      LabelAt(22, 875, 211, f24, "Label22"),
+      ImageAt(7, 877, 237, 41, 17, bar),
+      LabelAt(23, 875, 251, f24, "Label23"),
+      // the fraction line after its bars, so that no bar box hides a letter beside it
+      LabelAt(5, 32, 227, f24, "Label5"),
+      LabelAt(6, 32, 290, f24, "Label6"),
+      // the verdict above the answer row: whole part, fraction, and the two lists
+      LabelAt(8, 165, 336, f24, "Label8"),
+      LabelAt(7, 32, 412, f24, "Label7"),
+      LabelAt(17, 227, 370, small, "Label17"),
+      EditAt(1, 225, 384, 60, 35, f24),
+      ImageAt(5, 235, 421, 41, 17, bar),
+      EditAt(2, 225, 440, 60, 35, f24),
+      LabelAt(16, 227, 478, small, "Label16"),
+      EditAt(3, 165, 408, 50, 35, f24),
+      LabelAt(15, 165, 446, small, "Label15"),
+      ComboBoxAt(1, 310, 408, 170, f24, {"1", "2"}),
+      ComboBoxAt(2, 310, 408, 170, f24, {"легкова", "вантажна"}),
+      LabelAt(9, 32, 504, f24, "Label9"),
+      LabelAt(10, 260, 504, f24, "Label10"),
+      LabelAt(11, 600, 300, small, "Label11"),
+      LabelAt(14, 600, 320, small, "Label14"),
+  };
 }
 
 ProblemSetSpec Spec() {
@@ -67,7 +57,6 @@ ProblemSetSpec Spec() {
                                {ControlKind::Edit, 2},
                                {ControlKind::Edit, 3}};
   return ProblemSetSpec{
-      .Kinds = 5,
       .Folder = "z2\\",
       .ReferenceLabel = 25,
       .ReferenceText = "255-295 (5)",
@@ -84,6 +73,8 @@ ProblemSetSpec Spec() {
       .GradeImage = 2,
       .Level = "2",
       .TimeLabel = 24,
+      .ProgressTop = 330,
+      .RewardInterval = 500,
   };
 }
 
@@ -211,41 +202,11 @@ Set2Problem MakeBoatProblem(const PrimeTable& P, PrimeUsed& used) {
   return p;
 }
 
-TForm25::TForm25() : TForm(Layout()), set_(*this, Spec(), *this) {
-  Button(1).OnClick = [this] { Button1Click(); };
-  Button(2).OnClick = [this] { Button2Click(); };
-  Button(3).OnClick = [this] { Button3Click(); };
-  Button(4).OnClick = [this] { Button4Click(); };
-  Timer(1).OnTimer = [this] { Timer1Timer(); };
-}
-
-void TForm25::FormCreate() { set_.FormCreate(); }
-void TForm25::Button1Click() { set_.Button1Click(); }
-void TForm25::Button2Click() { set_.Button2Click(); }
-void TForm25::Button3Click() { set_.Button3Click(); }
-void TForm25::Button4Click() { set_.Button4Click(); }
-void TForm25::Timer1Timer() { set_.Timer1Timer(); }
-
-void TForm25::Generate(int kind) {
-  const PrimeTable& P = set_.Primes;
-  switch (kind) {
-    case 1:
-      problem_ = MakeCheeseProblem(P, set_.Used);
-      break;
-    case 2:
-      problem_ = MakeCarOrTruckProblem();
-      break;
-    case 3:
-      problem_ = MakeSourCreamProblem(P, set_.Used);
-      break;
-    case 4:
-      problem_ = MakeCinderellaProblem(P, set_.Used);
-      break;
-    default:
-      problem_ = MakeBoatProblem(P, set_.Used);
-      break;
-  }
-}
+TForm25::TForm25()
+    : ProblemSetWindowOf(
+          25, Rows(), Spec(),
+          {MakeCheeseProblem, [](const PrimeTable&, PrimeUsed&) { return MakeCarOrTruckProblem(); },
+           MakeSourCreamProblem, MakeCinderellaProblem, MakeBoatProblem}) {}
 
 void TForm25::ShowEdits() {
   for (int e = 1; e <= 3; ++e) {

@@ -26,27 +26,13 @@ Set2Problem MakeSourCreamProblem(const PrimeTable& P, PrimeUsed& used);   // kin
 Set2Problem MakeCinderellaProblem(const PrimeTable& P, PrimeUsed& used);  // kind 4
 Set2Problem MakeBoatProblem(const PrimeTable& P, PrimeUsed& used);        // kind 5
 
-class TForm25 : public TForm, private ProblemKinds {
+class TForm25 : public ProblemSetWindowOf<Set2Problem> {
  public:
   TForm25();
-  void FormCreate() override;
-
-  void Button1Click();  // "Повернення"
-  void Button2Click();  // "Початок" / "Продовження"
-  void Button3Click();  // "Перевірка"
-  void Button4Click();  // layout dump
-  void Timer1Timer();   // reward animation
-
-  const ProblemSet& Set() const { return set_; }
-  const Set2Problem& Problem() const { return problem_; }
 
  private:
-  void Generate(int kind) override;
   void Pose(int kind) override;
   std::vector<AnswerField> Answers(int kind) override;
   void ShowEdits();
   void LoadBars(std::initializer_list<int> images);
-
-  ProblemSet set_;
-  Set2Problem problem_;
 };

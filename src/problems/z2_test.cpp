@@ -158,6 +158,7 @@ TEST(TForm25, AFaultlessRunCountsThePicturesDownAndLoopsTheReward) {
   TForm25& w = run.window;
   EXPECT_EQ(w.Label(25).Caption(), "255-295 (5)");
   EXPECT_EQ(w.Timer(1).Interval(), 500);
+  EXPECT_FALSE(w.Timer(1).TimerEnabled());
   std::vector<int> kinds;
   for (int problem = 1; problem <= 5; ++problem) {
     Press(w.Button(2));
@@ -173,6 +174,7 @@ TEST(TForm25, AFaultlessRunCountsThePicturesDownAndLoopsTheReward) {
   EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_TRUE(run.boxes.Messages().empty());
   EXPECT_EQ(w.Image(2).PictureFile(), "z2\\ocenka5s.bmp");
+  EXPECT_TRUE(w.Timer(1).TimerEnabled());
   EXPECT_EQ(w.Label(24).Caption(), "Час 300 c");
   EXPECT_EQ(run.Log(),
             "дата 14.12.2026 час початку 9:05:07 помилок 0 час виконання 300 c  рівень 2\r\n");

@@ -57,70 +57,65 @@ KindFields FieldsOf(int kind) {
   }
 }
 
-FormSpec Layout() {
+// The set's own rows; ProblemSetLayout adds those every set has.
+std::vector<ControlSpec> Rows() {
+  const FontSpec f24 = Times(24);
+  const PictureMode natural = PictureMode::Natural;
+  return {
+      LabelAt(4, 24, 200, f24, "Label4"),
+      LabelAt(5, 24, 248, f24, "Label5"),
+      // the six fraction slots over the blank runs of the first two lines
+      LabelAt(7, 280, 80, f24, "Label7"),
+      ImageAt(1, 280, 104, 41, 17, natural),
+      LabelAt(8, 280, 117, f24, "Label8"),
+      LabelAt(26, 533, 80, f24, "Label26"),
+      ImageAt(8, 536, 104, 41, 17, natural),
+      LabelAt(27, 533, 117, f24, "Label27"),
+      LabelAt(28, 730, 80, f24, "Label28"),
+      ImageAt(9, 729, 104, 41, 17, natural),
+      LabelAt(29, 730, 117, f24, "Label29"),
+      LabelAt(9, 879, 80, f24, "Label9"),
+      ImageAt(2, 880, 104, 41, 17, natural),
+      LabelAt(10, 879, 117, f24, "Label10"),
+      LabelAt(30, 190, 132, f24, "Label30"),
+      ImageAt(10, 192, 156, 41, 17, natural),
+      LabelAt(31, 190, 169, f24, "Label31"),
+      LabelAt(11, 439, 132, f24, "Label11"),
+      ImageAt(3, 440, 156, 41, 17, natural),
+      LabelAt(12, 439, 169, f24, "Label12"),
+      // the lines after their bars, so that no bar box hides a letter beside it
+      LabelAt(2, 24, 96, f24, "Label2"),
+      LabelAt(3, 24, 148, f24, "Label3"),
+      LabelAt(13, 170, 320, f24, "Label13"),
+      LabelAt(6, 32, 448, f24, "Label6"),
+  };
+}
+
+// The three answer groups in a row right of "Відповідь: ", after the shared rows.
+std::vector<ControlSpec> GroupRows() {
   const FontSpec f24 = Times(24);
   const FontSpec small = DefaultFont();
   const PictureMode natural = PictureMode::Natural;
-  FormSpec spec{.Number = 26,
-                .Controls = {
-                    LabelAt(1, 24, 24, Times(32), "Label1"),
-                    ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
-                    ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
-                    LabelAt(4, 24, 200, f24, "Label4"),
-                    LabelAt(5, 24, 248, f24, "Label5"),
-                    // the six fraction slots over the blank runs of the first two lines
-                    LabelAt(7, 280, 80, f24, "Label7"),
-                    ImageAt(1, 280, 104, 41, 17, natural),
-                    LabelAt(8, 280, 117, f24, "Label8"),
-                    LabelAt(26, 533, 80, f24, "Label26"),
-                    ImageAt(8, 536, 104, 41, 17, natural),
-                    LabelAt(27, 533, 117, f24, "Label27"),
-                    LabelAt(28, 730, 80, f24, "Label28"),
-                    ImageAt(9, 729, 104, 41, 17, natural),
-                    LabelAt(29, 730, 117, f24, "Label29"),
-                    LabelAt(9, 879, 80, f24, "Label9"),
-                    ImageAt(2, 880, 104, 41, 17, natural),
-                    LabelAt(10, 879, 117, f24, "Label10"),
-                    LabelAt(30, 190, 132, f24, "Label30"),
-                    ImageAt(10, 192, 156, 41, 17, natural),
-                    LabelAt(31, 190, 169, f24, "Label31"),
-                    LabelAt(11, 439, 132, f24, "Label11"),
-                    ImageAt(3, 440, 156, 41, 17, natural),
-                    LabelAt(12, 439, 169, f24, "Label12"),
-                    // the lines after their bars, so that no bar box hides a letter beside it
-                    LabelAt(2, 24, 96, f24, "Label2"),
-                    LabelAt(3, 24, 148, f24, "Label3"),
-                    LabelAt(13, 170, 320, f24, "Label13"),
-                    LabelAt(6, 32, 448, f24, "Label6"),
-                    ImageAt(4, 736, 330, 257, 337, natural),
-                    ImageAt(11, 32, 576, 361, 65),
-                    ButtonAt(1, 32, 672, 209, 49, f24, "Button1"),
-                    LabelAt(32, 900, 716, small, "Label32"),
-                    ButtonAt(4, 1000, 0, 20, 20, small, "Button4"),
-                    TimerOf(1, 250),
-                }};
-  // The three answer groups in a row right of "Відповідь: ".
+  std::vector<ControlSpec> rows;
   for (int g = 0; g < 3; ++g) {
     const GroupControls& c = kGroups[g];
     const int left = 170 + 190 * g;
-    spec.Controls.push_back(LabelAt(c.Caption, left, 362, small, "Label" + IntToStr(c.Caption)));
-    spec.Controls.push_back(EditAt(c.Whole, left, 444, 50, 35, f24));
-    spec.Controls.push_back(
-        LabelAt(c.WholeShown, left, 482, small, "Label" + IntToStr(c.WholeShown)));
-    spec.Controls.push_back(
+    rows.push_back(LabelAt(c.Caption, left, 362, small, "Label" + IntToStr(c.Caption)));
+    rows.push_back(EditAt(c.Whole, left, 444, 50, 35, f24));
+    rows.push_back(LabelAt(c.WholeShown, left, 482, small, "Label" + IntToStr(c.WholeShown)));
+    rows.push_back(
         LabelAt(c.NumeratorShown, left + 62, 394, small, "Label" + IntToStr(c.NumeratorShown)));
-    spec.Controls.push_back(EditAt(c.Numerator, left + 60, 408, 60, 35, f24));
-    spec.Controls.push_back(ImageAt(c.Bar, left + 70, 445, 57, 17, natural));
-    spec.Controls.push_back(EditAt(c.Denominator, left + 60, 464, 60, 35, f24));
-    spec.Controls.push_back(
+    rows.push_back(EditAt(c.Numerator, left + 60, 408, 60, 35, f24));
+    rows.push_back(ImageAt(c.Bar, left + 70, 445, 57, 17, natural));
+    rows.push_back(EditAt(c.Denominator, left + 60, 464, 60, 35, f24));
+    rows.push_back(
         LabelAt(c.DenominatorShown, left + 62, 502, small, "Label" + IntToStr(c.DenominatorShown)));
   }
-  return spec;
+  return rows;
 }
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
-      .Kinds = 8,
       .Folder = "z3\\",
       .ReferenceLabel = 32,
       .ReferenceText = "302 - 315 (8)",
@@ -139,6 +134,10 @@ ProblemSetSpec Spec() {
       .TimeLabelHeight = 24,  // 18 points
       .Dump = DumpOrder{.Kinds = {ControlKind::Button, ControlKind::Edit, ControlKind::Label,
                                   ControlKind::Image}},
+      .TitleLeft = 24,
+      .ProgressTop = 330,
+      .ProgressMode = PictureMode::Natural,
+      .RewardInterval = 250,
   };
 }
 
@@ -339,29 +338,12 @@ Set3Problem MakeTwoPipesProblem(const PrimeTable& P, PrimeUsed& used) {
   return p;
 }
 
-TForm26::TForm26() : TForm(Layout()), set_(*this, Spec(), *this) {
-  Button(1).OnClick = [this] { Button1Click(); };
-  Button(2).OnClick = [this] { Button2Click(); };
-  Button(3).OnClick = [this] { Button3Click(); };
-  Button(4).OnClick = [this] { Button4Click(); };
-  Timer(1).OnTimer = [this] { Timer1Timer(); };
-}
-
-void TForm26::FormCreate() { set_.FormCreate(); }
-void TForm26::Button1Click() { set_.Button1Click(); }
-void TForm26::Button2Click() { set_.Button2Click(); }
-void TForm26::Button3Click() { set_.Button3Click(); }
-void TForm26::Button4Click() { set_.Button4Click(); }
-void TForm26::Timer1Timer() { set_.Timer1Timer(); }
-
-void TForm26::Generate(int kind) {
-  using Generator = Set3Problem (*)(const PrimeTable&, PrimeUsed&);
-  static const Generator generators[] = {MakeOrangeBoxesProblem,   MakeTrianglePerimeterProblem,
-                                         MakeTreasureProblem,      MakePloughingProblem,
-                                         MakeFencePaintingProblem, MakeWatermelonProblem,
-                                         MakeFillDrainProblem,     MakeTwoPipesProblem};
-  problem_ = generators[kind - 1](set_.Primes, set_.Used);
-}
+TForm26::TForm26()
+    : ProblemSetWindowOf(26, Rows(), Spec(),
+                         {MakeOrangeBoxesProblem, MakeTrianglePerimeterProblem, MakeTreasureProblem,
+                          MakePloughingProblem, MakeFencePaintingProblem, MakeWatermelonProblem,
+                          MakeFillDrainProblem, MakeTwoPipesProblem},
+                         GroupRows()) {}
 
 void TForm26::Pose(int kind) {
   const Set3Problem& p = problem_;

@@ -36,25 +36,11 @@ Set3Problem MakeWatermelonProblem(const PrimeTable& P, PrimeUsed& used);        
 Set3Problem MakeFillDrainProblem(const PrimeTable& P, PrimeUsed& used);          // kind 7
 Set3Problem MakeTwoPipesProblem(const PrimeTable& P, PrimeUsed& used);           // kind 8
 
-class TForm26 : public TForm, private ProblemKinds {
+class TForm26 : public ProblemSetWindowOf<Set3Problem> {
  public:
   TForm26();
-  void FormCreate() override;
-
-  void Button1Click();  // "Повернення"
-  void Button2Click();  // "Початок" / "Продовження"
-  void Button3Click();  // "Перевірка"
-  void Button4Click();  // layout dump
-  void Timer1Timer();   // reward animation
-
-  const ProblemSet& Set() const { return set_; }
-  const Set3Problem& Problem() const { return problem_; }
 
  private:
-  void Generate(int kind) override;
   void Pose(int kind) override;
   std::vector<AnswerField> Answers(int kind) override;
-
-  ProblemSet set_;
-  Set3Problem problem_;
 };

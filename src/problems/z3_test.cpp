@@ -190,6 +190,7 @@ TEST(TForm26, AFaultlessRunShowsTheTimeLargerWhereTheCaptionWas) {
   TForm26& w = run.window;
   EXPECT_EQ(w.Label(32).Caption(), "302 - 315 (8)");
   EXPECT_EQ(w.Timer(1).Interval(), 250);
+  EXPECT_FALSE(w.Timer(1).TimerEnabled());
   EXPECT_EQ(w.Image(4).Mode(), PictureMode::Natural);
   for (int problem = 1; problem <= 5; ++problem) {
     Press(w.Button(2));

@@ -200,57 +200,47 @@ struct FractionSlot {
 constexpr FractionSlot kSlots[] = {{'A', 6, 1, 7},   {'B', 20, 8, 21}, {'C', 10, 4, 11},
                                    {'D', 14, 5, 15}, {'E', 16, 6, 17}, {'F', 18, 7, 19}};
 
-FormSpec Layout() {
+// The set's own rows; ProblemSetLayout adds those every set has.
+std::vector<ControlSpec> Rows() {
   const FontSpec f24 = Times(24);
   const FontSpec small = DefaultFont();
-  return FormSpec{.Number = 27,
-                  .Controls = {
-                      LabelAt(1, 32, 24, Times(32), "Label1"),
-                      ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
-                      ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
-                      LabelAt(2, 32, 104, f24, "Label2"),
-                      LabelAt(3, 32, 152, f24, "Label3"),
-                      LabelAt(4, 32, 208, f24, "Label4"),
-                      LabelAt(6, 409, 80, f24, "Label6"),
-                      ImageAt(1, 408, 115, 41, 17),
-                      LabelAt(7, 409, 125, f24, "Label7"),
-                      LabelAt(20, 578, 80, f24, "Label20"),
-                      ImageAt(8, 573, 115, 41, 17),
-                      LabelAt(21, 578, 125, f24, "Label21"),
-                      LabelAt(10, 937, 80, f24, "Label10"),
-                      ImageAt(4, 938, 115, 41, 17),
-                      LabelAt(11, 937, 125, f24, "Label11"),
-                      LabelAt(14, 63, 128, f24, "Label14"),
-                      ImageAt(5, 64, 161, 41, 17),
-                      LabelAt(15, 63, 173, f24, "Label15"),
-                      LabelAt(16, 435, 128, f24, "Label16"),
-                      ImageAt(6, 432, 161, 41, 17),
-                      LabelAt(17, 435, 173, f24, "Label17"),
-                      LabelAt(18, 943, 128, f24, "Label18"),
-                      ImageAt(7, 939, 161, 41, 17),
-                      LabelAt(19, 943, 173, f24, "Label19"),
-                      LabelAt(9, 170, 252, f24, "Label9"),
-                      LabelAt(12, 250, 284, small, "Label12"),
-                      LabelAt(5, 32, 328, f24, "Label5"),
-                      EditAt(1, 170, 324, 65, 35, f24),
-                      EditAt(2, 250, 298, 60, 35, f24),
-                      ImageAt(3, 250, 335, 60, 17),
-                      EditAt(3, 250, 354, 60, 35, f24),
-                      LabelAt(8, 170, 362, small, "Label8"),
-                      LabelAt(13, 250, 392, small, "Label13"),
-                      LabelAt(22, 32, 484, f24, "Label22"),
-                      ImageAt(2, 736, 360, 257, 337),
-                      ImageAt(9, 32, 576, 361, 65, PictureMode::Natural),
-                      ButtonAt(1, 32, 672, 209, 49, f24, "Button1"),
-                      LabelAt(23, 900, 716, small, "Label23"),
-                      ButtonAt(4, 1000, 0, 20, 20, small, "Button4"),
-                      TimerOf(1, 250),
-                  }};
+  return {
+      LabelAt(2, 32, 104, f24, "Label2"),
+      LabelAt(3, 32, 152, f24, "Label3"),
+      LabelAt(4, 32, 208, f24, "Label4"),
+      LabelAt(6, 409, 80, f24, "Label6"),
+      ImageAt(1, 408, 115, 41, 17),
+      LabelAt(7, 409, 125, f24, "Label7"),
+      LabelAt(20, 578, 80, f24, "Label20"),
+      ImageAt(8, 573, 115, 41, 17),
+      LabelAt(21, 578, 125, f24, "Label21"),
+      LabelAt(10, 937, 80, f24, "Label10"),
+      ImageAt(4, 938, 115, 41, 17),
+      LabelAt(11, 937, 125, f24, "Label11"),
+      LabelAt(14, 63, 128, f24, "Label14"),
+      ImageAt(5, 64, 161, 41, 17),
+      LabelAt(15, 63, 173, f24, "Label15"),
+      LabelAt(16, 435, 128, f24, "Label16"),
+      ImageAt(6, 432, 161, 41, 17),
+      LabelAt(17, 435, 173, f24, "Label17"),
+      LabelAt(18, 943, 128, f24, "Label18"),
+      ImageAt(7, 939, 161, 41, 17),
+      LabelAt(19, 943, 173, f24, "Label19"),
+      LabelAt(9, 170, 252, f24, "Label9"),
+      LabelAt(12, 250, 284, small, "Label12"),
+      LabelAt(5, 32, 328, f24, "Label5"),
+      EditAt(1, 170, 324, 65, 35, f24),
+      EditAt(2, 250, 298, 60, 35, f24),
+      ImageAt(3, 250, 335, 60, 17),
+      EditAt(3, 250, 354, 60, 35, f24),
+      LabelAt(8, 170, 362, small, "Label8"),
+      LabelAt(13, 250, 392, small, "Label13"),
+      LabelAt(22, 32, 484, f24, "Label22"),
+  };
 }
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
-      .Kinds = 5,
       .Folder = "z4\\",
       .ReferenceLabel = 23,
       .ReferenceText = "354-379  (5)",
@@ -267,33 +257,17 @@ ProblemSetSpec Spec() {
       .GradeImage = 9,
       .Level = "4",
       .TimeLabel = 22,
+      .GradeMode = PictureMode::Natural,
+      .RewardInterval = 250,
   };
 }
 
 }  // namespace
 
-TForm27::TForm27() : TForm(Layout()), set_(*this, Spec(), *this) {
-  Button(1).OnClick = [this] { Button1Click(); };
-  Button(2).OnClick = [this] { Button2Click(); };
-  Button(3).OnClick = [this] { Button3Click(); };
-  Button(4).OnClick = [this] { Button4Click(); };
-  Timer(1).OnTimer = [this] { Timer1Timer(); };
-}
-
-void TForm27::FormCreate() { set_.FormCreate(); }
-void TForm27::Button1Click() { set_.Button1Click(); }
-void TForm27::Button2Click() { set_.Button2Click(); }
-void TForm27::Button3Click() { set_.Button3Click(); }
-void TForm27::Button4Click() { set_.Button4Click(); }
-void TForm27::Timer1Timer() { set_.Timer1Timer(); }
-
-void TForm27::Generate(int kind) {
-  using Generator = Set4Problem (*)(const PrimeTable&, PrimeUsed&);
-  static constexpr Generator kGenerators[] = {MakeCarDistanceProblem, MakeBananasProblem,
-                                              MakeShipsProblem, MakeRectangleDifferenceProblem,
-                                              MakeRectangleRatioProblem};
-  problem_ = kGenerators[kind - 1](set_.Primes, set_.Used);
-}
+TForm27::TForm27()
+    : ProblemSetWindowOf(27, Rows(), Spec(),
+                         {MakeCarDistanceProblem, MakeBananasProblem, MakeShipsProblem,
+                          MakeRectangleDifferenceProblem, MakeRectangleRatioProblem}) {}
 
 void TForm27::Pose(int kind) {
   const Set4Problem& p = problem_;

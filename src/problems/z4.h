@@ -30,25 +30,11 @@ Set4Problem MakeShipsProblem(const PrimeTable& P, PrimeUsed& used);
 Set4Problem MakeRectangleDifferenceProblem(const PrimeTable& P, PrimeUsed& used);
 Set4Problem MakeRectangleRatioProblem(const PrimeTable& P, PrimeUsed& used);
 
-class TForm27 : public TForm, private ProblemKinds {
+class TForm27 : public ProblemSetWindowOf<Set4Problem> {
  public:
   TForm27();
-  void FormCreate() override;
-
-  void Button1Click();  // "Повернення"
-  void Button2Click();  // "Початок" / "Продовження"
-  void Button3Click();  // "Перевірка"
-  void Button4Click();  // layout dump
-  void Timer1Timer();   // reward animation
-
-  const ProblemSet& Set() const { return set_; }
-  const Set4Problem& Problem() const { return problem_; }
 
  private:
-  void Generate(int kind) override;
   void Pose(int kind) override;
   std::vector<AnswerField> Answers(int kind) override;
-
-  ProblemSet set_;
-  Set4Problem problem_;
 };

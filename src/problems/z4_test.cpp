@@ -205,6 +205,7 @@ TEST(TForm27, CreationAndTheLayoutOfItsLinesAndSlots) {
   for (int l = 1; l <= 22; ++l) EXPECT_EQ(w.Label(l).Caption(), "") << l;
   for (int e = 1; e <= 3; ++e) EXPECT_FALSE(w.Edit(e).Visible()) << e;
   EXPECT_EQ(w.Timer(1).Interval(), 250);
+  EXPECT_FALSE(w.Timer(1).TimerEnabled());
   for (int small : {8, 12, 13, 23}) EXPECT_EQ(w.Label(small).Font().Name, DefaultFont().Name);
   EXPECT_EQ(w.Image(9).Mode(), PictureMode::Natural);
   EXPECT_EQ(w.Image(9).Width(), 361);

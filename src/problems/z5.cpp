@@ -152,45 +152,35 @@ struct FractionSlot {
 };
 constexpr FractionSlot kSlots[] = {{'A', 6, 1, 7}, {'B', 12, 4, 13}};
 
-FormSpec Layout() {
+// The set's own rows; ProblemSetLayout adds those every set has.
+std::vector<ControlSpec> Rows() {
   const FontSpec f24 = Times(24);
   const FontSpec small = DefaultFont();
-  return FormSpec{.Number = 28,
-                  .Controls = {
-                      LabelAt(1, 32, 24, Times(32), "Label1"),
-                      ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
-                      ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
-                      LabelAt(2, 32, 104, f24, "Label2"),
-                      LabelAt(3, 32, 152, f24, "Label3"),
-                      LabelAt(4, 32, 208, f24, "Label4"),
-                      LabelAt(6, 409, 84, f24, "Label6"),
-                      ImageAt(1, 409, 112, 41, 17),
-                      LabelAt(7, 409, 125, f24, "Label7"),
-                      LabelAt(12, 876, 84, f24, "Label12"),
-                      ImageAt(4, 876, 112, 41, 17),
-                      LabelAt(13, 876, 125, f24, "Label13"),
-                      LabelAt(8, 170, 252, f24, "Label8"),
-                      LabelAt(10, 170, 284, small, "Label10"),
-                      LabelAt(5, 32, 328, f24, "Label5"),
-                      EditAt(1, 170, 324, 110, 35, f24),
-                      EditAt(2, 170, 298, 60, 35, f24),
-                      ImageAt(3, 170, 335, 60, 17),
-                      EditAt(3, 170, 354, 60, 35, f24),
-                      LabelAt(9, 170, 362, small, "Label9"),
-                      LabelAt(11, 170, 392, small, "Label11"),
-                      LabelAt(14, 32, 484, f24, "Label14"),
-                      ImageAt(2, 736, 360, 257, 337),
-                      ImageAt(5, 32, 576, 361, 65, PictureMode::Natural),
-                      ButtonAt(1, 32, 672, 209, 49, f24, "Button1"),
-                      LabelAt(15, 900, 716, small, "Label15"),
-                      ButtonAt(4, 1000, 0, 20, 20, small, "Button4"),
-                      TimerOf(1, 250),
-                  }};
+  return {
+      LabelAt(2, 32, 104, f24, "Label2"),
+      LabelAt(3, 32, 152, f24, "Label3"),
+      LabelAt(4, 32, 208, f24, "Label4"),
+      LabelAt(6, 409, 84, f24, "Label6"),
+      ImageAt(1, 409, 112, 41, 17),
+      LabelAt(7, 409, 125, f24, "Label7"),
+      LabelAt(12, 876, 84, f24, "Label12"),
+      ImageAt(4, 876, 112, 41, 17),
+      LabelAt(13, 876, 125, f24, "Label13"),
+      LabelAt(8, 170, 252, f24, "Label8"),
+      LabelAt(10, 170, 284, small, "Label10"),
+      LabelAt(5, 32, 328, f24, "Label5"),
+      EditAt(1, 170, 324, 110, 35, f24),
+      EditAt(2, 170, 298, 60, 35, f24),
+      ImageAt(3, 170, 335, 60, 17),
+      EditAt(3, 170, 354, 60, 35, f24),
+      LabelAt(9, 170, 362, small, "Label9"),
+      LabelAt(11, 170, 392, small, "Label11"),
+      LabelAt(14, 32, 484, f24, "Label14"),
+  };
 }
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
-      .Kinds = 7,
       .Folder = "z5\\",
       .ReferenceLabel = 15,
       .ReferenceText = "404-423  (7)",
@@ -207,33 +197,18 @@ ProblemSetSpec Spec() {
       .GradeImage = 5,
       .Level = "5",
       .TimeLabel = 14,
+      .GradeMode = PictureMode::Natural,
+      .RewardInterval = 250,
   };
 }
 
 }  // namespace
 
-TForm28::TForm28() : TForm(Layout()), set_(*this, Spec(), *this) {
-  Button(1).OnClick = [this] { Button1Click(); };
-  Button(2).OnClick = [this] { Button2Click(); };
-  Button(3).OnClick = [this] { Button3Click(); };
-  Button(4).OnClick = [this] { Button4Click(); };
-  Timer(1).OnTimer = [this] { Timer1Timer(); };
-}
-
-void TForm28::FormCreate() { set_.FormCreate(); }
-void TForm28::Button1Click() { set_.Button1Click(); }
-void TForm28::Button2Click() { set_.Button2Click(); }
-void TForm28::Button3Click() { set_.Button3Click(); }
-void TForm28::Button4Click() { set_.Button4Click(); }
-void TForm28::Timer1Timer() { set_.Timer1Timer(); }
-
-void TForm28::Generate(int kind) {
-  using Generator = Set5Problem (*)(const PrimeTable&, PrimeUsed&);
-  static constexpr Generator kGenerators[] = {
-      MakeRightAngleProblem, MakeStraightAngleProblem,  MakeMushroomsProblem, MakeCucumbersProblem,
-      MakeAlloyProblem,      MakeDecimalPercentProblem, MakeChestnutsProblem};
-  problem_ = kGenerators[kind - 1](set_.Primes, set_.Used);
-}
+TForm28::TForm28()
+    : ProblemSetWindowOf(28, Rows(), Spec(),
+                         {MakeRightAngleProblem, MakeStraightAngleProblem, MakeMushroomsProblem,
+                          MakeCucumbersProblem, MakeAlloyProblem, MakeDecimalPercentProblem,
+                          MakeChestnutsProblem}) {}
 
 void TForm28::Pose(int kind) {
   const Set5Problem& p = problem_;

@@ -32,25 +32,11 @@ Set5Problem MakeAlloyProblem(const PrimeTable& P, PrimeUsed& used);
 Set5Problem MakeDecimalPercentProblem(const PrimeTable& P, PrimeUsed& used);
 Set5Problem MakeChestnutsProblem(const PrimeTable& P, PrimeUsed& used);
 
-class TForm28 : public TForm, private ProblemKinds {
+class TForm28 : public ProblemSetWindowOf<Set5Problem> {
  public:
   TForm28();
-  void FormCreate() override;
-
-  void Button1Click();  // "Повернення"
-  void Button2Click();  // "Початок" / "Продовження"
-  void Button3Click();  // "Перевірка"
-  void Button4Click();  // layout dump
-  void Timer1Timer();   // reward animation
-
-  const ProblemSet& Set() const { return set_; }
-  const Set5Problem& Problem() const { return problem_; }
 
  private:
-  void Generate(int kind) override;
   void Pose(int kind) override;
   std::vector<AnswerField> Answers(int kind) override;
-
-  ProblemSet set_;
-  Set5Problem problem_;
 };

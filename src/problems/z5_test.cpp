@@ -194,6 +194,7 @@ TEST(TForm28, CreationAndTheLayoutOfItsLinesAndSlots) {
   for (int l = 1; l <= 14; ++l) EXPECT_EQ(w.Label(l).Caption(), "") << l;
   for (int e = 1; e <= 3; ++e) EXPECT_FALSE(w.Edit(e).Visible()) << e;
   EXPECT_EQ(w.Timer(1).Interval(), 250);
+  EXPECT_FALSE(w.Timer(1).TimerEnabled());
   for (int small : {9, 10, 11, 15}) EXPECT_EQ(w.Label(small).Font().Name, DefaultFont().Name);
   EXPECT_EQ(w.Image(5).Mode(), PictureMode::Natural);
 

@@ -179,46 +179,36 @@ struct FractionSlot {
 constexpr FractionSlot kSlots[] = {
     {'A', 7, 1, 8}, {'B', 9, 3, 10}, {'C', 13, 4, 14}, {'D', 15, 5, 16}};
 
-FormSpec Layout() {
+// The set's own rows; ProblemSetLayout adds those every set has.
+std::vector<ControlSpec> Rows() {
   const FontSpec f24 = Times(24);
   const FontSpec small = DefaultFont();
-  return FormSpec{.Number = 29,
-                  .Controls = {
-                      LabelAt(1, 32, 24, Times(32), "Label1"),
-                      ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
-                      ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
-                      LabelAt(2, 32, 104, f24, "Label2"),
-                      LabelAt(3, 32, 152, f24, "Label3"),
-                      LabelAt(4, 32, 208, f24, "Label4"),
-                      LabelAt(7, 801, 92, f24, "Label7"),
-                      ImageAt(1, 801, 116, 41, 17),
-                      LabelAt(8, 801, 124, f24, "Label8"),
-                      LabelAt(9, 172, 136, f24, "Label9"),
-                      ImageAt(3, 171, 158, 41, 17),
-                      LabelAt(10, 172, 168, f24, "Label10"),
-                      LabelAt(13, 264, 136, f24, "Label13"),
-                      ImageAt(4, 262, 158, 41, 17),
-                      LabelAt(14, 264, 168, f24, "Label14"),
-                      LabelAt(15, 537, 136, f24, "Label15"),
-                      ImageAt(5, 534, 158, 41, 17),
-                      LabelAt(16, 537, 168, f24, "Label16"),
-                      LabelAt(11, 170, 276, f24, "Label11"),
-                      LabelAt(5, 32, 328, f24, "Label5"),
-                      EditAt(1, 170, 324, 110, 35, f24),
-                      LabelAt(12, 170, 362, small, "Label12"),
-                      LabelAt(17, 32, 484, f24, "Label17"),
-                      ImageAt(2, 736, 360, 257, 337),
-                      ImageAt(6, 32, 576, 361, 65),
-                      ButtonAt(1, 32, 672, 209, 49, f24, "Button1"),
-                      LabelAt(6, 900, 716, small, "Label6"),
-                      ButtonAt(4, 1000, 0, 20, 20, small, "Button4"),
-                      TimerOf(1, 125),
-                  }};
+  return {
+      LabelAt(2, 32, 104, f24, "Label2"),
+      LabelAt(3, 32, 152, f24, "Label3"),
+      LabelAt(4, 32, 208, f24, "Label4"),
+      LabelAt(7, 801, 92, f24, "Label7"),
+      ImageAt(1, 801, 116, 41, 17),
+      LabelAt(8, 801, 124, f24, "Label8"),
+      LabelAt(9, 172, 136, f24, "Label9"),
+      ImageAt(3, 171, 158, 41, 17),
+      LabelAt(10, 172, 168, f24, "Label10"),
+      LabelAt(13, 264, 136, f24, "Label13"),
+      ImageAt(4, 262, 158, 41, 17),
+      LabelAt(14, 264, 168, f24, "Label14"),
+      LabelAt(15, 537, 136, f24, "Label15"),
+      ImageAt(5, 534, 158, 41, 17),
+      LabelAt(16, 537, 168, f24, "Label16"),
+      LabelAt(11, 170, 276, f24, "Label11"),
+      LabelAt(5, 32, 328, f24, "Label5"),
+      EditAt(1, 170, 324, 110, 35, f24),
+      LabelAt(12, 170, 362, small, "Label12"),
+      LabelAt(17, 32, 484, f24, "Label17"),
+  };
 }
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
-      .Kinds = 5,
       .Folder = "z6\\",
       .ReferenceLabel = 6,
       .ReferenceText = "430-444  (5)",
@@ -236,36 +226,24 @@ ProblemSetSpec Spec() {
       .GradeImage = 6,
       .Level = "6",
       .TimeLabel = 17,
+      .RewardInterval = 125,
   };
+}
+
+// Kind 2 also rewrites the trace file. A trace that cannot be written is reported, and the
+// bank problem is still posed in full and judged against its own answer.
+Set6Problem MakeBankProblemWithTrace(const PrimeTable& P, PrimeUsed& used) {
+  Set6Problem p = MakeBankProfitProblem(P, used);
+  ReportAndGoOn([&p] { WriteBankProblemTrace(p.Trace); });
+  return p;
 }
 
 }  // namespace
 
-TForm29::TForm29() : TForm(Layout()), set_(*this, Spec(), *this) {
-  Button(1).OnClick = [this] { Button1Click(); };
-  Button(2).OnClick = [this] { Button2Click(); };
-  Button(3).OnClick = [this] { Button3Click(); };
-  Button(4).OnClick = [this] { Button4Click(); };
-  Timer(1).OnTimer = [this] { Timer1Timer(); };
-}
-
-void TForm29::FormCreate() { set_.FormCreate(); }
-void TForm29::Button1Click() { set_.Button1Click(); }
-void TForm29::Button2Click() { set_.Button2Click(); }
-void TForm29::Button3Click() { set_.Button3Click(); }
-void TForm29::Button4Click() { set_.Button4Click(); }
-void TForm29::Timer1Timer() { set_.Timer1Timer(); }
-
-void TForm29::Generate(int kind) {
-  using Generator = Set6Problem (*)(const PrimeTable&, PrimeUsed&);
-  static constexpr Generator kGenerators[] = {MakeCandyBoxesProblem, MakeBankProfitProblem,
-                                              MakeVegetablesProblem, MakeOrchardProblem,
-                                              MakeCordProblem};
-  problem_ = kGenerators[kind - 1](set_.Primes, set_.Used);
-  // A trace that cannot be written is reported, and the bank problem is still posed in
-  // full and judged against its own answer.
-  if (kind == 2) ReportAndGoOn([this] { WriteBankProblemTrace(problem_.Trace); });
-}
+TForm29::TForm29()
+    : ProblemSetWindowOf(29, Rows(), Spec(),
+                         {MakeCandyBoxesProblem, MakeBankProblemWithTrace, MakeVegetablesProblem,
+                          MakeOrchardProblem, MakeCordProblem}) {}
 
 void TForm29::Pose(int) {
   const Set6Problem& p = problem_;

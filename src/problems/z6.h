@@ -34,25 +34,11 @@ Set6Problem MakeCordProblem(const PrimeTable& P, PrimeUsed& used);
 inline const std::string kBankProblemTraceFile = "otlz6.txt";
 void WriteBankProblemTrace(const std::vector<int>& lines);
 
-class TForm29 : public TForm, private ProblemKinds {
+class TForm29 : public ProblemSetWindowOf<Set6Problem> {
  public:
   TForm29();
-  void FormCreate() override;
-
-  void Button1Click();  // "Повернення"
-  void Button2Click();  // "Початок" / "Продовження"
-  void Button3Click();  // "Перевірка"
-  void Button4Click();  // layout dump
-  void Timer1Timer();   // reward animation
-
-  const ProblemSet& Set() const { return set_; }
-  const Set6Problem& Problem() const { return problem_; }
 
  private:
-  void Generate(int kind) override;
   void Pose(int kind) override;
   std::vector<AnswerField> Answers(int kind) override;
-
-  ProblemSet set_;
-  Set6Problem problem_;
 };

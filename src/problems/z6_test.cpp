@@ -234,6 +234,7 @@ TEST(TForm29, CreationAndTheLayoutOfItsLinesAndSlots) {
   for (int l = 1; l <= 17; ++l) EXPECT_EQ(w.Label(l).Caption(), l == 6 ? "430-444  (5)" : "") << l;
   EXPECT_FALSE(w.Edit(1).Visible());
   EXPECT_EQ(w.Timer(1).Interval(), 125);
+  EXPECT_FALSE(w.Timer(1).TimerEnabled());
   for (int small : {6, 12}) EXPECT_EQ(w.Label(small).Font().Name, DefaultFont().Name);
 
   w.Button4Click();

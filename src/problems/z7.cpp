@@ -162,56 +162,46 @@ struct LineFraction {
 constexpr LineFraction kTankRatio{12, 1, 13};
 constexpr LineFraction kTramFractions[] = {{17, 4, 18}, {19, 5, 20}, {21, 6, 22}};
 
-FormSpec Layout() {
+// The set's own rows; ProblemSetLayout adds those every set has.
+std::vector<ControlSpec> Rows() {
   const FontSpec f24 = Times(24);
   const FontSpec small = DefaultFont();
-  return FormSpec{.Number = 30,
-                  .Controls = {
-                      LabelAt(1, 32, 24, Times(32), "Label1"),
-                      ButtonAt(3, 600, 20, 185, 49, f24, "Button3"),
-                      ButtonAt(2, 808, 20, 185, 49, f24, "Button2"),
-                      LabelAt(2, 32, 104, f24, "Label2"),
-                      LabelAt(3, 32, 152, f24, "Label3"),
-                      LabelAt(4, 32, 208, f24, "Label4"),
-                      LabelAt(12, 183, 140, f24, "Label12"),
-                      ImageAt(1, 183, 164, 41, 17),
-                      LabelAt(13, 183, 172, f24, "Label13"),
-                      LabelAt(17, 514, 92, f24, "Label17"),
-                      ImageAt(4, 514, 116, 41, 17),
-                      LabelAt(18, 514, 124, f24, "Label18"),
-                      LabelAt(19, 434, 140, f24, "Label19"),
-                      ImageAt(5, 434, 164, 41, 17),
-                      LabelAt(20, 434, 172, f24, "Label20"),
-                      LabelAt(21, 325, 196, f24, "Label21"),
-                      ImageAt(6, 325, 220, 41, 17),
-                      LabelAt(22, 325, 228, f24, "Label22"),
-                      LabelAt(10, 170, 256, f24, "Label10"),
-                      LabelAt(14, 262, 284, small, "Label14"),
-                      LabelAt(6, 170, 306, small, "Label6"),
-                      LabelAt(7, 370, 306, small, "Label7"),
-                      LabelAt(5, 32, 328, f24, "Label5"),
-                      EditAt(1, 170, 324, 80, 35, f24),
-                      LabelAt(16, 258, 328, f24, "Label16"),
-                      EditAt(3, 262, 298, 60, 35, f24),
-                      ImageAt(3, 262, 335, 60, 17),
-                      EditAt(4, 262, 354, 60, 35, f24),
-                      EditAt(2, 370, 324, 80, 35, f24),
-                      LabelAt(8, 170, 362, small, "Label8"),
-                      LabelAt(9, 370, 362, small, "Label9"),
-                      LabelAt(15, 262, 392, small, "Label15"),
-                      LabelAt(23, 32, 484, f24, "Label23"),
-                      ImageAt(2, 736, 360, 257, 337),
-                      ImageAt(7, 32, 576, 361, 65, PictureMode::Natural),
-                      ButtonAt(1, 32, 672, 209, 49, f24, "Button1"),
-                      LabelAt(11, 900, 716, small, "Label11"),
-                      ButtonAt(4, 1000, 0, 20, 20, small, "Button4"),
-                      TimerOf(1, 250),
-                  }};
+  return {
+      LabelAt(2, 32, 104, f24, "Label2"),
+      LabelAt(3, 32, 152, f24, "Label3"),
+      LabelAt(4, 32, 208, f24, "Label4"),
+      LabelAt(12, 183, 140, f24, "Label12"),
+      ImageAt(1, 183, 164, 41, 17),
+      LabelAt(13, 183, 172, f24, "Label13"),
+      LabelAt(17, 514, 92, f24, "Label17"),
+      ImageAt(4, 514, 116, 41, 17),
+      LabelAt(18, 514, 124, f24, "Label18"),
+      LabelAt(19, 434, 140, f24, "Label19"),
+      ImageAt(5, 434, 164, 41, 17),
+      LabelAt(20, 434, 172, f24, "Label20"),
+      LabelAt(21, 325, 196, f24, "Label21"),
+      ImageAt(6, 325, 220, 41, 17),
+      LabelAt(22, 325, 228, f24, "Label22"),
+      LabelAt(10, 170, 256, f24, "Label10"),
+      LabelAt(14, 262, 284, small, "Label14"),
+      LabelAt(6, 170, 306, small, "Label6"),
+      LabelAt(7, 370, 306, small, "Label7"),
+      LabelAt(5, 32, 328, f24, "Label5"),
+      EditAt(1, 170, 324, 80, 35, f24),
+      LabelAt(16, 258, 328, f24, "Label16"),
+      EditAt(3, 262, 298, 60, 35, f24),
+      ImageAt(3, 262, 335, 60, 17),
+      EditAt(4, 262, 354, 60, 35, f24),
+      EditAt(2, 370, 324, 80, 35, f24),
+      LabelAt(8, 170, 362, small, "Label8"),
+      LabelAt(9, 370, 362, small, "Label9"),
+      LabelAt(15, 262, 392, small, "Label15"),
+      LabelAt(23, 32, 484, f24, "Label23"),
+  };
 }
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
-      .Kinds = 5,
       .Folder = "z7\\",
       .ReferenceLabel = 11,
       .ReferenceText = "475-497  (5)",
@@ -228,33 +218,17 @@ ProblemSetSpec Spec() {
       .GradeImage = 7,
       .Level = "7",
       .TimeLabel = 23,
+      .GradeMode = PictureMode::Natural,
+      .RewardInterval = 250,
   };
 }
 
 }  // namespace
 
-TForm30::TForm30() : TForm(Layout()), set_(*this, Spec(), *this) {
-  Button(1).OnClick = [this] { Button1Click(); };
-  Button(2).OnClick = [this] { Button2Click(); };
-  Button(3).OnClick = [this] { Button3Click(); };
-  Button(4).OnClick = [this] { Button4Click(); };
-  Timer(1).OnTimer = [this] { Timer1Timer(); };
-}
-
-void TForm30::FormCreate() { set_.FormCreate(); }
-void TForm30::Button1Click() { set_.Button1Click(); }
-void TForm30::Button2Click() { set_.Button2Click(); }
-void TForm30::Button3Click() { set_.Button3Click(); }
-void TForm30::Button4Click() { set_.Button4Click(); }
-void TForm30::Timer1Timer() { set_.Timer1Timer(); }
-
-void TForm30::Generate(int kind) {
-  using Generator = Set7Problem (*)(const PrimeTable&, PrimeUsed&);
-  static constexpr Generator kGenerators[] = {MakeOilTanksProblem, MakeCarSpeedProblem,
-                                              MakeTramRouteProblem, MakePaintersProblem,
-                                              MakeWorkersProblem};
-  problem_ = kGenerators[kind - 1](set_.Primes, set_.Used);
-}
+TForm30::TForm30()
+    : ProblemSetWindowOf(30, Rows(), Spec(),
+                         {MakeOilTanksProblem, MakeCarSpeedProblem, MakeTramRouteProblem,
+                          MakePaintersProblem, MakeWorkersProblem}) {}
 
 void TForm30::Pose(int kind) {
   const Set7Problem& p = problem_;

@@ -31,25 +31,11 @@ Set7Problem MakeTramRouteProblem(const PrimeTable& P, PrimeUsed& used);
 Set7Problem MakePaintersProblem(const PrimeTable& P, PrimeUsed& used);
 Set7Problem MakeWorkersProblem(const PrimeTable& P, PrimeUsed& used);
 
-class TForm30 : public TForm, private ProblemKinds {
+class TForm30 : public ProblemSetWindowOf<Set7Problem> {
  public:
   TForm30();
-  void FormCreate() override;
-
-  void Button1Click();  // "Повернення"
-  void Button2Click();  // "Початок" / "Продовження"
-  void Button3Click();  // "Перевірка"
-  void Button4Click();  // layout dump
-  void Timer1Timer();   // reward animation
-
-  const ProblemSet& Set() const { return set_; }
-  const Set7Problem& Problem() const { return problem_; }
 
  private:
-  void Generate(int kind) override;
   void Pose(int kind) override;
   std::vector<AnswerField> Answers(int kind) override;
-
-  ProblemSet set_;
-  Set7Problem problem_;
 };

@@ -212,6 +212,7 @@ TEST(TForm30, CreationAndItsLayoutDump) {
   for (int l = 1; l <= 23; ++l) EXPECT_EQ(w.Label(l).Caption(), l == 11 ? "475-497  (5)" : "") << l;
   for (int e = 1; e <= 4; ++e) EXPECT_FALSE(w.Edit(e).Visible()) << e;
   EXPECT_EQ(w.Timer(1).Interval(), 250);
+  EXPECT_FALSE(w.Timer(1).TimerEnabled());
   for (int small : {6, 7, 8, 9, 11, 14, 15})
     EXPECT_EQ(w.Label(small).Font().Name, DefaultFont().Name) << small;
   for (int large : {2, 5, 10, 12, 16, 23}) EXPECT_EQ(w.Label(large).Font().Height, 24) << large;

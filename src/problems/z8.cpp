@@ -186,7 +186,7 @@ TForm31::TForm31()
                .GradeFolder = "zcircle\\",
                .GradeSuffix = "ps",
                .LogPath = "zcircle\\stat.txt"}),
-      animation_(Image(2), {"zcircle\\p1.bmp", "zcircle\\p2.bmp"}) {
+      animation_(Image(2), Timer(1), {"zcircle\\p1.bmp", "zcircle\\p2.bmp"}) {
   Button(1).OnClick = [this] { Button1Click(); };
   Button(2).OnClick = [this] { Button2Click(); };
   Button(3).OnClick = [this] { Button3Click(); };
@@ -200,7 +200,7 @@ LadderControls TForm31::LadderParts() {
 
 void TForm31::FormCreate() {
   Button(4).Hide();
-  animation_.AnimationFrame = 0;
+  animation_.Stop();
   ladder_.CheckCount = 0;
   ladder_.Level = 0;
   Button(1).SetCaption(kReturnCaption);

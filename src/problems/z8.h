@@ -52,7 +52,7 @@ class TForm31 : public TForm {
   const LevelLadder& Ladder() const { return ladder_; }
   const CircleProblem& Problem() const { return problem_; }
   int UnitKind() const { return unitKind_; }
-  int AnimationFrame() const { return animation_.AnimationFrame; }
+  int AnimationFrame() const { return animation_.AnimationFrame(); }
 
  private:
   LadderControls LadderParts();

@@ -135,7 +135,7 @@ TForm32::TForm32()
                .GradeFolder = "z8\\",
                .GradeSuffix = "s",
                .LogPath = "z8\\stat.txt"}),
-      animation_(Image(1), RewardAnimation::FrameFiles("z8\\e", 5)) {
+      animation_(Image(1), Timer(1), RewardAnimation::FrameFiles("z8\\e", 5)) {
   Button(1).OnClick = [this] { Button1Click(); };
   Button(2).OnClick = [this] { Button2Click(); };
   Button(3).OnClick = [this] { Button3Click(); };
@@ -161,7 +161,7 @@ int TForm32::EditsOfLevel() const {
 void TForm32::FormCreate() {
   Button(4).Hide();
   ladder_.Level = 0;
-  animation_.AnimationFrame = 0;
+  animation_.Stop();
   ladder_.CheckCount = 0;
   for (int e = 1; e <= 4; ++e) Edit(e).Hide();
   for (int l = 1; l <= 10; ++l) Label(l).SetCaption("");

@@ -34,7 +34,7 @@ class TForm32 : public TForm {
 
   const LevelLadder& Ladder() const { return ladder_; }
   const ShareProblem& Problem() const { return problem_; }
-  int AnimationFrame() const { return animation_.AnimationFrame; }
+  int AnimationFrame() const { return animation_.AnimationFrame(); }
 
  private:
   LadderControls LadderParts();

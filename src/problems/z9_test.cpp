@@ -179,6 +179,7 @@ TEST(TForm32, FiveRightAnswersClimbToTheTopAndLoopTheFrames) {
   EXPECT_TRUE(s.VisibleEdits().empty());
   for (int l = 1; l <= 10; ++l) EXPECT_EQ(s.w.Label(l).Caption(), "") << l;
   EXPECT_EQ(s.w.Timer(1).Interval(), 1000);
+  EXPECT_FALSE(s.w.Timer(1).TimerEnabled());
   const std::vector<int> edits[] = {{1, 2}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3, 4}, {1, 2, 3}};
   std::vector<std::string> progress;
   for (int n = 1; n <= 5; ++n) {
@@ -196,6 +197,7 @@ TEST(TForm32, FiveRightAnswersClimbToTheTopAndLoopTheFrames) {
   EXPECT_EQ(s.w.Label(1).Caption(), "Поздоровляю!");
   EXPECT_EQ(VisibleButtons(s.w), (std::vector<std::string>{"Button1"}));
   EXPECT_EQ(s.w.Image(2).PictureFile(), "z8\\ocenka5s.bmp");
+  EXPECT_TRUE(s.w.Timer(1).TimerEnabled());
   EXPECT_EQ(s.w.Label(10).Caption(), "Час 150 c");
   EXPECT_EQ(s.Log(), (std::vector<std::string>{"дата 14.12.2026 час початку 9:05:07 помилок 0 "
                                                "час виконання 150 c  рівень 8"}));
@@ -221,6 +223,7 @@ TEST(TForm32, AWrongFirstAnswerCostsTheTopGrade) {
   ASSERT_EQ(s.Log().size(), 1u);
   EXPECT_NE(s.Log()[0].find(" помилок 1 час виконання "), std::string::npos) << s.Log()[0];
   EXPECT_EQ(s.w.AnimationFrame(), 0);
+  EXPECT_FALSE(s.w.Timer(1).TimerEnabled());
   s.w.Timer(1).Tick();
   EXPECT_EQ(s.w.Image(1).PictureFile(), "z8\\e1(4).bmp");
   EXPECT_TRUE(s.boxes.Messages().empty());

@@ -7,13 +7,10 @@ namespace {
 
 constexpr int kTasks = 11;
 
-FormSpec Layout() {
+// The window's own rows; TaskSheetLayout adds those both works share.
+std::vector<ControlSpec> Rows() {
   const FontSpec f = SansSerif(19);
-  const FontSpec large = Times(24);
-  FormSpec spec{.Number = 15, .PageWidth = 1024, .PageHeight = 740, .Controls = {}};
-  auto& c = spec.Controls;
-  c.push_back(LabelAt(1, 104, 8, f, "Варіант №"));
-  c.push_back(LabelAt(10, 250, 8, f, ""));
+  std::vector<ControlSpec> c;
   const int textTops[] = {32, 80, 120, 168, 204, 240};
   for (int line = 0; line < 6; ++line) c.push_back(LabelAt(2 + line, 16, textTops[line], f, ""));
   c.push_back(LabelAt(8, 16, 280, f, ""));
@@ -22,22 +19,30 @@ FormSpec Layout() {
   c.push_back(EditAt(3, 479, 186, 100, 30, f));
   c.push_back(EditAt(2, 478, 233, 100, 30, f));
   c.push_back(EditAt(1, 440, 290, 153, 30, f));
-  c.push_back(LabelAt(15, 16, 340, large, "Правильна відповідь"));
-  c.push_back(LabelAt(16, 250, 340, large, ""));
-  c.push_back(ButtonAt(5, 769, 0, 150, 30, f, "Старт"));
-  c.push_back(ButtonAt(6, 769, 32, 150, 30, f, "Перевірка"));
-  c.push_back(ButtonAt(7, 769, 64, 150, 30, f, "Продовження"));
-  for (int k = 1; k <= kTasks; ++k) {
-    const int top = 96 + 32 * (k - 1);
-    c.push_back(CheckBoxAt(k, 761, top + 5, 17, 17, f));
-    c.push_back(ButtonAt(8 + k, 801, top, 60, 28, f, IntToStr(91 + k)));
-  }
-  const int variantLefts[] = {93, 221, 341, 461};
-  for (int v = 0; v < 4; ++v)
-    c.push_back(ButtonAt(1 + v, variantLefts[v], 446, 100, 30, f, "Варіант " + IntToStr(v + 1)));
-  c.push_back(ButtonAt(8, 769, 448, 150, 30, f, "Завершення"));
-  c.push_back(ButtonAt(20, 700, 8, 25, 25, DefaultFont(), ""));
-  return spec;
+  return c;
+}
+
+TaskSheetWindowSpec Spec() {
+  return TaskSheetWindowSpec{.Number = 15,
+                             .Font = SansSerif(19),
+                             .VariantHeadingLabel = 1,
+                             .VariantLabel = 10,
+                             .VariantLabelLeft = 250,
+                             .AnswerLabel = 9,
+                             .FirstExercise = 92,
+                             .EndButton = 8,
+                             .EndButtonTop = 448,
+                             .DumpButton = 20,
+                             .Runner = {.Boxes = kTasks,
+                                        .SheetPrefix = "n9\\t",
+                                        .StartButton = 5,
+                                        .CheckButton = 6,
+                                        .ContinueButton = 7,
+                                        .FirstVariantButton = 1,
+                                        .RightHeadingLabel = 15,
+                                        .CorrectionLabel = 16,
+                                        .LocksBoxesAtStart = true,
+                                        .VerdictOpenWhileWaiting = true}};
 }
 
 }  // namespace
@@ -116,51 +121,14 @@ std::vector<PiecePlace> WorkOnePieces(int task, int variant) {
   return {};
 }
 
-TForm15::TForm15()
-    : TForm(Layout()),
-      runner_(*this, *this,
-              {.Boxes = kTasks,
-               .SheetPrefix = "n9\\t",
-               .StartButton = 5,
-               .CheckButton = 6,
-               .ContinueButton = 7,
-               .FirstVariantButton = 1,
-               .RightHeadingLabel = 15,
-               .CorrectionLabel = 16,
-               .LocksBoxesAtStart = true,
-               .VerdictOpenWhileWaiting = true}) {
-  Button(1).OnClick = [this] { Button1Click(); };
-  Button(2).OnClick = [this] { Button2Click(); };
-  Button(3).OnClick = [this] { Button3Click(); };
-  Button(4).OnClick = [this] { Button4Click(); };
-  Button(5).OnClick = [this] { Button5Click(); };
-  Button(6).OnClick = [this] { Button6Click(); };
-  Button(7).OnClick = [this] { Button7Click(); };
-  Button(8).OnClick = [this] { Button8Click(); };
+TForm15::TForm15() : TaskSheetWindow(Spec(), Rows()) {
   Button(20).OnClick = [this] { Button20Click(); };
-  runner_.BindBoxes();
-}
-
-void TForm15::FormCreate() {
-  Button(20).Hide();
-  Label(9).SetLeft(200);
-  Label(9).SetTop(220);
-  Label(9).SetCaption("Відповідь:");
-  Label(1).SetCaption("Варіант №");
-  Label(15).SetCaption("");
-  Label(16).SetCaption("");
-  const char* const captions[] = {"Варіант 1", "Варіант 2", "Варіант 3",   "Варіант 4",
-                                  "Старт",     "Перевірка", "Продовження", "Завершення"};
-  for (int b = 1; b <= 8; ++b) Button(b).SetCaption(captions[b - 1]);
-  for (int b = 9; b <= 19; ++b) Button(b).SetEnabled(false);
-  runner_.Open();
 }
 
 void TForm15::ChooseVariant(int variant) {
   Label(10).SetLeft(200);
   Label(10).SetTop(8);
-  Label(10).SetCaption(IntToStr(variant));
-  runner_.ChooseVariant(variant);
+  TaskSheetWindow::ChooseVariant(variant);
   Button(8).SetEnabled(true);
 }
 
@@ -201,14 +169,10 @@ void TForm15::ShowTask(int task, int variant, const std::vector<std::string>& li
   }
 }
 
-std::vector<SheetAnswer> TForm15::Answers(int task, int, const std::vector<std::string>& lines) {
+SheetKey TForm15::Key(int task, int, const std::vector<std::string>& lines) {
   const int last = WorkOneSheetLines(task) - 1;
-  if (task == 2) return {{&Edit(3), lines[last - 1]}, {&Edit(2), lines[last]}};
-  return {{&Edit(2), lines[last]}};
-}
-
-std::string TForm15::Correction(int task, int, const std::vector<std::string>& lines) const {
-  const int last = WorkOneSheetLines(task) - 1;
-  if (task == 2) return TwoAnswersText(lines[last - 1], lines[last]);
-  return lines[last];
+  if (task == 2)
+    return {{{&Edit(3), lines[last - 1]}, {&Edit(2), lines[last]}},
+            TwoAnswersText(lines[last - 1], lines[last])};
+  return {{{&Edit(2), lines[last]}}, lines[last]};
 }

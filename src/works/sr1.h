@@ -20,33 +20,15 @@ struct PiecePlace {
 };
 std::vector<PiecePlace> WorkOnePieces(int task, int variant);
 
-class TForm15 : public TForm, private TaskSheetPage {
+class TForm15 : public TaskSheetWindow {
  public:
   TForm15();
-  void FormCreate() override;
-
-  void Button1Click() { ChooseVariant(1); }
-  void Button2Click() { ChooseVariant(2); }
-  void Button3Click() { ChooseVariant(3); }
-  void Button4Click() { ChooseVariant(4); }
-  void Button5Click() { runner_.Start(); }     // start
-  void Button6Click() { runner_.Check(); }     // check
-  void Button7Click() { runner_.Continue(); }  // continue
-  void Button8Click() { Close(); }             // end
-  void Button20Click();                        // layout dump
-  void vop() { runner_.LoadTask(); }
-
-  const TaskSheetRunner& Runner() const { return runner_; }
+  void Button20Click();  // layout dump
 
  private:
-  void ChooseVariant(int variant);
+  void ChooseVariant(int variant) override;
   void PrepareTask(int task, int variant) override;
   int SheetLineCount(int task, int variant) const override;
   void ShowTask(int task, int variant, const std::vector<std::string>& lines) override;
-  std::vector<SheetAnswer> Answers(int task, int variant,
-                                   const std::vector<std::string>& lines) override;
-  std::string Correction(int task, int variant,
-                         const std::vector<std::string>& lines) const override;
-
-  TaskSheetRunner runner_;
+  SheetKey Key(int task, int variant, const std::vector<std::string>& lines) override;
 };

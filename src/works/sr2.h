@@ -12,33 +12,14 @@
 int WorkTwoSheetLines(int task, int variant);
 int WorkTwoTextLines(int task, int variant);
 
-class TForm16 : public TForm, private TaskSheetPage {
+class TForm16 : public TaskSheetWindow {
  public:
   TForm16();
-  void FormCreate() override;
-
-  void Button1Click() { ChooseVariant(1); }
-  void Button2Click() { ChooseVariant(2); }
-  void Button3Click() { ChooseVariant(3); }
-  void Button4Click() { ChooseVariant(4); }
-  void Button8Click() { runner_.Start(); }     // start
-  void Button7Click() { runner_.Check(); }     // check
-  void Button6Click() { runner_.Continue(); }  // continue
-  void Button5Click() { Close(); }             // end
-  void Button24Click();                        // layout dump
-  void vop() { runner_.LoadTask(); }
-
-  const TaskSheetRunner& Runner() const { return runner_; }
+  void Button24Click();  // layout dump
 
  private:
-  void ChooseVariant(int variant);
   void PrepareTask(int task, int variant) override;
   int SheetLineCount(int task, int variant) const override;
   void ShowTask(int task, int variant, const std::vector<std::string>& lines) override;
-  std::vector<SheetAnswer> Answers(int task, int variant,
-                                   const std::vector<std::string>& lines) override;
-  std::string Correction(int task, int variant,
-                         const std::vector<std::string>& lines) const override;
-
-  TaskSheetRunner runner_;
+  SheetKey Key(int task, int variant, const std::vector<std::string>& lines) override;
 };
