@@ -54,16 +54,16 @@ FormSpec Layout() {
 const std::string kBar = "kr\\chdr2.bmp";
 
 // The sign, whole part and proper fraction of an exact value.
-void SetResult(ArithmeticTask& task, const Fraction& value) {
+void SetResult(ArithmeticTask& task, const ExactFraction& value) {
   task.Negative = value.Negative();
   task.W = value.WholeOfMagnitude();
-  const Fraction rest = value.ProperPartOfMagnitude();
+  const ExactFraction rest = value.ProperPartOfMagnitude();
   task.N = rest.Numerator();
   task.D = rest.Denominator();
   task.SignText = task.Negative && task.W == 0 ? "-" : "";
 }
 
-Fraction Operand(int W, int N, int D) { return Fraction(W) + Fraction(N, D); }
+ExactFraction Operand(int W, int N, int D) { return ExactFraction(W) + ExactFraction(N, D); }
 
 // The three ways of drawing two denominators with a common part and different last primes.
 enum class Way { A, B, C };
@@ -102,7 +102,7 @@ ArithmeticTask Sum(Way way, const PrimeTable& P, PrimeUsed& used) {
   ArithmeticTask task;
   used.Clear();
   DrawDenominators(task, way, P, used);
-  SetResult(task, Fraction(task.N1, task.D1) + Fraction(task.N2, task.D2));
+  SetResult(task, ExactFraction(task.N1, task.D1) + ExactFraction(task.N2, task.D2));
   return task;
 }
 
@@ -112,12 +112,12 @@ ArithmeticTask Difference(Way way, const PrimeTable& P, PrimeUsed& used) {
     task = ArithmeticTask();
     used.Clear();
     DrawDenominators(task, way, P, used);
-    if (Fraction(task.N2, task.D2) > Fraction(task.N1, task.D1)) {
+    if (ExactFraction(task.N2, task.D2) > ExactFraction(task.N1, task.D1)) {
       std::swap(task.N1, task.N2);
       std::swap(task.D1, task.D2);
     }
-  } while (Fraction(task.N1, task.D1) == Fraction(task.N2, task.D2));
-  SetResult(task, Fraction(task.N1, task.D1) - Fraction(task.N2, task.D2));
+  } while (ExactFraction(task.N1, task.D1) == ExactFraction(task.N2, task.D2));
+  SetResult(task, ExactFraction(task.N1, task.D1) - ExactFraction(task.N2, task.D2));
   return task;
 }
 
@@ -173,7 +173,7 @@ ArithmeticTask MakeSubtractionTask4(const PrimeTable& P, PrimeUsed& used) {
 
 ArithmeticTask MakeSubtractionTask5(const PrimeTable& P, PrimeUsed& used) {
   ArithmeticTask task;
-  Fraction difference;
+  ExactFraction difference;
   do {
     task = ArithmeticTask();
     used.Clear();
@@ -181,7 +181,7 @@ ArithmeticTask MakeSubtractionTask5(const PrimeTable& P, PrimeUsed& used) {
     task.W1 = Random(8) + 1;
     task.W2 = Random(8) + 1;
     difference = Operand(task.W1, task.N1, task.D1) - Operand(task.W2, task.N2, task.D2);
-  } while (difference == Fraction(0));
+  } while (difference == ExactFraction(0));
   SetResult(task, difference);
   return task;
 }
@@ -207,7 +207,7 @@ ArithmeticTask MakeMultiplicationTask1(const PrimeTable& P, PrimeUsed& used) {
     task.N2 = P[k];
     task.D1 = P[m];
   }
-  SetResult(task, Fraction(task.N1, task.D1) * Fraction(task.N2, task.D2));
+  SetResult(task, ExactFraction(task.N1, task.D1) * ExactFraction(task.N2, task.D2));
   return task;
 }
 
@@ -229,7 +229,7 @@ ArithmeticTask MakeMultiplicationTask2(const PrimeTable& P, PrimeUsed& used) {
     task.N2 = t;
     task.D1 = t * P[RangeDraw(49, 40)];
   }
-  SetResult(task, Fraction(task.N1, task.D1) * Fraction(task.N2, task.D2));
+  SetResult(task, ExactFraction(task.N1, task.D1) * ExactFraction(task.N2, task.D2));
   return task;
 }
 
@@ -251,7 +251,7 @@ ArithmeticTask MakeMultiplicationTask3(const PrimeTable& P, PrimeUsed& used) {
     task.N2 = t * P[RangeDraw(39, 10)];
     task.D1 = t * P[RangeDraw(49, 40)];
   }
-  SetResult(task, Fraction(task.N1, task.D1) * Fraction(task.N2, task.D2));
+  SetResult(task, ExactFraction(task.N1, task.D1) * ExactFraction(task.N2, task.D2));
   return task;
 }
 
@@ -271,7 +271,7 @@ ArithmeticTask MakeMultiplicationTask4(const PrimeTable& P, PrimeUsed& used) {
     task.N2 = P[RangeDraw(39, 50)];
     task.D1 = P[RangeDraw(39, 10)];
   }
-  SetResult(task, Fraction(task.N1, task.D1) * Fraction(task.N2, task.D2));
+  SetResult(task, ExactFraction(task.N1, task.D1) * ExactFraction(task.N2, task.D2));
   SplitForDisplay(task.W1, task.N1, task.D1);
   SplitForDisplay(task.W2, task.N2, task.D2);
   return task;
@@ -297,7 +297,7 @@ ArithmeticTask MakeDivisionTask1(const PrimeTable& P, PrimeUsed& used) {
     task.D2 = P[DistinctDraw(used, 39, 50, true)];
     task.D1 = P[DistinctDraw(used, 39, 50, false)];
   }
-  SetResult(task, Fraction(task.N1, task.D1) / Fraction(task.N2, task.D2));
+  SetResult(task, ExactFraction(task.N1, task.D1) / ExactFraction(task.N2, task.D2));
   return task;
 }
 
@@ -338,7 +338,7 @@ ArithmeticTask TwoPrimeQuotient(bool largeDenominators, const PrimeTable& P, Pri
     task.D1 = s * P[DistinctDraw(used, 39, 50, false)];
     enlarge();
   }
-  SetResult(task, Fraction(task.N1, task.D1) / Fraction(task.N2, task.D2));
+  SetResult(task, ExactFraction(task.N1, task.D1) / ExactFraction(task.N2, task.D2));
   return task;
 }
 
@@ -377,7 +377,7 @@ ArithmeticTask MakeDivisionTask4(const PrimeTable& P, PrimeUsed& used) {
     task.D2 = s * P[i];
     task.D1 = s * P[DistinctDraw(used, 39, 10, false)];
   }
-  SetResult(task, Fraction(task.N1, task.D1) / Fraction(task.N2, task.D2));
+  SetResult(task, ExactFraction(task.N1, task.D1) / ExactFraction(task.N2, task.D2));
   SplitForDisplay(task.W1, task.N1, task.D1);
   SplitForDisplay(task.W2, task.N2, task.D2);
   return task;

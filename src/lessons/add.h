@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/draws.h"
-#include "common/fraction.h"
+#include "common/exact_fraction.h"
 #include "common/lesson_flow.h"
 #include "platform/forms.h"
 

@@ -66,9 +66,9 @@ const std::string kBar = "kr\\chdr2.bmp";
 const int kLessonButtons[] = {2, 5, 6, 7, 8, 9, 10, 11};
 
 // A mixed number's whole part and proper fraction, split in the full form.
-void SplitValue(const Fraction& value, long long& W, long long& n, long long& d) {
+void SplitValue(const ExactFraction& value, long long& W, long long& n, long long& d) {
   W = value.WholeOfMagnitude();
-  const Fraction rest = value.ProperPartOfMagnitude();
+  const ExactFraction rest = value.ProperPartOfMagnitude();
   n = rest.Numerator();
   d = rest.Denominator();
 }
@@ -82,7 +82,7 @@ ThreeFractions MakeThreeFractionExpression(const PrimeTable& P, PrimeUsed& used)
   e.D2 = f * P[DistinctDraw(used, 49, 10, true)];
   e.D3 = f * P[DistinctDraw(used, 49, 10, true)];
   e.N1 = NumeratorDraw(e.D1, 3);
-  auto q = [](int n, int d) { return Fraction(n, d); };
+  auto q = [](int n, int d) { return ExactFraction(n, d); };
   if (ChanceDraw()) {
     e.Sign1 = "+";
     e.Sign2 = "-";
@@ -145,7 +145,8 @@ ExpressionTask MakeDecimalSubstitution(const PrimeTable& P, PrimeUsed& used) {
   e.N3 = numerators[2], e.D3 = denominators[2];
   e.Sign1 = e.Sign2 = "+";
   // N/(P·q) times P/10 is N/(10·q).
-  e.Value = Fraction(e.N1, tenths[0]) + Fraction(e.N2, tenths[1]) + Fraction(e.N3, tenths[2]);
+  e.Value = ExactFraction(e.N1, tenths[0]) + ExactFraction(e.N2, tenths[1]) +
+            ExactFraction(e.N3, tenths[2]);
   task.A = TwoDigitCommaText(large[0]);
   task.B = TwoDigitCommaText(large[1]);
   task.C = TwoDigitCommaText(large[2]);
@@ -163,13 +164,13 @@ ExpressionTask MakeExpressionTask(int kind, const PrimeTable& P, PrimeUsed& used
     task.Letter = "X";
   }
   task.Fractions = MakeThreeFractionExpression(P, used);
-  const Fraction& K = task.Fractions.Value;
+  const ExactFraction& K = task.Fractions.Value;
   if (kind != 3) {
     SplitValue(K, task.W, task.n, task.d);
     return task;
   }
   const EquationRoot root = ChooseEquationRoot(P, K.Denominator());
-  const Fraction X(root.Xn, root.Xd);
+  const ExactFraction X(root.Xn, root.Xd);
   SplitValue(K * X, task.RightWhole, task.RightN, task.RightD);
   SplitValue(X, task.W, task.n, task.d);
   return task;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/draws.h"
-#include "common/fraction.h"
+#include "common/exact_fraction.h"
 #include "common/lesson_flow.h"
 #include "platform/forms.h"
 
@@ -14,7 +14,7 @@
 struct ThreeFractions {
   int N1 = 0, D1 = 1, N2 = 0, D2 = 1, N3 = 0, D3 = 1;
   std::string Sign1, Sign2;  // "+" and "-", or "-" and "+"
-  Fraction Value;
+  ExactFraction Value;
 };
 
 // One task of any kind: its fractions, the letter (kinds 2 and 3), the kind 3 right side

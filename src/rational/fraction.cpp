@@ -1,6 +1,6 @@
 #include "rational/fraction.h"
 
-#include "common/fraction.h"
+#include "common/exact_fraction.h"
 #include "common/layout_dump.h"
 #include "common/marks.h"
 #include "platform/rtl.h"
@@ -46,8 +46,8 @@ FormSpec Layout() {
                   }};
 }
 
-Fraction MixedValue(int whole, int numerator, int denominator) {
-  return Fraction(static_cast<std::int64_t>(whole) * denominator + numerator, denominator);
+ExactFraction MixedValue(int whole, int numerator, int denominator) {
+  return ExactFraction(static_cast<std::int64_t>(whole) * denominator + numerator, denominator);
 }
 
 }  // namespace
@@ -66,14 +66,15 @@ SignedMixedSum MakeSignedMixedSum() {
   const bool secondChance = ChanceDraw();
   if (secondChance && sum.FirstSign == "-") sum.SecondSign = "+";
 
-  Fraction value = MixedValue(sum.TermWhole[0], sum.TermNumerator[0], sum.TermDenominator[0]);
-  const Fraction second =
+  ExactFraction value = MixedValue(sum.TermWhole[0], sum.TermNumerator[0], sum.TermDenominator[0]);
+  const ExactFraction second =
       MixedValue(sum.TermWhole[1], sum.TermNumerator[1], sum.TermDenominator[1]);
-  const Fraction third = MixedValue(sum.TermWhole[2], sum.TermNumerator[2], sum.TermDenominator[2]);
+  const ExactFraction third =
+      MixedValue(sum.TermWhole[2], sum.TermNumerator[2], sum.TermDenominator[2]);
   value = sum.FirstSign == "+" ? value + second : value - second;
   value = sum.SecondSign == "+" ? value + third : value - third;
   // The fraction part in lowest terms by the magnitudes, whatever the sign of the sum.
-  const Fraction rest = value.ProperPartOfMagnitude();
+  const ExactFraction rest = value.ProperPartOfMagnitude();
   sum.Expected =
       MixedNumberAnswer(value.Negative(), static_cast<int>(value.WholeOfMagnitude()),
                         static_cast<int>(rest.Numerator()), static_cast<int>(rest.Denominator()));

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "common/fraction.h"
+#include "common/exact_fraction.h"
 #include "common/layout_dump.h"
 #include "platform/rtl.h"
 
 namespace {
 
-using Fraction = Kr2Numbers::Fraction;
+using ExactFraction = Kr2Numbers::ExactFraction;
 using Mixed = Kr2Numbers::Mixed;
 using MixedPair = Kr2Numbers::MixedPair;
 using FractionPair = Kr2Numbers::FractionPair;
@@ -235,13 +235,13 @@ const std::vector<int> kMarkLabels = {6,  7,  10, 11, 15, 16,  36,  37,  43,  44
 
 // ---- fraction arithmetic as the page does it --------------------------------------------
 
-using Exact = ::Fraction;
+using Exact = ::ExactFraction;
 
-Exact ExactOf(const Fraction& f) { return Exact(f.N, f.D); }
-Exact ExactOf(int whole, const Fraction& f) { return Exact(whole) + ExactOf(f); }
+Exact ExactOf(const ExactFraction& f) { return Exact(f.N, f.D); }
+Exact ExactOf(int whole, const ExactFraction& f) { return Exact(whole) + ExactOf(f); }
 
 // An exact value below one, as the page writes it.
-Fraction Written(const Exact& f) {
+ExactFraction Written(const Exact& f) {
   return {static_cast<int>(f.Numerator()), static_cast<int>(f.Denominator())};
 }
 
@@ -254,7 +254,7 @@ Mixed WrittenMixed(const Exact& value, int zeroDenominator) {
   return {whole, Written(part)};
 }
 
-int CommonDenominator(const Fraction& a, const Fraction& b) {
+int CommonDenominator(const ExactFraction& a, const ExactFraction& b) {
   return static_cast<int>(CommonDenominatorOf(a.D, b.D));
 }
 
@@ -275,13 +275,13 @@ Mixed MixedDifferenceOf(const MixedPair& t) {
 }
 
 // A fraction in lowest terms, numerator below the denominator, from the pair's ranges.
-Fraction ProperDraw(int pair) {
+ExactFraction ProperDraw(int pair) {
   struct Ranges {
     int NumeratorSpan, NumeratorFrom, DenominatorSpan, DenominatorFrom;
   };
   static const Ranges ranges[] = {{5, 1, 5, 4}, {6, 3, 6, 7}, {10, 9, 10, 9}};
   const Ranges& r = ranges[pair];
-  Fraction f;
+  ExactFraction f;
   do {
     f.N = Random(r.NumeratorSpan) + r.NumeratorFrom;
     f.D = Random(r.DenominatorSpan) + r.DenominatorFrom;
@@ -292,8 +292,8 @@ Fraction ProperDraw(int pair) {
 void MakeCompareLeft(Kr2Numbers& s, int pair) { s.CompareLeft[pair] = ProperDraw(pair); }
 
 void MakeCompareRight(Kr2Numbers& s, int pair) {
-  const Fraction& left = s.CompareLeft[pair];
-  Fraction right;
+  const ExactFraction& left = s.CompareLeft[pair];
+  ExactFraction right;
   do {
     right = ProperDraw(pair);
   } while (right.N == left.N && right.D == left.D);
@@ -527,7 +527,7 @@ void TForm4::FormCreate() {
 
 void TForm4::WritePage() {
   const Kr2Numbers& s = Numbers;
-  auto fraction = [this](int upper, int lower, const Kr2Numbers::Fraction& f) {
+  auto fraction = [this](int upper, int lower, const Kr2Numbers::ExactFraction& f) {
     Label(upper).SetCaption(IntToStr(f.N));
     Label(lower).SetCaption(IntToStr(f.D));
   };
@@ -617,7 +617,7 @@ void TForm4::Button3Click() {
 void TForm4::Button2Click() {
   const Kr2Numbers& s = Numbers;
   auto fractionAnswer = [this](int upperEdit, int upperMark, int lowerMark,
-                               const Kr2Numbers::Fraction& f) {
+                               const Kr2Numbers::ExactFraction& f) {
     Frame.JudgeEdits({{&Edit(upperEdit), &Label(upperMark), IntToStr(f.N)},
                       {&Edit(upperEdit + 1), &Label(lowerMark), IntToStr(f.D)}});
   };

@@ -11,30 +11,30 @@
 
 // Everything the page was drawn from and what the check compares with.
 struct Kr2Numbers {
-  struct Fraction {
+  struct ExactFraction {
     int N = 0, D = 1;
   };
   struct Mixed {
     int W = 0;
-    Fraction F;
+    ExactFraction F;
   };
   // Two mixed numbers and the result of the task built on them.
   struct MixedPair {
     int W1 = 0, W2 = 0;
-    Fraction First, Second;
+    ExactFraction First, Second;
     Mixed Result;
   };
   // Two fractions and the result of the task built on them.
   struct FractionPair {
-    Fraction First, Second, Result;
+    ExactFraction First, Second, Result;
   };
 
   PrimeTable Primes{10};
 
   // 1. Three fractions c·P[i] over c·P[j] to reduce to P[i] over P[j].
-  std::array<Fraction, 3> ReduceShown, Reduced;
+  std::array<ExactFraction, 3> ReduceShown, Reduced;
   // 2. Three pairs to compare, and the sign that belongs between them.
-  std::array<Fraction, 3> CompareLeft, CompareRight;
+  std::array<ExactFraction, 3> CompareLeft, CompareRight;
   std::array<std::string, 3> CompareSign;
   // 3.1 a sum, 3.2 and 3.3 differences, all below 1.
   FractionPair Sum, DifferenceA, DifferenceB;
@@ -42,14 +42,14 @@ struct Kr2Numbers {
   MixedPair MixedDifference, MixedSum;
   // 3.6 W1 - W2 a/b; the fraction is shown as drawn, unreduced.
   int WholeW1 = 0, WholeW2 = 0;
-  Fraction WholePart;
+  ExactFraction WholePart;
   Mixed WholeResult;
   // 4. First day W1 a/b, the second W2 c/d less; the result is the two days together.
   MixedPair Apples;
   // 5.1 W1 a/b - X = W2 c/d.
   MixedPair Equation;
   // 5.2 (p/q + X) - r/s = t/u; X has a whole part 0 or 1.
-  Fraction BracketP, BracketR, BracketT;
+  ExactFraction BracketP, BracketR, BracketT;
   Mixed BracketX;
   // 6. 1 - a/b - c/d of a route.
   FractionPair Tourist;

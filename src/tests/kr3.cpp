@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/fraction.h"
+#include "common/exact_fraction.h"
 #include "common/layout_dump.h"
 #include "common/plural.h"
 #include "platform/rtl.h"
@@ -184,8 +184,8 @@ Shown StrictSplit(int n, int d) {
 
 // The expected texts of a positive result: whole part, remainder and denominator, both
 // fraction texts empty for a whole number. A whole part of 0 is written "0" here.
-MixedTexts ResultTexts(const Fraction& value) {
-  const Fraction part = value.ProperPartOfMagnitude();
+MixedTexts ResultTexts(const ExactFraction& value) {
+  const ExactFraction part = value.ProperPartOfMagnitude();
   MixedTexts texts =
       MixedNumberAnswer(false, static_cast<int>(value.WholeOfMagnitude()),
                         static_cast<int>(part.Numerator()), static_cast<int>(part.Denominator()));
@@ -208,8 +208,8 @@ void MakeProductTask(Kr3Numbers& s) {
   const int m4 = RangeDraw(49, 70);
   s.Product1 = {0, p * m1, p * m2};
   s.Product2 = {0, p * m3, p * m4};
-  const Fraction product =
-      Fraction(s.Product1.N, s.Product1.D) * Fraction(s.Product2.N, s.Product2.D);
+  const ExactFraction product =
+      ExactFraction(s.Product1.N, s.Product1.D) * ExactFraction(s.Product2.N, s.Product2.D);
   s.ProductResult = {0, static_cast<int>(product.Numerator()),
                      static_cast<int>(product.Denominator())};
 }
@@ -233,7 +233,7 @@ void MakeMixedProductTask(Kr3Numbers& s) {
   s.Mixed1 = StrictSplit(c, a);
   s.Mixed2 = StrictSplit(d, b);
   // Never below 49/36, so the whole part is at least 1.
-  s.MixedResult = ResultTexts(Fraction(c, a) * Fraction(d, b));
+  s.MixedResult = ResultTexts(ExactFraction(c, a) * ExactFraction(d, b));
 }
 
 void MakeTimesWholeTask(Kr3Numbers& s) {
@@ -256,7 +256,7 @@ void MakeTimesWholeTask(Kr3Numbers& s) {
   s.TimesWhole = P[ia] * P[ic];
   // N·k/den in lowest terms is N·P[ic] over P[ib]: never whole, and its whole part is
   // written "0" when there is none.
-  const Fraction product = Fraction(N, den) * Fraction(s.TimesWhole);
+  const ExactFraction product = ExactFraction(N, den) * ExactFraction(s.TimesWhole);
   const Shown split =
       StrictSplit(static_cast<int>(product.Numerator()), static_cast<int>(product.Denominator()));
   s.TimesResult = {IntToStr(split.W), IntToStr(split.N), IntToStr(split.D)};
@@ -293,9 +293,9 @@ void MakeBracketExpressionTask(Kr3Numbers& s) {
   const int sum = Random(50) + e + 2;
   s.BracketH = StrictSplit(sum, e);
 
-  const Fraction bracket =
-      Fraction(s.BracketWhole) - Fraction(a * y, b * x) * Fraction(b * x2, a * y2);
-  s.BracketResult = ResultTexts(bracket * Fraction(sum, e));
+  const ExactFraction bracket =
+      ExactFraction(s.BracketWhole) - ExactFraction(a * y, b * x) * ExactFraction(b * x2, a * y2);
+  s.BracketResult = ResultTexts(bracket * ExactFraction(sum, e));
 }
 
 void MakeBoxVolumeProblem(Kr3Numbers& s) {
@@ -334,7 +334,7 @@ void MakeConvenientSumTask(Kr3Numbers& s) {
   s.SumA = {WA, nA, dA};
   s.SumB = {WB, nB, dB};
   s.SumC = {WC, nC, dC};
-  auto value = [](const Shown& m) { return Fraction(m.W) + Fraction(m.N, m.D); };
+  auto value = [](const Shown& m) { return ExactFraction(m.W) + ExactFraction(m.N, m.D); };
   s.SumResult = ResultTexts(value(s.SumM) * (value(s.SumA) + value(s.SumB) - value(s.SumC)));
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/fraction.h"
+#include "common/exact_fraction.h"
 #include "common/layout_dump.h"
 #include "platform/rtl.h"
 
@@ -136,7 +136,7 @@ FormSpec Kr4Layout() {
 
 // ---- the page's arithmetic --------------------------------------------------------------
 
-Shown Written(const Fraction& f) {
+Shown Written(const ExactFraction& f) {
   return {0, static_cast<int>(f.Numerator()), static_cast<int>(f.Denominator())};
 }
 
@@ -147,7 +147,7 @@ Shown StrictSplit(int n, int d) {
   return shown;
 }
 
-Fraction Exact(const Shown& m) { return Fraction(m.W) + Fraction(m.N, m.D); }
+ExactFraction Exact(const Shown& m) { return ExactFraction(m.W) + ExactFraction(m.N, m.D); }
 
 int FlaggedIndex(Kr4Numbers& s, int R, int K) { return DistinctDraw(s.Used, R, K, true); }
 int PrimeAt(Kr4Numbers& s, int R, int K) { return s.Primes[RangeDraw(R, K)]; }
@@ -196,7 +196,7 @@ void MakeMixedDivisionTask(Kr4Numbers& s) {
   s.MixedA = StrictSplit(A, B);
   s.MixedB = StrictSplit(C, D);
   // The quotient P[i3] / (P[i4]·P[i5]) is always below 1: its whole box stays empty.
-  const Fraction quotient = Fraction(A, B) / Fraction(C, D);
+  const ExactFraction quotient = ExactFraction(A, B) / ExactFraction(C, D);
   s.MixedResult = MixedNumberAnswer(false, 0, static_cast<int>(quotient.Numerator()),
                                     static_cast<int>(quotient.Denominator()));
 }
@@ -210,7 +210,7 @@ void MakeDivideByWholeTask(Kr4Numbers& s) {
   // Unflagged: A/B is shown as drawn, reducible or not.
   const int B = PrimeAt(s, 39, 40) * PrimeAt(s, 39, 40);
   s.ByWholeFraction = {0, A, B};
-  s.ByWholeResult = Written(Fraction(A, B) / Fraction(s.ByWhole));
+  s.ByWholeResult = Written(ExactFraction(A, B) / ExactFraction(s.ByWhole));
 }
 
 void MakeTrainPathProblem(Kr4Numbers& s) {
@@ -237,7 +237,7 @@ void MakeReciprocalEquation(Kr4Numbers& s) {
   const int b = PrimeAt(s, 39, 50);
   const int W = Random(5) + 2;
   s.Reciprocal = {W, a, b};
-  s.ReciprocalResult = Written(Fraction(1) / Exact(s.Reciprocal));
+  s.ReciprocalResult = Written(ExactFraction(1) / Exact(s.Reciprocal));
 }
 
 void MakePeriodicDecimalTask(Kr4Numbers& s) {
@@ -327,7 +327,7 @@ void MakeChainExpressionTask(Kr4Numbers& s) {
   s.ChainSecond = {w2, e2, X2};
 
   // The difference N/M in lowest terms; always positive.
-  const Fraction difference = Exact(s.ChainFirst) - Exact(s.ChainSecond);
+  const ExactFraction difference = Exact(s.ChainFirst) - Exact(s.ChainSecond);
   int Y = LargestPrimeDivisor(difference.Denominator(), P);
   if (Y == 0) Y = 1;
   Y = Y * PrimeAt(s, 29, 10);
@@ -335,10 +335,10 @@ void MakeChainExpressionTask(Kr4Numbers& s) {
   if (Z == 0) Z = 1;
   Z = Z * PrimeAt(s, 29, 40);
   while (Z <= Y) Z = ChanceDraw() ? Z * 2 : Z * 3;
-  const Fraction divisor(Z, Y);
+  const ExactFraction divisor(Z, Y);
   s.ChainDivisor =
       StrictSplit(static_cast<int>(divisor.Numerator()), static_cast<int>(divisor.Denominator()));
-  const Fraction quotient = difference / divisor;
+  const ExactFraction quotient = difference / divisor;
 
   const int n = PrimeAt(s, 39, 10);
   const int w4 = Random(3) + 3;
@@ -350,8 +350,8 @@ void MakeChainExpressionTask(Kr4Numbers& s) {
   // Shown as drawn: k4 may equal or exceed d4.
   s.ChainFourth = {w4, k4, d4};
 
-  const Fraction sum = quotient + Exact(s.ChainFourth) / Fraction(n);
-  const Fraction part = sum.ProperPartOfMagnitude();
+  const ExactFraction sum = quotient + Exact(s.ChainFourth) / ExactFraction(n);
+  const ExactFraction part = sum.ProperPartOfMagnitude();
   s.ChainResult =
       MixedNumberAnswer(false, static_cast<int>(sum.WholeOfMagnitude()),
                         static_cast<int>(part.Numerator()), static_cast<int>(part.Denominator()));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/fraction.h"
+#include "common/exact_fraction.h"
 #include "common/layout_dump.h"
 #include "platform/rtl.h"
 
@@ -131,9 +131,9 @@ void MakeProportionEquation(Kr5Numbers& s) {
   s.EquationA = Random(8) + 2;
   s.EquationB = Random(8) + 2;
   // X = (b·e + c·d) / (a·e); an empty whole text when X is below 1.
-  const Fraction X(s.EquationB * s.EquationE + s.EquationC * s.EquationD,
-                   s.EquationA * s.EquationE);
-  const Fraction part = X.ProperPartOfMagnitude();
+  const ExactFraction X(s.EquationB * s.EquationE + s.EquationC * s.EquationD,
+                        s.EquationA * s.EquationE);
+  const ExactFraction part = X.ProperPartOfMagnitude();
   s.EquationResult =
       MixedNumberAnswer(false, static_cast<int>(X.WholeOfMagnitude()),
                         static_cast<int>(part.Numerator()), static_cast<int>(part.Denominator()));

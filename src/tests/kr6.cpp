@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/fraction.h"
+#include "common/exact_fraction.h"
 #include "common/layout_dump.h"
 #include "platform/rtl.h"
 
@@ -124,11 +124,11 @@ bool HasProperty(int card, int kind) {
   }
 }
 
-Fraction Chance(int cards, int kind) {
+ExactFraction Chance(int cards, int kind) {
   int count = 0;
   for (int card = 1; card <= cards; ++card)
     if (HasProperty(card, kind)) ++count;
-  return Fraction(count, cards);
+  return ExactFraction(count, cards);
 }
 
 }  // namespace
@@ -320,7 +320,7 @@ void TForm8::Button2Click() {
                       part(firstEdit + 1, firstMark + 1, IntToStr(values[1])),
                       part(firstEdit + 2, firstMark + 2, IntToStr(values[2]))});
   };
-  auto chance = [&](int upperEdit, int upperMark, const Fraction& f) {
+  auto chance = [&](int upperEdit, int upperMark, const ExactFraction& f) {
     Frame.JudgeEdits({part(upperEdit, upperMark, IntToStr(f.Numerator())),
                       part(upperEdit + 1, upperMark + 1, IntToStr(f.Denominator()))});
   };

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/draws.h"
-#include "common/fraction.h"
+#include "common/exact_fraction.h"
 #include "common/test_frame.h"
 #include "platform/forms.h"
 
@@ -30,7 +30,7 @@ struct Kr6Numbers {
   int SplitTotal = 0;
   // 5. two properties of the cards 1 .. h and their probabilities, in lowest terms.
   int Cards = 10, FirstKind = 1, SecondKind = 2;
-  Fraction FirstChance, SecondChance;
+  ExactFraction FirstChance, SecondChance;
   // 6. m and n = k·m in tenths; the page asks N1, M3 and N4.
   int TableFactor = 2;
   std::array<int, 4> M{}, N{};

@@ -177,8 +177,8 @@ TEST(TForm8Generators, ChancesAreTheCountedCardsInLowestTerms) {
     RandomScope scripted(std::vector<int>{0, (c.first - 1) * 10, (c.second - 1) * 10});
     Kr6Numbers s;
     MakeCardProbabilityTask(s);
-    EXPECT_EQ(s.FirstChance, Fraction(c.n1, c.d1));
-    EXPECT_EQ(s.SecondChance, Fraction(c.n2, c.d2));
+    EXPECT_EQ(s.FirstChance, ExactFraction(c.n1, c.d1));
+    EXPECT_EQ(s.SecondChance, ExactFraction(c.n2, c.d2));
   }
   EXPECT_EQ(CardPropertyText(3), "число кратне 5");
 }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/fraction.h"
+#include "common/exact_fraction.h"
 #include "common/layout_dump.h"
 #include "platform/rtl.h"
 
@@ -219,10 +219,11 @@ void MakeMixedExpression(Kr8Numbers& s) {
   N[1] = Random(D[1] - 2) + 1;
   N[4] = Random(D[4] - 2) + 1;
 
-  const Fraction V = Fraction(s.W1) + Fraction(N[0], D[0]) + Fraction(s.W2) + Fraction(N[1], D[1]) -
-                     Fraction(N[2], D[2]) + Fraction(N[3], D[3]) - Fraction(s.W3) -
-                     Fraction(N[4], D[4]);
-  const Fraction part = V.ProperPartOfMagnitude();
+  const ExactFraction V = ExactFraction(s.W1) + ExactFraction(N[0], D[0]) + ExactFraction(s.W2) +
+                          ExactFraction(N[1], D[1]) - ExactFraction(N[2], D[2]) +
+                          ExactFraction(N[3], D[3]) - ExactFraction(s.W3) -
+                          ExactFraction(N[4], D[4]);
+  const ExactFraction part = V.ProperPartOfMagnitude();
   s.Value =
       MixedNumberAnswer(V.Negative(), static_cast<int>(V.WholeOfMagnitude()),
                         static_cast<int>(part.Numerator()), static_cast<int>(part.Denominator()));
