@@ -4,29 +4,31 @@
 # Where a control sits comes from the control table the build writes from the windows
 # themselves (one line a control: "Form27 Button2 808 20 185 49", window, control, left,
 # top, width, height on the page), so a path says `press Form27 Button2` and never holds a
-# pixel. The sourcing script sets CONTROL_TABLE to that file and app_pid to the program's
-# process id, and defines `fail MESSAGE`, which reports and ends the run.
+# pixel. The sourcing script sets CONTROL_TABLE to that file, calls controls_load once and
+# sets app_pid to the program's process id, and defines `fail MESSAGE`, which reports and
+# ends the run.
 
 WAIT=${WAIT:-30}  # seconds any one step may take at most
 app_pid=${app_pid:-}
 
 alive() { kill -0 "$app_pid" 2>/dev/null; }
 
-# "LEFT TOP WIDTH HEIGHT" of control NAME of window TITLE, from the control table.
-control_place() {
-  local title=$1 name=$2 place
-  place=$(awk -v t="$title" -v n="$name" '$1 == t && $2 == n {print $3, $4, $5, $6; exit}' \
-    "$CONTROL_TABLE")
-  [ -n "$place" ] || fail "the control table has no $name in $title"
-  echo "$place"
+# Where each control sits, read once: CONTROL_PLACES["Form27 Button2"]="808 20 185 49".
+declare -gA CONTROL_PLACES=()
+controls_load() {
+  local title name left top width height
+  while read -r title name left top width height; do
+    CONTROL_PLACES["$title $name"]="$left $top $width $height"
+  done <"$CONTROL_TABLE"
+  [ "${#CONTROL_PLACES[@]}" -gt 0 ]
 }
 
 # Clicks the centre of control NAME on the page of the visible window TITLE; the page sits
 # at the top left of the client area.
 press() {
-  local title=$1 name=$2 id place left top width height
-  place=$(control_place "$title" "$name") || exit 1
-  read -r left top width height <<<"$place"
+  local title=$1 name=$2 id left top width height
+  [ -n "${CONTROL_PLACES["$title $name"]:-}" ] || fail "the control table has no $name in $title"
+  read -r left top width height <<<"${CONTROL_PLACES["$title $name"]}"
   id=$(xs_visible "$title")
   [ -n "$id" ] || fail "no visible window \"$title\" to press $name in"
   xs_click "$id" $((left + width / 2)) $((top + height / 2))
@@ -51,7 +53,7 @@ key() { xdotool key --clearmodifiers "$1"; }
 # ends or, with a second argument, when a window titled that appears instead.
 await_window() {
   local title=$1 unwanted=${2:-} id=""
-  local deadline=$(($(date +%s%N) + WAIT * 1000000000))
+  local deadline=$((${EPOCHREALTIME/./} + WAIT * 1000000))
   while :; do
     id=$(xs_visible "$title")
     [ -n "$id" ] && break
@@ -59,8 +61,8 @@ await_window() {
     if [ -n "$unwanted" ] && [ -n "$(xs_visible "$unwanted")" ]; then
       fail "a window \"$unwanted\" appeared while waiting for \"$title\""
     fi
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "no visible window \"$title\" after ${WAIT}s"
-    sleep 0.02
+    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || fail "no visible window \"$title\" after ${WAIT}s"
+    xs_nap 0.02
   done
   xs_settled "$id" 5 >/dev/null || fail "window \"$title\" did not settle"
   echo "$id"

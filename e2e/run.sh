@@ -6,8 +6,9 @@
 # from its menu, does its main job once and returns), and ends the program with
 # "Завершення". An empty working folder: start-up reports the fifteen missing pictures one
 # box after another, in creation order, then shows the main menu, which still ends the
-# program. Every group and the empty folder run at once, each on its own X screen with its
-# own program and working folder; the paths find the controls they press in CONTROL_TABLE.
+# program. The groups run at once, each on its own X screen with its own program and
+# working folder, the empty folder first on the first screen; the paths find the controls
+# they press in CONTROL_TABLE.
 #
 # On failure it says which group and step failed, what windows were on that screen and
 # what the program wrote, and leaves a screenshot beside PROGRAM (the build folder).
@@ -24,17 +25,20 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/xsession.sh"
 # shellcheck source=e2e/controls.sh
 . "$here/controls.sh"
+controls_load || { echo "FAIL: the control table $CONTROL_TABLE is empty" >&2; exit 1; }
 
-# The paths of each group, taken in this order by one program on one X screen. The groups
-# take about as long as one another; a path that needs another's results goes in its group.
+# The paths of each group, taken in this order by one program on one X screen. The groups,
+# the first with the empty folder's run, take about as long as one another; a path that
+# needs another's results goes in its group.
 groups=(
-  "kr01 kr02 kr03 kr04 kr05 kr06 kr07 kr08 kr09 kr10 kr12 sr1 sr2 sr3 add"
-  "z1 z2 z3 z4 z5 z6 dd"
-  "z7 z8 z9 delitelir nnd oz finger fraction maugli"
+  "kr01 kr02 kr03 kr04 kr05 kr06 kr07 kr08 kr09 kr10 kr12"
+  "sr1 sr2 sr3 add fraction z1 z2"
+  "dd nnd oz z3 z4 z5"
+  "delitelir finger maugli z6 z7 z8 z9"
 )
 
 run_dir=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-e2e.XXXXXX")
-run_name=""  # the group: its working folder, logs and screenshot are named after it
+run_name=""  # full-1.., empty: the working folder, logs and screenshot are named after it
 path_name=""
 app_pid=""
 
@@ -51,9 +55,9 @@ fail() {
   exit 1
 }
 
-# Ends what one group started: its program, then its X screen; says how long it took.
-end_group() {
-  echo "($run_name took $((($(date +%s%N) - group_started) / 1000000000)) s)"
+# Ends what one screen started: its program, then its X screen; says how long it took.
+end_screen() {
+  echo "(screen $screen took $(((${EPOCHREALTIME/./} - screen_started) / 1000000)) s)"
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
     kill "$app_pid" 2>/dev/null
     wait "$app_pid" 2>/dev/null
@@ -76,7 +80,7 @@ launch() {
 # Prints what a path did, after checking that no error box was reported on the way.
 passed() {
   grep -q '^Ostrel: ' "$run_dir/$run_name.err" && fail "an error was reported: $1"
-  local ms=$((($(date +%s%N) - path_started) / 1000000))
+  local ms=$(((${EPOCHREALTIME/./} - path_started) / 1000))
   printf 'ok: %s (%d.%01d s)\n' "$1" $((ms / 1000)) $((ms % 1000 / 100))
 }
 
@@ -96,14 +100,10 @@ await_exit() {
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
-# One group of paths on a full working folder of its own, on an X screen of its own.
+# One group of paths on a full working folder of its own.
 full_run() {
   run_name=$1
   shift
-  group_started=$(date +%s%N)
-  trap end_group EXIT
-  trap 'exit 1' TERM INT
-  xs_start || { echo "FAIL [$run_name]: no X screen" >&2; exit 1; }
   mkdir -p "$run_dir/$run_name"
   "$assets" "$run_dir/$run_name" 2>"$run_dir/$run_name.assets.err" ||
     { cat "$run_dir/$run_name.assets.err" >&2; fail "ostrel-assets failed"; }
@@ -117,7 +117,7 @@ full_run() {
   # Each file in paths/ is one pupil's path through one window: it starts and ends on the
   # main menu, and names what it did on its last line with `passed`.
   for path_name in "$@"; do
-    path_started=$(date +%s%N)
+    path_started=${EPOCHREALTIME/./}
     # shellcheck source=/dev/null
     . "$here/paths/$path_name.sh"
     [ -z "$(xs_visible Ostrel)" ] || fail "an error box is showing after $path_name"
@@ -133,10 +133,6 @@ full_run() {
 # Start-up with an empty working folder.
 empty_run() {
   run_name=empty
-  group_started=$(date +%s%N)
-  trap end_group EXIT
-  trap 'exit 1' TERM INT
-  xs_start || { echo "FAIL [$run_name]: no X screen" >&2; exit 1; }
   # What each start-up box names, in creation order: main menu, tests menu, tests No. 2 to
   # 10 and 12, independent-works menu, programs menu, the game.
   local expected=(
@@ -188,6 +184,17 @@ for name in ${groups[*]}; do
   [ -f "$here/paths/$name.sh" ] || { echo "FAIL: e2e/run.sh names a path $name that is not in e2e/paths/" >&2; exit 1; }
 done
 
+# One X screen: the empty folder's run on the first, then its group's paths.
+screen_run() {
+  screen=$1
+  shift
+  screen_started=${EPOCHREALTIME/./}
+  trap end_screen EXIT
+  xs_start || { echo "FAIL [screen $screen]: no X screen" >&2; exit 1; }
+  [ "$screen" -eq 1 ] && empty_run
+  full_run "full-$screen" "$@"
+}
+
 pids=()
 logs=()
 stop_groups() {
@@ -198,14 +205,11 @@ stop_groups() {
 }
 trap stop_groups EXIT
 for g in "${!groups[@]}"; do
-  logs+=("$run_dir/full-$((g + 1)).log")
+  logs+=("$run_dir/screen-$((g + 1)).log")
   # shellcheck disable=SC2086  # a group is a list of path names
-  (full_run "full-$((g + 1))" ${groups[$g]}) >"${logs[-1]}" 2>&1 &
+  (screen_run $((g + 1)) ${groups[$g]}) >"${logs[-1]}" 2>&1 &
   pids+=($!)
 done
-logs+=("$run_dir/empty.log")
-(empty_run) >"${logs[-1]}" 2>&1 &
-pids+=($!)
 
 status=0
 for i in "${!pids[@]}"; do
