@@ -212,9 +212,10 @@ for g in "${!groups[@]}"; do
 done
 
 status=0
-for i in "${!pids[@]}"; do
-  wait "${pids[$i]}" || status=1
+for pid in "${pids[@]}"; do
+  wait "$pid" || status=1
 done
+pids=()
 # Each screen's report whole, one after another, in the order they were started.
 for log in "${logs[@]}"; do
   echo "---- $(basename "$log" .log)"
