@@ -1,41 +1,49 @@
 #!/usr/bin/env bash
-# e2e/run.sh PROGRAM ASSETS: the real Ostrel in a real X window.
+# e2e/run.sh PROGRAM ASSETS CONTROL_TABLE: the real Ostrel in real X windows.
 #
-# Run 1, a full working folder laid out by ASSETS: the program starts without an error
-# box, a pupil takes every path of e2e/paths/ in turn (each opens one window from its
-# menu, does its main job once and returns), and ends the program with "Завершення".
-# Run 2, an empty working folder: start-up reports the fifteen missing pictures one box
-# after another, in creation order, then shows the main menu, which still ends the program.
+# Full working folders laid out by ASSETS: in each group below, the program starts without
+# an error box, a pupil takes the group's paths of e2e/paths/ in turn (each opens one window
+# from its menu, does its main job once and returns), and ends the program with
+# "Завершення". An empty working folder: start-up reports the fifteen missing pictures one
+# box after another, in creation order, then shows the main menu, which still ends the
+# program. The groups run at once, each on its own X screen with its own program and
+# working folder, the empty folder first on the first screen; the paths find the controls
+# they press in CONTROL_TABLE.
 #
-# On failure it says which step failed, what windows were on the screen and what the
-# program wrote, and leaves a screenshot beside PROGRAM (the build folder).
+# On failure it says which group and step failed, what windows were on that screen and
+# what the program wrote, and leaves a screenshot beside PROGRAM (the build folder).
 set -uo pipefail
 
-[ $# -eq 2 ] || { echo "usage: e2e/run.sh PROGRAM ASSETS" >&2; exit 2; }
+[ $# -eq 3 ] || { echo "usage: e2e/run.sh PROGRAM ASSETS CONTROL_TABLE" >&2; exit 2; }
 program=$(realpath "$1")
 assets=$(realpath "$2")
+CONTROL_TABLE=$(realpath "$3")
+[ -s "$CONTROL_TABLE" ] || { echo "FAIL: no control table $CONTROL_TABLE" >&2; exit 1; }
 shots=$(dirname "$program")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=e2e/xsession.sh
 . "$here/xsession.sh"
+# shellcheck source=e2e/controls.sh
+. "$here/controls.sh"
+controls_load || { echo "FAIL: the control table $CONTROL_TABLE is empty" >&2; exit 1; }
 
-WAIT=30  # seconds any one step may take at most
+# The paths of each group, taken in this order by one program on one X screen. The groups,
+# the first with the empty folder's run, take about as long as one another; a path that
+# needs another's results goes in its group.
+groups=(
+  "kr01 kr02 kr03 kr04 kr05 kr06 kr07 kr08 kr09 kr10 kr12"
+  "sr1 sr2 sr3 add fraction z1 z2"
+  "dd nnd oz z3 z4 z5"
+  "delitelir finger maugli z6 z7 z8 z9"
+)
+
 run_dir=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-e2e.XXXXXX")
+run_name=""  # full-1.., empty: the working folder, logs and screenshot are named after it
+path_name=""
 app_pid=""
-run_name=""
-
-cleanup() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid" 2>/dev/null
-    wait "$app_pid" 2>/dev/null
-  fi
-  xs_stop
-  rm -rf "$run_dir"
-}
-trap cleanup EXIT
 
 fail() {
-  echo "FAIL [$run_name]: $*" >&2
+  echo "FAIL [$run_name${path_name:+, $path_name}]: $*" >&2
   echo "visible windows:" >&2
   xs_titles >&2
   if [ -s "$run_dir/$run_name.err" ]; then
@@ -45,6 +53,16 @@ fail() {
   local shot="$shots/e2e-failure-$run_name.png"
   import -window root "$shot" 2>/dev/null && echo "screenshot: $shot" >&2
   exit 1
+}
+
+# Ends what one screen started: its program, then its X screen; says how long it took.
+end_screen() {
+  echo "(screen $screen took $(((${EPOCHREALTIME/./} - screen_started) / 1000000)) s)"
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+  fi
+  xs_stop
 }
 
 # Starts PROGRAM with FOLDER as its current folder, standard error kept for the checks.
@@ -59,27 +77,11 @@ launch() {
   app_pid=$!
 }
 
-alive() { kill -0 "$app_pid" 2>/dev/null; }
-
-# Types TEXT (UTF-8) into the control under the pointer's last click, as keystrokes.
-type_text() {
-  xdotool type --delay 5 --clearmodifiers -- "$1"
-}
-
-# Clicks into the edit at LEFT,TOP (WIDTH x HEIGHT) of window TITLE and types TEXT.
-type_into() {
-  local title=$1 left=$2 top=$3 width=$4 height=$5 text=$6
-  press "$title" "$left" "$top" "$width" "$height"
-  type_text "$text"
-}
-
-# Presses a key (xdotool's name: Return, Tab, ...) in the focused window.
-key() { xdotool key --clearmodifiers "$1"; }
-
 # Prints what a path did, after checking that no error box was reported on the way.
 passed() {
   grep -q '^Ostrel: ' "$run_dir/$run_name.err" && fail "an error was reported: $1"
-  echo "ok: $1"
+  local ms=$(((${EPOCHREALTIME/./} - path_started) / 1000))
+  printf 'ok: %s (%d.%01d s)\n' "$1" $((ms / 1000)) $((ms % 1000 / 100))
 }
 
 # Waits until the file (relative to the working folder) has N lines, for a result line.
@@ -87,39 +89,6 @@ await_lines() {
   local file=$1 count=$2
   xs_until "$WAIT" '[ -f "$run_dir/$run_name/$file" ] && [ "$(grep -c "" "$run_dir/$run_name/$file")" -ge "$count" ]' ||
     fail "\"$file\" has fewer than $count lines"
-}
-
-# Waits for a visible window titled TITLE and prints its id; fails early when the program
-# ends or, with a second argument, when a window titled that appears instead.
-await_window() {
-  local title=$1 unwanted=${2:-} id=""
-  local deadline=$(( $(date +%s%N) + WAIT * 1000000000 ))
-  while :; do
-    id=$(xs_visible "$title")
-    [ -n "$id" ] && break
-    alive || fail "the program ended while waiting for \"$title\""
-    if [ -n "$unwanted" ] && [ -n "$(xs_visible "$unwanted")" ]; then
-      fail "a window \"$unwanted\" appeared while waiting for \"$title\""
-    fi
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "no visible window \"$title\" after ${WAIT}s"
-    sleep 0.02
-  done
-  xs_settled "$id" 5 >/dev/null || fail "window \"$title\" did not settle"
-  echo "$id"
-}
-
-await_gone() {
-  local title=$1
-  xs_until "$WAIT" '[ -z "$(xs_visible "$title")" ]' || fail "window \"$title\" is still visible"
-}
-
-# Clicks the centre of a control at LEFT,TOP of size WIDTH x HEIGHT on the page of the
-# visible window TITLE; the page sits at the top left of the client area.
-press() {
-  local title=$1 left=$2 top=$3 width=$4 height=$5 id
-  id=$(xs_visible "$title")
-  [ -n "$id" ] || fail "no visible window \"$title\" to click in"
-  xs_click "$id" $((left + width / 2)) $((top + height / 2))
 }
 
 # Waits for the program to end and checks that it ended by itself with status 0.
@@ -131,69 +100,125 @@ await_exit() {
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
-xs_start || { echo "FAIL: no X screen" >&2; exit 1; }
+# One group of paths on a full working folder of its own.
+full_run() {
+  run_name=$1
+  shift
+  mkdir -p "$run_dir/$run_name"
+  "$assets" "$run_dir/$run_name" 2>"$run_dir/$run_name.assets.err" ||
+    { cat "$run_dir/$run_name.assets.err" >&2; fail "ostrel-assets failed"; }
+  # Options the toolkit would take from a command line change nothing: the window still
+  # comes up on this X screen, unmirrored.
+  launch "$run_dir/$run_name" -platform offscreen -reverse
+  await_window Form1 Ostrel >/dev/null
+  [ -z "$(xs_visible Ostrel)" ] || fail "an error box is showing with a full working folder"
+  grep -q '^Ostrel: ' "$run_dir/$run_name.err" && fail "start-up reported an error with a full working folder"
 
-# ---- Run 1: a full working folder ------------------------------------------------------
-run_name=full
-mkdir -p "$run_dir/full"
-"$assets" "$run_dir/full" 2>"$run_dir/assets.err" || { cat "$run_dir/assets.err" >&2; fail "ostrel-assets failed"; }
-# Options the toolkit would take from a command line change nothing: the window still comes
-# up on this X screen, unmirrored.
-launch "$run_dir/full" -platform offscreen -reverse
-await_window Form1 Ostrel >/dev/null
-[ -z "$(xs_visible Ostrel)" ] || fail "an error box is showing with a full working folder"
-grep -q '^Ostrel: ' "$run_dir/full.err" && fail "start-up reported an error with a full working folder"
-
-# Each file in paths/ is one pupil's path through one window: it starts and ends on the
-# main menu, and names what it did on its last line with `passed`.
-for path in "$here"/paths/*.sh; do
-  # shellcheck source=/dev/null
-  . "$path"
-  [ -z "$(xs_visible Ostrel)" ] || fail "an error box is showing after $(basename "$path")"
-  await_window Form1 >/dev/null
-done
-press Form1 40 656 209 41               # "Завершення"
-await_exit
-grep -q '^Ostrel: ' "$run_dir/full.err" && fail "an error was reported during the run"
-echo "ok: full working folder: every path taken, ended with status 0"
-
-# ---- Run 2: an empty working folder ----------------------------------------------------
-# What each start-up box names, in creation order: main menu, tests menu, tests No. 2 to
-# 10 and 12, independent-works menu, programs menu, the game.
-run_name=empty
-expected=(
-  '/sova4\.bmp' '/sova4\.bmp' '/kr/chdr2\.bmp' '/kr/chdr4\.bmp' '/kr/chdr4\.bmp'
-  '/kr/chdr\.bmp' '/kr/chdr2\.bmp' '/kr/t([1-9]|10)\.bmp' '/kr/chdr4\.bmp' '/kr/umn\.bmp'
-  '/kr/chdr4\.bmp' '/kr/umn\.bmp' '/sova4\.bmp' '/sova4\.bmp' '/Vorl/first\.bmp'
-)
-mkdir -p "$run_dir/empty"
-launch "$run_dir/empty"
-for i in "${!expected[@]}"; do
-  n=$((i + 1))
-  # The main menu showing early means boxes are missing: the order check says which.
-  xs_until "$WAIT" '[ -n "$(xs_visible Ostrel)" ] || [ -n "$(xs_visible Form1)" ] || ! alive' ||
-    fail "no error box $n after ${WAIT}s"
-  [ -n "$(xs_visible Ostrel)" ] || break
-  box=$(await_window Ostrel) || exit 1
-  timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null
-  xdotool key --clearmodifiers Return
-  # The next box may reuse the window: its line on standard error tells it apart.
-  xs_until "$WAIT" '[ -z "$(xs_visible Ostrel)" ] || [ "$(grep -c "^Ostrel: " "$run_dir/empty.err")" -gt "$n" ] || ! alive' ||
-    fail "error box $n did not close on Return"
-done
-await_window Form1 Ostrel >/dev/null
-press Form1 40 656 209 41               # the same button, its caption now "Stop"
-await_exit
-
-mapfile -t lines < <(grep '^Ostrel: ' "$run_dir/empty.err")
-mismatch=""
-for i in "${!expected[@]}"; do
-  grep -Eq "${expected[$i]}" <<<"${lines[$i]:-}" || { mismatch="box $((i + 1))"; break; }
-done
-if [ -n "$mismatch" ] || [ "${#lines[@]}" -ne "${#expected[@]}" ]; then
-  for i in $(seq 0 $(( (${#lines[@]} > ${#expected[@]} ? ${#lines[@]} : ${#expected[@]}) - 1 ))); do
-    printf '  %2d  expected %-24s reported %s\n' $((i + 1)) "${expected[$i]:-(none)}" "${lines[$i]:-(none)}" >&2
+  # Each file in paths/ is one pupil's path through one window: it starts and ends on the
+  # main menu, and names what it did on its last line with `passed`.
+  for path_name in "$@"; do
+    path_started=${EPOCHREALTIME/./}
+    # shellcheck source=/dev/null
+    . "$here/paths/$path_name.sh"
+    [ -z "$(xs_visible Ostrel)" ] || fail "an error box is showing after $path_name"
+    await_window Form1 >/dev/null
   done
-  fail "start-up reported ${#lines[@]} errors, ${#expected[@]} expected; first difference: ${mismatch:-the count}"
-fi
-echo "ok: empty working folder: ${#lines[@]} error boxes in creation order, ended with status 0"
+  path_name=""
+  press Form1 Button1 # "Завершення"
+  await_exit
+  grep -q '^Ostrel: ' "$run_dir/$run_name.err" && fail "an error was reported during the run"
+  echo "ok: full working folder: paths $* taken, ended with status 0"
+}
+
+# Start-up with an empty working folder.
+empty_run() {
+  run_name=empty
+  # What each start-up box names, in creation order: main menu, tests menu, tests No. 2 to
+  # 10 and 12, independent-works menu, programs menu, the game.
+  local expected=(
+    '/sova4\.bmp' '/sova4\.bmp' '/kr/chdr2\.bmp' '/kr/chdr4\.bmp' '/kr/chdr4\.bmp'
+    '/kr/chdr\.bmp' '/kr/chdr2\.bmp' '/kr/t([1-9]|10)\.bmp' '/kr/chdr4\.bmp' '/kr/umn\.bmp'
+    '/kr/chdr4\.bmp' '/kr/umn\.bmp' '/sova4\.bmp' '/sova4\.bmp' '/Vorl/first\.bmp'
+  )
+  mkdir -p "$run_dir/empty"
+  launch "$run_dir/empty"
+  local i n box
+  for i in "${!expected[@]}"; do
+    n=$((i + 1))
+    # The main menu showing early means boxes are missing: the order check says which.
+    xs_until "$WAIT" '[ -n "$(xs_visible Ostrel)" ] || [ -n "$(xs_visible Form1)" ] || ! alive' ||
+      fail "no error box $n after ${WAIT}s"
+    [ -n "$(xs_visible Ostrel)" ] || break
+    box=$(await_window Ostrel) || exit 1
+    timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null
+    xdotool key --clearmodifiers Return
+    # The next box may reuse the window: its line on standard error tells it apart.
+    xs_until "$WAIT" '[ -z "$(xs_visible Ostrel)" ] || [ "$(grep -c "^Ostrel: " "$run_dir/empty.err")" -gt "$n" ] || ! alive' ||
+      fail "error box $n did not close on Return"
+  done
+  await_window Form1 Ostrel >/dev/null
+  press Form1 Button1 # the same button, its caption now "Stop"
+  await_exit
+
+  local lines mismatch=""
+  mapfile -t lines < <(grep '^Ostrel: ' "$run_dir/empty.err")
+  for i in "${!expected[@]}"; do
+    grep -Eq "${expected[$i]}" <<<"${lines[$i]:-}" || { mismatch="box $((i + 1))"; break; }
+  done
+  if [ -n "$mismatch" ] || [ "${#lines[@]}" -ne "${#expected[@]}" ]; then
+    for i in $(seq 0 $(((${#lines[@]} > ${#expected[@]} ? ${#lines[@]} : ${#expected[@]}) - 1))); do
+      printf '  %2d  expected %-24s reported %s\n' $((i + 1)) "${expected[$i]:-(none)}" "${lines[$i]:-(none)}" >&2
+    done
+    fail "start-up reported ${#lines[@]} errors, ${#expected[@]} expected; first difference: ${mismatch:-the count}"
+  fi
+  echo "ok: empty working folder: ${#lines[@]} error boxes in creation order, ended with status 0"
+}
+
+# Every path in exactly one group, so a new path cannot be left out of the run.
+listed=" ${groups[*]} "
+for path in "$here"/paths/*.sh; do
+  name=$(basename "$path" .sh)
+  [[ "$listed" == *" $name "* ]] || { echo "FAIL: e2e/paths/$name.sh is in no group of e2e/run.sh" >&2; exit 1; }
+done
+for name in ${groups[*]}; do
+  [ -f "$here/paths/$name.sh" ] || { echo "FAIL: e2e/run.sh names a path $name that is not in e2e/paths/" >&2; exit 1; }
+done
+
+# One X screen: the empty folder's run on the first, then its group's paths.
+screen_run() {
+  screen=$1
+  shift
+  screen_started=${EPOCHREALTIME/./}
+  trap end_screen EXIT
+  xs_start || { echo "FAIL [screen $screen]: no X screen" >&2; exit 1; }
+  [ "$screen" -eq 1 ] && empty_run
+  full_run "full-$screen" "$@"
+}
+
+pids=()
+logs=()
+stop_groups() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait
+  rm -rf "$run_dir"
+}
+trap stop_groups EXIT
+for g in "${!groups[@]}"; do
+  logs+=("$run_dir/screen-$((g + 1)).log")
+  # shellcheck disable=SC2086  # a group is a list of path names
+  (screen_run $((g + 1)) ${groups[$g]}) >"${logs[-1]}" 2>&1 &
+  pids+=($!)
+done
+
+status=0
+for pid in "${pids[@]}"; do
+  wait "$pid" || status=1
+done
+pids=()
+# Each screen's report whole, one after another, in the order they were started.
+for log in "${logs[@]}"; do
+  echo "---- $(basename "$log" .log)"
+  cat "$log"
+done
+exit "$status"

@@ -2,7 +2,9 @@
 # the start-up benchmark look at and act on windows there. Sourced, not run.
 #
 # Every wait polls in short steps up to a deadline, so a run takes as long as the program
-# needs and no longer, and a program that hangs fails the run instead of stalling it.
+# needs and no longer, and a program that hangs fails the run instead of stalling it. The
+# clock and the pauses are the shell's own, and each look at the screen is one process: on
+# a busy machine starting a process is the dearest part of a step.
 
 XS_XVFB_PID=""
 XS_WM_PID=""
@@ -36,19 +38,31 @@ xs_stop() {
   return 0
 }
 
+# Microseconds since the epoch.
+xs_now() { echo "${EPOCHREALTIME/./}"; }
+
+# Pauses SECONDS (a fraction) without starting a process: a read that no data ever ends.
+XS_NAP_FD=""
+xs_nap() {
+  [ -n "$XS_NAP_FD" ] || exec {XS_NAP_FD}<> <(:)
+  read -rt "$1" -u "$XS_NAP_FD" || true
+}
+
 # xs_until SECONDS 'CONDITION': evaluates CONDITION every 20 ms until it holds (status 0)
 # or SECONDS have passed (status 1).
 xs_until() {
-  local deadline=$(( $(date +%s%N) + $1 * 1000000000 ))
+  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
   while ! eval "$2"; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
-    sleep 0.02
+    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+    xs_nap 0.02
   done
 }
 
 # The id of the last visible window whose title is exactly TITLE, or nothing.
 xs_visible() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1
+  local ids
+  ids=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)
+  echo "${ids##*$'\n'}"
 }
 
 # Titles of every visible named window, one a line (for diagnostics).
@@ -61,16 +75,17 @@ xs_titles() {
 
 # "X Y WIDTH HEIGHT" of a window's client area on the screen.
 xs_geometry() {
-  xwininfo -id "$1" 2>/dev/null | awk '
-    /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 0
+  [[ $info =~ Absolute\ upper-left\ X:\ +(-?[0-9]+).*Absolute\ upper-left\ Y:\ +(-?[0-9]+).*Width:\ +([0-9]+).*Height:\ +([0-9]+) ]] &&
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]} ${BASH_REMATCH[4]}"
 }
 
 # Waits until a window's geometry holds still (the window manager has placed and
 # maximized it), up to SECONDS. Prints the geometry.
 xs_settled() {
   local id=$1 seconds=$2 last="" now="" same=0
-  local deadline=$(( $(date +%s%N) + seconds * 1000000000 ))
+  local deadline=$((${EPOCHREALTIME/./} + seconds * 1000000))
   while :; do
     now=$(xs_geometry "$id")
     if [ -n "$now" ] && [ "$now" = "$last" ]; then
@@ -80,17 +95,14 @@ xs_settled() {
       same=0
     fi
     last=$now
-    [ "$(date +%s%N)" -lt "$deadline" ] || { echo "$now"; return 1; }
-    sleep 0.03
+    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || { echo "$now"; return 1; }
+    xs_nap 0.03
   done
 }
 
 # A left click at X,Y of a window's client area.
 xs_click() {
-  local id=$1 x=$2 y=$3 geometry ox oy
-  geometry=$(xs_geometry "$id")
-  ox=${geometry%% *}; geometry=${geometry#* }; oy=${geometry%% *}
   # No --sync: it waits for a movement, which never comes when the pointer is already
   # there. The server takes the move and the click in order anyway.
-  xdotool mousemove $((ox + x)) $((oy + y)) click 1
+  xdotool mousemove --window "$1" "$2" "$3" click 1
 }

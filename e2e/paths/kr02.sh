@@ -1,12 +1,12 @@
 # Test No. 2: opened from the tests menu, looked at, back to the main menu. Its check button
 # lies below the fold of the scrolling page, which the unit tests press for it.
-press Form1 276 304 409 73              # "Контрольні роботи"
+press Form1 Button2                     # "Контрольні роботи"
 await_window Form2 >/dev/null
-press Form2 8 247 393 57                # "Контрольна робота №2"
+press Form2 Button3                     # "Контрольна робота №2"
 await_window Form4 >/dev/null
-press Form4 800 8 203 57                # "Повернення" of test No. 2
+press Form4 Button1                     # "Повернення" of test No. 2
 await_gone Form4
 await_window Form2 >/dev/null
-press Form2 48 656 185 57               # "Повернення" of the tests menu
+press Form2 Button1                     # "Повернення" of the tests menu
 await_gone Form2
 passed "test No. 2 opened from the tests menu and closed"

@@ -1,18 +1,18 @@
 # Test No. 12: opened from the tests menu, the box of task 4 ticked, checked once (its line in
 # "stat.txt"), back to the main menu.
-press Form1 276 304 409 73              # "Контрольні роботи"
+press Form1 Button2                     # "Контрольні роботи"
 await_window Form2 >/dev/null
-press Form2 310 560 393 57              # "Контрольна робота №12"
+press Form2 Button12                    # "Контрольна робота №12"
 await_window Form13 >/dev/null
 logged=$(grep -c "" "$run_dir/$run_name/stat.txt")
-press Form13 863 514 15 17             # CheckBox2, "Х-довільне"
-press Form13 856 560 131 51              # "Перевірка"
+press Form13 CheckBox2                  # "Х-довільне"
+press Form13 Button2                    # "Перевірка"
 await_lines stat.txt $((logged + 1))
 iconv -f CP1251 -t UTF-8 "$run_dir/$run_name/stat.txt" | tail -n 1 | grep -q "помилок 85% час виконання .* c К.р.№12 Ваpіант № + " ||
   fail "test No. 12 logged no line of its own with its one right item (85%)"
-press Form13 800 8 203 57                # "Повернення" of test No. 12
+press Form13 Button1                    # "Повернення" of test No. 12
 await_gone Form13
 await_window Form2 >/dev/null
-press Form2 48 656 185 57               # "Повернення" of the tests menu
+press Form2 Button1                     # "Повернення" of the tests menu
 await_gone Form2
 passed "test No. 12 answered in part, checked and logged once"

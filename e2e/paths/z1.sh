@@ -1,19 +1,19 @@
 # Word-problem set 1: opened from the programs menu, five problems checked as they stand
 # (a whole run), its result line in "z1\stat.txt", back to the main menu.
-press Form1 14 512 369 73               # "Програми"
+press Form1 Button4                     # "Програми"
 await_window Form18 >/dev/null
-press Form18 1 569 121 35               # "Задачі 1"
+press Form18 Button7                    # "Задачі 1"
 await_window Form24 >/dev/null
 for problem in 1 2 3 4 5; do
-  press Form24 808 20 185 49            # "Початок", then "Продовження"
+  press Form24 Button2                  # "Початок", then "Продовження"
   sleep 0.3
-  press Form24 600 20 185 49            # "Перевірка"
+  press Form24 Button3                  # "Перевірка"
   sleep 0.3
 done
 await_lines z1/stat.txt 1
-press Form24 32 672 209 49              # "Повернення"
+press Form24 Button1                    # "Повернення"
 await_gone Form24
 await_window Form18 >/dev/null
-press Form18 32 656 209 41              # "Повернення" of the programs menu
+press Form18 Button1                    # "Повернення" of the programs menu
 await_gone Form18
 passed "word-problem set 1 run through from the programs menu and closed"

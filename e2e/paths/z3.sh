@@ -1,19 +1,19 @@
 # Word-problem set 3: opened from the programs menu, five problems checked as they stand
 # (a whole run), its result line in "z3\stat.txt", back to the main menu.
-press Form1 14 512 369 73               # "Програми"
+press Form1 Button4                     # "Програми"
 await_window Form18 >/dev/null
-press Form18 249 569 121 35             # "Задачі 3"
+press Form18 Button9                    # "Задачі 3"
 await_window Form26 >/dev/null
 for problem in 1 2 3 4 5; do
-  press Form26 808 20 185 49            # "Початок", then "Продовження"
+  press Form26 Button2                  # "Початок", then "Продовження"
   sleep 0.3
-  press Form26 600 20 185 49            # "Перевірка"
+  press Form26 Button3                  # "Перевірка"
   sleep 0.3
 done
 await_lines z3/stat.txt 1
-press Form26 32 672 209 49              # "Повернення"
+press Form26 Button1                    # "Повернення"
 await_gone Form26
 await_window Form18 >/dev/null
-press Form18 32 656 209 41              # "Повернення" of the programs menu
+press Form18 Button1                    # "Повернення" of the programs menu
 await_gone Form18
 passed "word-problem set 3 run through from the programs menu and closed"

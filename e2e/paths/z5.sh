@@ -1,19 +1,19 @@
 # Word-problem set 5: opened from the programs menu, a whole run of five problems posed and
 # checked unanswered, its line appended to "z5\stat.txt", back to the main menu.
-press Form1 14 512 369 73               # "Програми"
+press Form1 Button4                     # "Програми"
 await_window Form18 >/dev/null
-press Form18 496 569 121 35             # "Задачі 5"
+press Form18 Button11                   # "Задачі 5"
 await_window Form28 >/dev/null
 for problem in 1 2 3 4 5; do
-  press Form28 808 20 185 49          # "Початок", then "Продовження"
+  press Form28 Button2                  # "Початок", then "Продовження"
   sleep 0.3
-  press Form28 600 20 185 49          # "Перевірка"
+  press Form28 Button3                  # "Перевірка"
   sleep 0.3
 done
 await_lines z5/stat.txt 1
-press Form28 32 672 209 49            # "Повернення"
+press Form28 Button1                    # "Повернення"
 await_gone Form28
 await_window Form18 >/dev/null
-press Form18 32 656 209 41              # "Повернення" of the programs menu
+press Form18 Button1                    # "Повернення" of the programs menu
 await_gone Form18
 passed "set 5 opened from the programs menu, five problems checked, its result line written"
