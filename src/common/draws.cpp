@@ -104,10 +104,10 @@ void SplitWholePart(int& n, int d, int& W, SplitForm form) {
 
 MixedTexts MixedNumberAnswer(bool negative, int whole, int numerator, int denominator) {
   MixedTexts texts;
-  if (whole >= 1)
-    texts.Whole = (negative ? "-" : "") + IntToStr(whole);
-  else if (negative)
-    texts.Whole = "-";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about a short string
+  // concatenated or assigned here.
+  if (negative) texts.Whole.push_back('-');
+  if (whole >= 1) texts.Whole += IntToStr(whole);
   if (numerator != 0) {
     texts.Numerator = IntToStr(numerator);
     texts.Denominator = IntToStr(denominator);
@@ -140,7 +140,7 @@ std::string DecimalCommaText(long long v, int k, DecimalForm) {
 std::string TwoDigitCommaText(int v) {
   if (v < 10 || v > 99) throw std::out_of_range("TwoDigitCommaText takes 10 to 99");
   const std::string digits = IntToStr(v);
-  return digits.substr(0, 1) + "," + digits.substr(1, 1);
+  return {digits[0], ',', digits[1]};  // not concatenated: GCC 12 at -O3 warns falsely
 }
 
 std::string SignedTenthsText(long long v) { return DecimalCommaText(v, 1, true); }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms.h"
+
 namespace seams {
 // Where error boxes go instead of the screen (null: shown).
 extern std::vector<std::string>* ErrorBoxes;
