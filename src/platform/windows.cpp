@@ -1,5 +1,7 @@
 // Windows: the maximized top-level window with its scrolling page, the modal loop, the
 // control registry of each window and the registry of windows.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -91,6 +93,27 @@ void TForm::Realize() {
         break;
     }
   }
+  for (TControl* control : order_) control->AttachDrawing();
+}
+
+void TForm::ReleaseDrawing() {
+  FormWindow* window = widgets_->Window;
+  if (!window || widgets_->Released || !window->isHidden()) return;
+  widgets_->Released = true;
+  widgets_->FocusedWhenHidden = window->focusWidget();
+  for (TControl* control : order_) control->ReleaseDrawing();
+  window->ReleaseNativeWindow();
+  ReleaseUnshownPictures();
+  // The buffers just freed lie mostly in the heap; hand the free pages back to the system
+  // now rather than when the heap next happens to shrink.
+  malloc_trim(0);
+}
+
+void TForm::AttachDrawing() {
+  if (!widgets_->Window || !widgets_->Released) return;
+  widgets_->Released = false;
+  for (TControl* control : order_) control->AttachDrawing();
+  if (QWidget* focused = widgets_->FocusedWhenHidden) focused->setFocus();
 }
 
 void TForm::AddControls(const FormSpec& spec) {
@@ -143,12 +166,15 @@ void TForm::ShowModal() {
   if (showing_) return;
   showing_ = true;
   if (seams::ModalDriver) {
+    AttachDrawing();
     auto driver = seams::ModalDriver;
     driver(*this);
     showing_ = false;
+    ReleaseDrawing();
     return;
   }
   Realize();
+  AttachDrawing();
   for (TControl* control : order_) control->SettleGeometry();
   FormWindow* window = widgets_->Window;
   window->setWindowModality(Qt::ApplicationModal);
@@ -163,6 +189,9 @@ void TForm::ShowModal() {
   if (showing_) loop.exec();
   widgets_->Loop = nullptr;
   showing_ = false;
+  // Only here, once the modal loop has ended: the native window may still be delivering
+  // the click or close event that closed the window.
+  ReleaseDrawing();
 }
 
 void TForm::Close() {
