@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -104,8 +105,12 @@ void TForm::ReleaseDrawing() {
   for (TControl* control : order_) control->ReleaseDrawing();
   window->ReleaseNativeWindow();
   ReleaseUnshownPictures();
-  // The buffers just freed lie mostly in the heap; hand the free pages back to the system
-  // now rather than when the heap next happens to shrink.
+  // The style keeps a picture of every button face, box and frame it has drawn, in each
+  // size: after a few windows that is megabytes that the windows still shown redraw, if
+  // ever, in a moment.
+  QPixmapCache::clear();
+  // Much of what was freed lies in small blocks of the heap: hand its free pages back to
+  // the system now rather than whenever the heap next shrinks.
   malloc_trim(0);
 }
 
