@@ -108,6 +108,10 @@ class FormWindow : public QWidget {
   explicit FormWindow(TForm& form) : form_(form) {}
   // The native window and its buffer go; showing the window makes them again.
   void ReleaseNativeWindow() { destroy(); }
+  // Makes the native window again if it is gone.
+  void MakeNativeWindow() {
+    if (!windowHandle()) create();
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
