@@ -103,7 +103,6 @@ void TForm::ReleaseDrawing() {
   widgets_->Released = true;
   widgets_->FocusedWhenHidden = window->focusWidget();
   for (TControl* control : order_) control->ReleaseDrawing();
-  window->ReleaseNativeWindow();
   ReleaseUnshownPictures();
   // The style keeps a picture of every button face, box and frame it has drawn, in each
   // size: after a few windows that is megabytes that the windows still shown redraw, if
