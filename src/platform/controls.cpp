@@ -221,6 +221,8 @@ void TControl::Realize() {
   WatchKeys(widget, *this);
 }
 
+bool TControl::Drawn() const { return widgets_->Widget && !owner_.widgets_->Released; }
+
 void TControl::MeasureNatural(int& width, int& height) const {
   if (QWidget* widget = widgets_->Widget) {
     SettleGeometry();

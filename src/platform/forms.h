@@ -123,6 +123,10 @@ class TControl {
   // Makes this control's widget on the window's page from its state (the platform calls it
   // once, when the window's widgets are made).
   void Realize();
+  // What the control holds only to be drawn (a picture's pixels): given back while its
+  // window is hidden and taken again, from its state, when the window is shown.
+  virtual void ReleaseDrawing() {}
+  virtual void AttachDrawing() {}
 
  protected:
   // The kind's own widget, made from the control's state, on `parent` (none: made only to
@@ -132,6 +136,8 @@ class TControl {
   void ApplyLook();
   // The size the control takes from its text, with no widget of its own yet.
   void MeasureNatural(int& width, int& height) const;
+  // Whether the control's widget is made and its window has not given its drawing back.
+  bool Drawn() const;
 
   TForm& owner_;
   ControlKind kind_;
@@ -215,6 +221,8 @@ class TImage : public TControl {
   bool HasPicture() const { return !picture_.empty(); }
   const std::string& PictureFile() const { return picture_; }  // as the program spelled it
   PictureMode Mode() const { return mode_; }
+  void ReleaseDrawing() override;
+  void AttachDrawing() override;
 
  private:
   void MakeWidget(QWidget* parent) override;
@@ -303,6 +311,8 @@ class TForm {
   friend class TControl;
   void AddControls(const FormSpec& spec);
   void Realize();
+  void ReleaseDrawing();  // once hidden
+  void AttachDrawing();   // before it is shown again
   int number_;
   int pageWidth_, pageHeight_;
   bool showing_ = false;

@@ -19,11 +19,27 @@ namespace {
   throw EPlatformError("Cannot open file \"" + full + "\". " + std::strerror(reason));
 }
 
+// Why a file of this kind is not read as a picture: a folder is one, and a pipe, a device
+// or a socket is "no such device" (it would wait for a writer, or never end).
+int NotAFileReason(mode_t mode) { return S_ISDIR(mode) ? EISDIR : ENXIO; }
+
 // Up to `limit` bytes from the start of the file (all of it with no limit); a file that
-// cannot be opened or read is reported with the system's own reason for it.
+// cannot be opened or read is reported with the system's own reason for it. Only a
+// regular file is read: it is opened without waiting, so a pipe at its place cannot hold
+// the program up in open.
 QByteArray ReadFile(const std::string& full, qsizetype limit = -1) {
-  const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) FailToOpen(full, errno);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    const int reason = errno;
+    ::close(fd);
+    FailToOpen(full, reason);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    FailToOpen(full, NotAFileReason(info.st_mode));
+  }
   QByteArray bytes;
   char buffer[65536];
   while (limit < 0 || bytes.size() < limit) {
@@ -45,38 +61,104 @@ QByteArray ReadFile(const std::string& full, qsizetype limit = -1) {
   return bytes;
 }
 
-std::uint32_t Little(const QByteArray& bytes, int at, int size) {
+std::uint32_t Little(const QByteArray& bytes, qsizetype at, int size) {
   std::uint32_t value = 0;
   for (int k = size - 1; k >= 0; --k)
     value = (value << 8) | static_cast<unsigned char>(bytes[at + k]);
   return value;
 }
 
+// What the headers of a Windows bitmap say about its pixels.
+struct BitmapHeader {
+  std::uint32_t PixelsAt = 0;          // where the pixels start in the file
+  std::int32_t Width = 0, Height = 0;  // a negative height: rows from the top down
+  std::uint32_t Depth = 0, Compression = 0;
+};
+constexpr std::uint32_t kUncompressed = 0, kRunLength8 = 1, kRunLength4 = 2, kBitFields = 3;
+
 // A Windows bitmap by its headers: the "BM" signature, an information header of a known
 // size, a width and height, a depth a bitmap can have, and pixels that start inside the
 // file. Only the headers are read here; the pixels are decoded when the picture is first
 // shown, so the pages built at start-up read little more than their names.
-bool LooksLikeABitmap(const QByteArray& head, off_t fileSize) {
+bool ReadBitmapHeader(const QByteArray& head, off_t fileSize, BitmapHeader& header) {
   if (head.size() < 26 || head[0] != 'B' || head[1] != 'M') return false;
-  const std::uint32_t pixelsAt = Little(head, 10, 4);
+  header.PixelsAt = Little(head, 10, 4);
   const std::uint32_t infoSize = Little(head, 14, 4);
-  if (pixelsAt >= static_cast<std::uint64_t>(fileSize)) return false;
-  std::int32_t width = 0, height = 0;
-  std::uint32_t depth = 0;
+  if (header.PixelsAt >= static_cast<std::uint64_t>(fileSize)) return false;
   if (infoSize == 12) {  // the old core header
-    width = static_cast<std::int16_t>(Little(head, 18, 2));
-    height = static_cast<std::int16_t>(Little(head, 20, 2));
-    depth = Little(head, 24, 2);
-  } else if (infoSize >= 40 && head.size() >= 30) {
-    width = static_cast<std::int32_t>(Little(head, 18, 4));
-    height = static_cast<std::int32_t>(Little(head, 22, 4));
-    depth = Little(head, 28, 2);
+    header.Width = static_cast<std::int16_t>(Little(head, 18, 2));
+    header.Height = static_cast<std::int16_t>(Little(head, 20, 2));
+    header.Depth = Little(head, 24, 2);
+  } else if (infoSize >= 40 && head.size() >= 34) {
+    header.Width = static_cast<std::int32_t>(Little(head, 18, 4));
+    header.Height = static_cast<std::int32_t>(Little(head, 22, 4));
+    header.Depth = Little(head, 28, 2);
+    header.Compression = Little(head, 30, 4);
   } else {
     return false;
   }
+  const std::uint32_t depth = header.Depth;
   const bool knownDepth =
       depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
-  return width > 0 && height != 0 && knownDepth;
+  return header.Width > 0 && header.Height != 0 && header.Height != INT32_MIN && knownDepth;
+}
+
+// Whether a run-length coded picture runs to its end before the file does: to its
+// end-of-picture mark, or through its last row. A file cut short stops in the middle.
+bool RunsReachTheEnd(const QByteArray& bytes, const BitmapHeader& header) {
+  const bool fourBits = header.Compression == kRunLength4;
+  const std::int64_t width = header.Width, height = header.Height;
+  std::int64_t x = 0, y = 0;
+  qsizetype at = header.PixelsAt;
+  auto byte = [&bytes](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+  while (at + 1 < bytes.size()) {
+    const int count = byte(at), code = byte(at + 1);
+    at += 2;
+    if (count > 0) {  // a run of one colour (or of two alternating ones)
+      x += count;
+      continue;
+    }
+    if (code == 0) {  // end of a row
+      x = 0;
+      if (++y >= height) return true;
+    } else if (code == 1) {  // end of the picture
+      return true;
+    } else if (code == 2) {  // a jump right and down
+      if (at + 1 >= bytes.size()) return false;
+      x += byte(at);
+      y += byte(at + 1);
+      at += 2;
+      if (y >= height) return true;
+    } else {  // pixels written out, padded to a whole word
+      const qsizetype written = fourBits ? (code + 1) / 2 : code;
+      at += (written + 1) / 2 * 2;
+      if (at > bytes.size()) return false;
+      x += code;
+    }
+  }
+  // A coder may leave the marks out after the last row.
+  return y == height - 1 && x >= width;
+}
+
+// Whether the file holds every pixel its headers promise, checked before decoding: a
+// header cut loose from its pixels, or claiming far more of them than the file could
+// hold, must not be decoded into a picture of that size.
+bool HoldsItsPixels(const QByteArray& bytes) {
+  BitmapHeader header;
+  if (!ReadBitmapHeader(bytes, bytes.size(), header)) return false;
+  switch (header.Compression) {
+    case kUncompressed:
+    case kBitFields: {
+      const std::uint64_t rowBytes = (std::uint64_t{header.Depth} * header.Width + 31) / 32 * 4;
+      const std::uint64_t rows = header.Height < 0 ? -std::int64_t{header.Height} : header.Height;
+      return header.PixelsAt + rowBytes * rows <= static_cast<std::uint64_t>(bytes.size());
+    }
+    case kRunLength8:
+    case kRunLength4:
+      return RunsReachTheEnd(bytes, header);
+    default:  // the toolkit's decoder judges the rest
+      return true;
+  }
 }
 
 }  // namespace
@@ -98,38 +180,63 @@ TImage::TImage(TForm& owner, const ControlSpec& spec)
     : TControl(owner, spec), mode_(spec.Picture) {}
 
 const QPixmap& PictureData::Pixmap() {
-  if (!decoded_) {
+  if (decoded_ || invalid_) return pixmap_;
+  QByteArray bytes;
+  // A file that went away since it was loaded shows nothing; the load itself was fine.
+  try {
+    bytes = ReadFile(path_);
+  } catch (const EPlatformError&) {
     decoded_ = true;
-    // A file that went away since it was loaded shows nothing; the load itself was fine.
-    try {
-      pixmap_.loadFromData(ReadFile(path_), "BMP");
-    } catch (const EPlatformError&) {
-    }
+    return pixmap_;
   }
+  if (HoldsItsPixels(bytes) && pixmap_.loadFromData(bytes, "BMP")) {
+    decoded_ = true;
+    return pixmap_;
+  }
+  // Shown from wherever the picture is first drawn, so never thrown: the window is built
+  // or drawn on without it.
+  invalid_ = true;
+  pixmap_ = QPixmap();
+  ErrorBox("Bitmap image is not valid");
   return pixmap_;
 }
 
-void TImage::MakeWidget(QWidget* parent) {
-  auto* box = new ImageBox(parent, mode_);
-  widgets_->Widget = box;
-  ShowPixmap();
+void PictureData::Release() {
+  if (!decoded_ || invalid_) return;
+  // A pixmap that is its only owner is shown in no picture box.
+  if (!pixmap_.isNull() && !pixmap_.isDetached()) return;
+  pixmap_ = QPixmap();
+  decoded_ = false;
 }
+
+void ReleaseUnshownPictures() {
+  if (std::map<std::string, CachedPicture>* cache = PictureCache()) {
+    for (auto& [file, cached] : *cache) cached.Picture->Release();
+  }
+}
+
+void TImage::MakeWidget(QWidget* parent) { widgets_->Widget = new ImageBox(parent, mode_); }
 
 void TImage::ShowPixmap() {
   auto* box = static_cast<ImageBox*>(widgets_->Widget.data());
-  if (box && widgets_->Picture) box->SetPixmap(widgets_->Picture->Pixmap());
+  if (box && Drawn()) box->SetPixmap(widgets_->Picture ? widgets_->Picture->Pixmap() : QPixmap());
+}
+
+void TImage::AttachDrawing() { ShowPixmap(); }
+
+void TImage::ReleaseDrawing() {
+  if (auto* box = static_cast<ImageBox*>(widgets_->Widget.data())) box->SetPixmap(QPixmap());
+  if (widgets_->Picture) widgets_->Picture->Release();
 }
 
 void TImage::LoadFromFile(const std::string& path) {
   std::string full = ResolveAssetPath(path);
   struct stat info {};
   errno = 0;
-  if (::stat(full.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) {
-    int reason = S_ISDIR(info.st_mode) && errno == 0 ? EISDIR : errno;
-    throw EPlatformError("Cannot open file \"" + full + "\". " + std::strerror(reason));
-  }
+  if (::stat(full.c_str(), &info) != 0) FailToOpen(full, errno);
+  if (!S_ISREG(info.st_mode)) FailToOpen(full, NotAFileReason(info.st_mode));
   // Many pages load the same bar or decoration: a file unchanged since it was last read
-  // is not decoded again.
+  // is not read again.
   std::map<std::string, CachedPicture>* cache = PictureCache();
   if (cache) {
     auto cached = cache->find(full);
@@ -142,7 +249,8 @@ void TImage::LoadFromFile(const std::string& path) {
       return;
     }
   }
-  if (!LooksLikeABitmap(ReadFile(full, 32), info.st_size))
+  BitmapHeader header;
+  if (!ReadBitmapHeader(ReadFile(full, 34), info.st_size, header))
     throw EPlatformError("Bitmap image is not valid");
   auto picture = std::make_shared<PictureData>(full);
   if (cache) (*cache)[full] = CachedPicture{info.st_size, info.st_mtim, picture};

@@ -32,17 +32,27 @@ void WatchKeys(QWidget* widget, TControl& control);
 bool IsApplicationMainForm(const TForm* form);
 
 // A picture file, checked to be a bitmap when loaded, and read and decoded only when it is
-// first shown: the pages built at start-up hold many pictures a pupil may never open.
+// shown: the pages built at start-up hold many pictures a pupil may never open, and a
+// hidden window's pictures are given back until it is shown again.
 class PictureData {
  public:
   explicit PictureData(std::string path) : path_(std::move(path)) {}
+  // The pixels, decoded on first use. A file whose pixels do not decode is reported once,
+  // in the error box, and shows nothing.
   const QPixmap& Pixmap();
+  // Gives the decoded pixels back unless a picture box still shows them.
+  void Release();
+  bool Decoded() const { return !pixmap_.isNull(); }
 
  private:
   std::string path_;  // on disk
   QPixmap pixmap_;
   bool decoded_ = false;
+  bool invalid_ = false;  // decoding failed and was reported: not tried again
 };
+
+// Gives back the decoded pixels of every cached picture that no picture box shows.
+void ReleaseUnshownPictures();
 
 // A read picture and the file state it was read in.
 struct CachedPicture {
@@ -67,6 +77,11 @@ struct FormWidgets {
   QWidget* Page = nullptr;
   QEventLoop* Loop = nullptr;  // the modal loop while the window is shown modally
   TControl* Focused = nullptr;
+  // A hidden window gives back what it holds only to be drawn (its native window with its
+  // window buffer, its pictures' pixels) and takes it again when shown; its widgets and so
+  // every control's state stay.
+  bool Released = false;
+  QPointer<QWidget> FocusedWhenHidden;  // the widget that had the focus when it was hidden
 };
 
 // A picture box: natural size clipped, or scaled down to fit keeping its proportions.
@@ -91,6 +106,12 @@ class ImageBox : public QWidget {
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm& form) : form_(form) {}
+  // The native window and its buffer go; showing the window makes them again.
+  void ReleaseNativeWindow() { destroy(); }
+  // Makes the native window again if it is gone.
+  void MakeNativeWindow() {
+    if (!windowHandle()) create();
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,7 +1,10 @@
 // Windows: the maximized top-level window with its scrolling page, the modal loop, the
 // control registry of each window and the registry of windows.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -91,6 +94,30 @@ void TForm::Realize() {
         break;
     }
   }
+  for (TControl* control : order_) control->AttachDrawing();
+}
+
+void TForm::ReleaseDrawing() {
+  FormWindow* window = widgets_->Window;
+  if (!window || widgets_->Released || !window->isHidden()) return;
+  widgets_->Released = true;
+  widgets_->FocusedWhenHidden = window->focusWidget();
+  for (TControl* control : order_) control->ReleaseDrawing();
+  ReleaseUnshownPictures();
+  // The style keeps a picture of every button face, box and frame it has drawn, in each
+  // size: after a few windows that is megabytes that the windows still shown redraw, if
+  // ever, in a moment.
+  QPixmapCache::clear();
+  // Much of what was freed lies in small blocks of the heap: hand its free pages back to
+  // the system now rather than whenever the heap next shrinks.
+  malloc_trim(0);
+}
+
+void TForm::AttachDrawing() {
+  if (!widgets_->Window || !widgets_->Released) return;
+  widgets_->Released = false;
+  for (TControl* control : order_) control->AttachDrawing();
+  if (QWidget* focused = widgets_->FocusedWhenHidden) focused->setFocus();
 }
 
 void TForm::AddControls(const FormSpec& spec) {
@@ -143,15 +170,22 @@ void TForm::ShowModal() {
   if (showing_) return;
   showing_ = true;
   if (seams::ModalDriver) {
+    AttachDrawing();
     auto driver = seams::ModalDriver;
     driver(*this);
     showing_ = false;
+    ReleaseDrawing();
     return;
   }
   Realize();
+  AttachDrawing();
   for (TControl* control : order_) control->SettleGeometry();
   FormWindow* window = widgets_->Window;
   window->setWindowModality(Qt::ApplicationModal);
+  // A window that gave its native window back takes a new one; the toolkit may have
+  // marked it made again meanwhile (opened from a window that itself took a new one), so
+  // it is made here rather than left to showing it.
+  window->MakeNativeWindow();
   window->showMaximized();
   window->raise();
   window->activateWindow();
@@ -163,6 +197,9 @@ void TForm::ShowModal() {
   if (showing_) loop.exec();
   widgets_->Loop = nullptr;
   showing_ = false;
+  // Only here, once the modal loop has ended: the native window may still be delivering
+  // the click or close event that closed the window.
+  ReleaseDrawing();
 }
 
 void TForm::Close() {
