@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QPixmapCache>
 #include <QVBoxLayout>
@@ -103,6 +104,9 @@ void TForm::ReleaseDrawing() {
   widgets_->Released = true;
   widgets_->FocusedWhenHidden = window->focusWidget();
   for (TControl* control : order_) control->ReleaseDrawing();
+  // The window's buffer is as large as the screen: a hidden window keeps the smallest one,
+  // and the toolkit sizes it to the window again when it is next painted.
+  if (QBackingStore* store = window->backingStore()) store->resize(QSize(1, 1));
   ReleaseUnshownPictures();
   // The style keeps a picture of every button face, box and frame it has drawn, in each
   // size: after a few windows that is megabytes that the windows still shown redraw, if

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -88,7 +89,9 @@ TEST(Windows, AHiddenWindowGivesItsBuffersBackAndIsShownAgainAsItWas) {
     EXPECT_FALSE(picture->Pixmap().isNull());
   });
 
-  // Hidden: no pixels.
+  // Hidden: the window's buffer is down to a pixel, and no pixels of pictures are kept.
+  ASSERT_NE(window->backingStore(), nullptr);
+  EXPECT_LE(window->backingStore()->size().width() * window->backingStore()->size().height(), 1);
   EXPECT_TRUE(picture->Pixmap().isNull());
   EXPECT_FALSE(form.Image(1).Widgets().Picture->Decoded());
   // A hidden window's timer may load pictures; they are not decoded until it is shown.
