@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "bitmaps.h"
+#include "testing/testing.h"
 
 namespace fs = std::filesystem;
 
@@ -174,43 +175,19 @@ namespace {
 // beyond fails as on a full disk (with "File too large"); the limit never reaches this
 // process or its output. Gives what the body threw, "" when it threw nothing.
 std::string FailureUnderFileSizeLimit(rlim_t bytes, const std::function<void()>& body) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return "child: no pipe";
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child < 0) return "child: no fork";
-  if (child == 0) {
-    close(pipeEnds[0]);
+  return InChildProcess([&] {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;
-    std::string result = "child: no limit";
-    if (setrlimit(RLIMIT_FSIZE, &limit) == 0) {
-      try {
-        body();
-        result.clear();
-      } catch (const std::exception& error) {
-        result = error.what();
-      }
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("child: no limit");
+    try {
+      body();
+    } catch (const std::exception& error) {
+      return std::string(error.what());
     }
-    for (std::size_t done = 0; done < result.size();) {
-      const ssize_t wrote = write(pipeEnds[1], result.data() + done, result.size() - done);
-      if (wrote <= 0) break;
-      done += static_cast<std::size_t>(wrote);
-    }
-    _exit(0);
-  }
-  close(pipeEnds[1]);
-  std::string result;
-  char buffer[4096];
-  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-    result.append(buffer, static_cast<std::size_t>(got));
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child: ended abnormally";
-  return result;
+    return std::string();
+  });
 }
 
 // A picture that no colour table or run shortens much: 400 by 300 of 256 colours.

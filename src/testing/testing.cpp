@@ -248,8 +248,7 @@ int RedCount(TForm& window, ControlKind kind, int first, int last) {
   return red;
 }
 
-std::string AsUnprivilegedUser(const std::function<std::string()>& body) {
-  if (geteuid() != 0) return body();
+std::string InChildProcess(const std::function<std::string()>& body) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return "child: no pipe";
   std::fflush(nullptr);
@@ -258,16 +257,10 @@ std::string AsUnprivilegedUser(const std::function<std::string()>& body) {
   if (child == 0) {
     close(pipeEnds[0]);
     std::string result;
-    const uid_t nobody = 65534;
-    if (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
-        setresuid(nobody, nobody, nobody) != 0) {
-      result = "child: cannot become nobody";
-    } else {
-      try {
-        result = body();
-      } catch (const std::exception& error) {
-        result = std::string("child: ") + error.what();
-      }
+    try {
+      result = body();
+    } catch (const std::exception& error) {
+      result = std::string("child: ") + error.what();
     }
     const char* data = result.data();
     std::size_t left = result.size();
@@ -289,6 +282,18 @@ std::string AsUnprivilegedUser(const std::function<std::string()>& body) {
   waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child: ended abnormally";
   return result;
+}
+
+std::string AsUnprivilegedUser(const std::function<std::string()>& body) {
+  if (geteuid() != 0) return body();
+  return InChildProcess([&] {
+    const uid_t nobody = 65534;
+    if (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
+        setresuid(nobody, nobody, nobody) != 0) {
+      return std::string("child: cannot become nobody");
+    }
+    return body();
+  });
 }
 
 FileSizeLimit::FileSizeLimit(long long bytes) {

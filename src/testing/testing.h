@@ -146,6 +146,11 @@ int RedCount(TForm& window, ControlKind kind, int first, int last);
 // The layout dump's file, for tests: lines of "zzkf.txt" in the working folder.
 std::vector<std::string> ReadLines(const std::string& absolutePath);
 
+// Runs `body` in a forked child and gives what it returned (or "child: " and what it threw);
+// a child that could not be made or did not end normally gives a text starting "child: ".
+// What the child changes of its process (its user, its limits) never reaches this one.
+std::string InChildProcess(const std::function<std::string()>& body);
+
 // Runs body as an unprivileged user (nobody) in a child process when the tests run as
 // root, so that permissions are really enforced; as any other user it runs body here.
 // Returns what body returned, or the child's failure ("child: ...").
