@@ -171,23 +171,18 @@ TEST_F(AssetTreeTest, TaskSheetIsWindows1251WithCrLf) {
 
 namespace {
 
-// Runs `body` in a child process in which no file may grow past `bytes`, so that a write
-// beyond fails as on a full disk (with "File too large"); the limit never reaches this
-// process or its output. Gives what the body threw, "" when it threw nothing.
+// Runs `body` with no file allowed to grow past `bytes`, so that a write beyond fails as on
+// a full disk (with "File too large"). Here in this process rather than in a child: a fork
+// of the threaded test process can stall in the child under the sanitizers' allocator.
+// Gives what the body threw, "" when it threw nothing.
 std::string FailureUnderFileSizeLimit(rlim_t bytes, const std::function<void()>& body) {
-  return InChildProcess([&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes;
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("child: no limit");
-    try {
-      body();
-    } catch (const std::exception& error) {
-      return std::string(error.what());
-    }
-    return std::string();
-  });
+  FileSizeLimit limit(static_cast<long long>(bytes));
+  try {
+    body();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "";
 }
 
 // A picture that no colour table or run shortens much: 400 by 300 of 256 colours.
