@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/test_frame.h"
+#include "common/paper_frame.h"
 #include "platform/forms.h"
 
 // The task boxes' flags: 0, or the box's own task number k while box k is ticked.
