@@ -24,6 +24,7 @@ const char* const kLogFolders[] = {
 
 void LayOutAssetTree(const std::string& dir) {
   EnsureFolder(dir, "");
+  RemoveLeftoverFiles(dir);
   for (const char* folder : kFolders) EnsureFolder(dir, folder);
   // A pupil's results survive every new layout: a log is only created, never emptied.
   for (const char* folder : kLogFolders)

@@ -244,3 +244,86 @@ TEST_F(AssetTreeTest, TheGeneratorAndTheProgramPickTheSameOfTwoSpellings) {
   EXPECT_TRUE(fs::exists(dir_ / "DELI/01.bmp"));
   EXPECT_FALSE(fs::exists(dir_ / "Deli/01.bmp"));
 }
+
+namespace {
+
+struct GeneratorRun {
+  int Status = -1;  // as waitpid gives it
+  std::string Errors;
+};
+
+// Starts the built generator on dir as a pupil's computer would, with its own signal
+// set-up (SIGXFSZ at its default, not as the test process may have it) and no file allowed
+// to grow past fileSizeLimit.
+GeneratorRun RunGenerator(const std::string& dir, rlim_t fileSizeLimit) {
+  const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "ostrel-assets");
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return {};
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    // Only what is safe between fork and exec: no allocation.
+    dup2(pipeEnds[1], STDERR_FILENO);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    std::signal(SIGXFSZ, SIG_DFL);
+    struct rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = fileSizeLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    execl(program.c_str(), program.c_str(), dir.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  GeneratorRun run;
+  char buffer[4096];
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    run.Errors.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(pipeEnds[0]);
+  waitpid(child, &run.Status, 0);
+  return run;
+}
+
+bool EndedWithError(const GeneratorRun& run) {
+  return WIFEXITED(run.Status) && WEXITSTATUS(run.Status) == 1;
+}
+
+}  // namespace
+
+TEST_F(AssetTreeTest, TheGeneratorPastAFileSizeLimitNamesTheFileAndTheReasonAndLeavesNoHalfFile) {
+  const GeneratorRun run = RunGenerator(Dir(), 4096);
+  ASSERT_TRUE(EndedWithError(run)) << "wait status " << run.Status << ": " << run.Errors;
+  EXPECT_NE(run.Errors.find("ostrel-assets: cannot write " + Dir() + "/"), std::string::npos)
+      << run.Errors;
+  EXPECT_NE(run.Errors.find(": File too large\n"), std::string::npos) << run.Errors;
+  for (const auto& entry : fs::recursive_directory_iterator(dir_))
+    EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos)
+        << "left behind: " << entry.path();
+}
+
+TEST_F(AssetTreeTest, AFolderAtALogsPlaceIsAnErrorNamingIt) {
+  fs::create_directories(dir_ / "z1/stat.txt");
+  const GeneratorRun run = RunGenerator(Dir(), RLIM_INFINITY);
+  EXPECT_TRUE(EndedWithError(run)) << "wait status " << run.Status << ": " << run.Errors;
+  EXPECT_NE(
+      run.Errors.find("cannot create " + (dir_ / "z1/stat.txt").string() + ": Is a directory\n"),
+      std::string::npos)
+      << run.Errors;
+}
+
+TEST_F(AssetTreeTest, WhatAnEndedRunLeftBesideItsPlacesIsRemoved) {
+  // 999999999 is above the largest process id the kernel hands out.
+  Write("z1/.g1.bmp.new-999999999-4", "half a picture");
+  Write("n5/.t1v1.txt.new-999999999-12", "half a sheet");
+  const std::string running = "kr/.pi.bmp.new-" + std::to_string(getpid()) + "-7";
+  Write(running, "a picture on its way");
+  Write("z1/.keep", "the pupil's own");
+  LayOutAssetTree(Dir());
+  EXPECT_FALSE(fs::exists(dir_ / "z1/.g1.bmp.new-999999999-4"));
+  EXPECT_FALSE(fs::exists(dir_ / "n5/.t1v1.txt.new-999999999-12"));
+  EXPECT_EQ(Read(running), "a picture on its way");
+  EXPECT_EQ(Read("z1/.keep"), "the pupil's own");
+}

@@ -7,6 +7,8 @@
 
 #include <fcntl.h>
 #include <iconv.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <regex>
 #include <stdexcept>
 #include <vector>
 
@@ -533,7 +536,27 @@ namespace {
   throw std::runtime_error("cannot write " + place.string() + ": " + std::strerror(reason));
 }
 
+// The writer's process id in the name of a file beside its place, which is
+// ".NAME.new-PID-COUNT", or 0 for any other name.
+pid_t WriterOf(const std::string& name) {
+  static const std::regex beside(R"(^\..+\.new-([0-9]{1,9})-[0-9]+$)");
+  std::smatch match;
+  return std::regex_match(name, match, beside) ? static_cast<pid_t>(std::stol(match[1])) : 0;
+}
+
 }  // namespace
+
+void RemoveLeftoverFiles(const std::string& dir) {
+  std::error_code error;
+  fs::recursive_directory_iterator entry(dir, error), end;
+  for (; !error && entry != end; entry.increment(error)) {
+    if (!entry->is_regular_file(error)) continue;
+    const pid_t writer = WriterOf(entry->path().filename().string());
+    // A file whose writer still runs is on its way to its place: another layout of the
+    // same tree is under way.
+    if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) ::unlink(entry->path().c_str());
+  }
+}
 
 void WriteWholeFile(const fs::path& place, const std::string& bytes) {
   // A name beside the file that no other writer of this tree uses at the same time; it is
@@ -595,8 +618,16 @@ void EnsureEmptyFile(const std::string& dir, const std::string& relative) {
   // to disk with its folder's entry, for the program to append to after any crash.
   const int fd = ::open(place.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
-    if (errno == EEXIST) return;
-    fail(errno);
+    if (errno != EEXIST) fail(errno);
+    // Something is there already: a log kept from earlier runs, or something the program
+    // could never append to, which has to be said now rather than at a pupil's finish.
+    struct stat there;
+    if (::stat(place.c_str(), &there) != 0) fail(errno);
+    if (S_ISDIR(there.st_mode)) fail(EISDIR);
+    if (!S_ISREG(there.st_mode)) {
+      throw std::runtime_error("cannot create " + place.string() + ": not a plain file");
+    }
+    return;
   }
   if (::fsync(fd) != 0) {
     const int reason = errno;

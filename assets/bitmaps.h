@@ -14,6 +14,9 @@
 // and the system's reason, and leaves neither a half file nor the file beside it. Nothing
 // is forced to disk: the tree can always be laid out again.
 void WriteWholeFile(const std::filesystem::path& place, const std::string& bytes);
+// Removes, anywhere below dir, the files beside their places that WriteWholeFile left when
+// its run was ended before it could rename them: those whose writer no longer runs.
+void RemoveLeftoverFiles(const std::string& dir);
 // Saves a Windows bitmap at dir/relative (relative uses "/"), creating folders; see
 // BitmapFile for what it holds.
 void SaveBitmap(const QImage& image, const std::string& dir, const std::string& relative);
@@ -22,7 +25,8 @@ QImage Canvas(int width, int height, QColor background = Qt::white);
 // Creates the folder dir/relative (and its parents) when absent.
 void EnsureFolder(const std::string& dir, const std::string& relative);
 // Creates an empty file when it is absent, forced to disk, since the program appends a
-// pupil's results to it; an existing file is left untouched.
+// pupil's results to it; an existing file is left untouched. Anything else at its place (a
+// folder, a pipe) throws, naming it.
 void EnsureEmptyFile(const std::string& dir, const std::string& relative);
 // Writes a text file (UTF-8 given) as Windows-1251 with CR LF line ends, replacing it.
 void WriteTaskSheet(const std::string& dir, const std::string& relative,

@@ -1,6 +1,7 @@
 // ostrel-assets DIR: lays the whole asset tree out into DIR, ready to be Ostrel's working
 // folder. Pictures are drawn off screen, so no display is needed.
 #include <QGuiApplication>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
                  "statistics logs) into DIR. Existing logs and records are kept.\n");
     return 2;
   }
+  // Past a file-size limit a write then fails with its reason, which is reported with the
+  // file's name, instead of the kernel ending the run with a half-written file beside it.
+  std::signal(SIGXFSZ, SIG_IGN);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
   try {
