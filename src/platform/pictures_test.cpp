@@ -12,7 +12,9 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/forms.h"
 #include "platform/widgets.h"
@@ -87,6 +89,13 @@ long long ProcessKilobytes(const char* field) {
   while (std::getline(status, line))
     if (line.rfind(field, 0) == 0) return std::stoll(line.substr(std::strlen(field)));
   return -1;
+}
+
+// Starts the resident high-water mark afresh from what is resident now and returns that:
+// what a later VmHWM reads above it was touched since, whatever earlier tests held.
+long long ResetResidentPeak() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return ProcessKilobytes("VmRSS:");
 }
 
 // While it lives, a load that waits in `open` or `read` for a writer to the pipe is let
@@ -171,6 +180,11 @@ TEST(Pictures, PixelsThatDoNotDecodeAreReportedOnceWhenThePictureIsFirstShown) {
       {"run-length coded, cut to half", wholeRunLength.substr(0, wholeRunLength.size() / 2), false},
       {"uncompressed, claiming 30000 x 30000", Claiming(wholeUncompressed, 30000, 30000), false},
       {"run-length coded, claiming 30000 x 30000", Claiming(wholeRunLength, 30000, 30000), false},
+      // Its runs and marks end far inside the claim, and the toolkit would decode it.
+      {"run-length coded, claiming 5600 x 5600", Claiming(wholeRunLength, 5600, 5600), false},
+      {"run-length coded, claiming 4000 x 3000", Claiming(wholeRunLength, 4000, 3000), false},
+      // Whole, and far larger than any picture of the program.
+      {"run-length coded, 5600 x 5600", RunLength(5600, 5600), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,6 +193,7 @@ TEST(Pictures, PixelsThatDoNotDecodeAreReportedOnceWhenThePictureIsFirstShown) {
     ErrorBoxRecorder boxes;
     TForm form(TwoPictures());
     const long long peakBefore = ProcessKilobytes("VmPeak:");
+    const long long residentBefore = ResetResidentPeak();
     form.Image(1).LoadFromFile("z1\\g1.bmp");  // the headers are fine
     EXPECT_TRUE(boxes.Messages().empty());
     auto* box = static_cast<ImageBox*>(form.Image(1).Widgets().Widget.data());
@@ -192,5 +207,6 @@ TEST(Pictures, PixelsThatDoNotDecodeAreReportedOnceWhenThePictureIsFirstShown) {
       EXPECT_EQ(boxes.Messages(), std::vector<std::string>{"Bitmap image is not valid."});
     }
     EXPECT_LT(ProcessKilobytes("VmPeak:") - peakBefore, 512 * 1024) << "kB more address space";
+    EXPECT_LT(ProcessKilobytes("VmHWM:") - residentBefore, 32 * 1024) << "kB more resident";
   }
 }
