@@ -197,6 +197,11 @@ TImage::TImage(TForm& owner, const ControlSpec& spec)
 
 const QPixmap& PictureData::Pixmap() {
   if (decoded_ || invalid_) return pixmap_;
+  if (!bytes_.isEmpty()) {  // shown before: these bytes decoded then
+    pixmap_.loadFromData(bytes_, "BMP");
+    decoded_ = true;
+    return pixmap_;
+  }
   QByteArray bytes;
   // A file that went away since it was loaded shows nothing; the load itself was fine.
   try {
@@ -207,6 +212,7 @@ const QPixmap& PictureData::Pixmap() {
   }
   if (HoldsItsPixels(bytes) && pixmap_.loadFromData(bytes, "BMP")) {
     decoded_ = true;
+    bytes_ = std::move(bytes);
     return pixmap_;
   }
   // Shown from wherever the picture is first drawn, so never thrown: the window is built
@@ -225,9 +231,22 @@ void PictureData::Release() {
   decoded_ = false;
 }
 
+void PictureData::Forget() {
+  Release();
+  if (!decoded_) bytes_ = QByteArray();
+}
+
 void ReleaseUnshownPictures() {
   if (std::map<std::string, CachedPicture>* cache = PictureCache()) {
-    for (auto& [file, cached] : *cache) cached.Picture->Release();
+    for (auto& [file, cached] : *cache) {
+      // Held by the cache alone, the picture is in no picture box: a window that loads it
+      // again reads the file as it is then.
+      if (cached.Picture.use_count() == 1) {
+        cached.Picture->Forget();
+      } else {
+        cached.Picture->Release();
+      }
+    }
   }
 }
 

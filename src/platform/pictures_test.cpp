@@ -210,3 +210,45 @@ TEST(Pictures, PixelsThatDoNotDecodeAreReportedOnceWhenThePictureIsFirstShown) {
     EXPECT_LT(ProcessKilobytes("VmHWM:") - residentBefore, 32 * 1024) << "kB more resident";
   }
 }
+
+TEST(Pictures, AReopenedWindowShowsWhatItShowedWhateverBecameOfItsFiles) {
+  FixtureFolder folder;
+  const std::string second = Uncompressed(64, 48);
+  folder.Write("kr/pi.bmp", RunLength(300, 60));
+  folder.Write("kr/chdr2.bmp", second);
+  folder.Write("kr/chdr4.bmp", RunLength(120, 90));
+  TForm form(FormSpec{.Number = 95,
+                      .PageWidth = 400,
+                      .PageHeight = 200,
+                      .Controls = {ImageAt(1, 10, 10, 100, 80), ImageAt(2, 150, 10, 100, 80),
+                                   ImageAt(3, 280, 10, 100, 80)}});
+  ErrorBoxRecorder boxes;
+  form.Image(1).LoadFromFile("kr\\pi.bmp");
+  form.Image(2).LoadFromFile("kr/chdr2.bmp");
+  form.Image(3).LoadFromFile("kr/chdr4.bmp");
+  auto shown = [&form] {
+    std::vector<QImage> pixels;
+    for (int n = 1; n <= 3; ++n)
+      pixels.push_back(
+          static_cast<ImageBox*>(form.Image(n).Widgets().Widget.data())->Pixmap().toImage());
+    return pixels;
+  };
+  std::vector<std::vector<QImage>> visits;
+  ModalDriver driver([&](TForm&) { visits.push_back(shown()); });
+
+  form.ShowModal();
+  // Closed, the window holds no decoded pixels; then its files go, are cut or replaced.
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(form.Image(n).Widgets().Picture->Decoded());
+  folder.Remove("kr/pi.bmp");
+  folder.Write("kr/chdr2.bmp", second.substr(0, second.size() / 2));
+  folder.Write("kr/chdr4.bmp", Uncompressed(30, 30));
+  form.ShowModal();
+
+  ASSERT_EQ(visits.size(), 2u);
+  for (int n = 0; n < 3; ++n) {
+    SCOPED_TRACE("Image" + std::to_string(n + 1));
+    EXPECT_FALSE(visits[0][n].isNull());
+    EXPECT_TRUE(visits[1][n] == visits[0][n]) << "not the pixels it showed";
+  }
+  EXPECT_TRUE(boxes.Messages().empty());
+}
