@@ -140,22 +140,38 @@ bool RunsReachTheEnd(const QByteArray& bytes, const BitmapHeader& header) {
   return y == height - 1 && x >= width;
 }
 
+// The widest and the tallest picture decoded. The program's pictures are under a thousand
+// pixels a side and its pages barely more, so this leaves a wide margin; a claim beyond it
+// is no picture of ours, and one that size costs hundreds of megabytes to decode.
+constexpr std::uint64_t kLargestSide = 4096;
+
+// The most pixels that run-length coded pixels of this many bytes can fill: a run fills
+// at most 255 pixels with two bytes, and pixels written out take a byte or half of one
+// each. The toolkit leaves blank whatever the runs stop short of, so a few runs and an
+// end mark could otherwise claim any size.
+std::uint64_t MostRunPixels(std::uint64_t runBytes) { return runBytes / 2 * 255; }
+
 // Whether the file holds every pixel its headers promise, checked before decoding: a
 // header cut loose from its pixels, or claiming far more of them than the file could
 // hold, must not be decoded into a picture of that size.
 bool HoldsItsPixels(const QByteArray& bytes) {
   BitmapHeader header;
   if (!ReadBitmapHeader(bytes, bytes.size(), header)) return false;
+  const std::uint64_t columns = static_cast<std::uint64_t>(header.Width);
+  const std::uint64_t rows =
+      static_cast<std::uint64_t>(header.Height < 0 ? -std::int64_t{header.Height} : header.Height);
+  if (columns > kLargestSide || rows > kLargestSide) return false;
   switch (header.Compression) {
     case kUncompressed:
     case kBitFields: {
-      const std::uint64_t rowBytes = (std::uint64_t{header.Depth} * header.Width + 31) / 32 * 4;
-      const std::uint64_t rows = header.Height < 0 ? -std::int64_t{header.Height} : header.Height;
+      const std::uint64_t rowBytes = (std::uint64_t{header.Depth} * columns + 31) / 32 * 4;
       return header.PixelsAt + rowBytes * rows <= static_cast<std::uint64_t>(bytes.size());
     }
     case kRunLength8:
-    case kRunLength4:
-      return RunsReachTheEnd(bytes, header);
+    case kRunLength4: {
+      const std::uint64_t runBytes = static_cast<std::uint64_t>(bytes.size()) - header.PixelsAt;
+      return columns * rows <= MostRunPixels(runBytes) && RunsReachTheEnd(bytes, header);
+    }
     default:  // the toolkit's decoder judges the rest
       return true;
   }
@@ -181,6 +197,11 @@ TImage::TImage(TForm& owner, const ControlSpec& spec)
 
 const QPixmap& PictureData::Pixmap() {
   if (decoded_ || invalid_) return pixmap_;
+  if (!bytes_.isEmpty()) {  // shown before: these bytes decoded then
+    pixmap_.loadFromData(bytes_, "BMP");
+    decoded_ = true;
+    return pixmap_;
+  }
   QByteArray bytes;
   // A file that went away since it was loaded shows nothing; the load itself was fine.
   try {
@@ -191,6 +212,7 @@ const QPixmap& PictureData::Pixmap() {
   }
   if (HoldsItsPixels(bytes) && pixmap_.loadFromData(bytes, "BMP")) {
     decoded_ = true;
+    bytes_ = std::move(bytes);
     return pixmap_;
   }
   // Shown from wherever the picture is first drawn, so never thrown: the window is built
@@ -209,9 +231,22 @@ void PictureData::Release() {
   decoded_ = false;
 }
 
+void PictureData::Forget() {
+  Release();
+  if (!decoded_) bytes_ = QByteArray();
+}
+
 void ReleaseUnshownPictures() {
   if (std::map<std::string, CachedPicture>* cache = PictureCache()) {
-    for (auto& [file, cached] : *cache) cached.Picture->Release();
+    for (auto& [file, cached] : *cache) {
+      // Held by the cache alone, the picture is in no picture box: a window that loads it
+      // again reads the file as it is then.
+      if (cached.Picture.use_count() == 1) {
+        cached.Picture->Forget();
+      } else {
+        cached.Picture->Release();
+      }
+    }
   }
 }
 

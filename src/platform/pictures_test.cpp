@@ -12,7 +12,9 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/forms.h"
 #include "platform/widgets.h"
@@ -87,6 +89,13 @@ long long ProcessKilobytes(const char* field) {
   while (std::getline(status, line))
     if (line.rfind(field, 0) == 0) return std::stoll(line.substr(std::strlen(field)));
   return -1;
+}
+
+// Starts the resident high-water mark afresh from what is resident now and returns that:
+// what a later VmHWM reads above it was touched since, whatever earlier tests held.
+long long ResetResidentPeak() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return ProcessKilobytes("VmRSS:");
 }
 
 // While it lives, a load that waits in `open` or `read` for a writer to the pipe is let
@@ -171,6 +180,11 @@ TEST(Pictures, PixelsThatDoNotDecodeAreReportedOnceWhenThePictureIsFirstShown) {
       {"run-length coded, cut to half", wholeRunLength.substr(0, wholeRunLength.size() / 2), false},
       {"uncompressed, claiming 30000 x 30000", Claiming(wholeUncompressed, 30000, 30000), false},
       {"run-length coded, claiming 30000 x 30000", Claiming(wholeRunLength, 30000, 30000), false},
+      // Its runs and marks end far inside the claim, and the toolkit would decode it.
+      {"run-length coded, claiming 5600 x 5600", Claiming(wholeRunLength, 5600, 5600), false},
+      {"run-length coded, claiming 4000 x 3000", Claiming(wholeRunLength, 4000, 3000), false},
+      // Whole, and far larger than any picture of the program.
+      {"run-length coded, 5600 x 5600", RunLength(5600, 5600), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,6 +193,7 @@ TEST(Pictures, PixelsThatDoNotDecodeAreReportedOnceWhenThePictureIsFirstShown) {
     ErrorBoxRecorder boxes;
     TForm form(TwoPictures());
     const long long peakBefore = ProcessKilobytes("VmPeak:");
+    const long long residentBefore = ResetResidentPeak();
     form.Image(1).LoadFromFile("z1\\g1.bmp");  // the headers are fine
     EXPECT_TRUE(boxes.Messages().empty());
     auto* box = static_cast<ImageBox*>(form.Image(1).Widgets().Widget.data());
@@ -192,5 +207,48 @@ TEST(Pictures, PixelsThatDoNotDecodeAreReportedOnceWhenThePictureIsFirstShown) {
       EXPECT_EQ(boxes.Messages(), std::vector<std::string>{"Bitmap image is not valid."});
     }
     EXPECT_LT(ProcessKilobytes("VmPeak:") - peakBefore, 512 * 1024) << "kB more address space";
+    EXPECT_LT(ProcessKilobytes("VmHWM:") - residentBefore, 32 * 1024) << "kB more resident";
   }
+}
+
+TEST(Pictures, AReopenedWindowShowsWhatItShowedWhateverBecameOfItsFiles) {
+  FixtureFolder folder;
+  const std::string second = Uncompressed(64, 48);
+  folder.Write("kr/pi.bmp", RunLength(300, 60));
+  folder.Write("kr/chdr2.bmp", second);
+  folder.Write("kr/chdr4.bmp", RunLength(120, 90));
+  TForm form(FormSpec{.Number = 95,
+                      .PageWidth = 400,
+                      .PageHeight = 200,
+                      .Controls = {ImageAt(1, 10, 10, 100, 80), ImageAt(2, 150, 10, 100, 80),
+                                   ImageAt(3, 280, 10, 100, 80)}});
+  ErrorBoxRecorder boxes;
+  form.Image(1).LoadFromFile("kr\\pi.bmp");
+  form.Image(2).LoadFromFile("kr/chdr2.bmp");
+  form.Image(3).LoadFromFile("kr/chdr4.bmp");
+  auto shown = [&form] {
+    std::vector<QImage> pixels;
+    for (int n = 1; n <= 3; ++n)
+      pixels.push_back(
+          static_cast<ImageBox*>(form.Image(n).Widgets().Widget.data())->Pixmap().toImage());
+    return pixels;
+  };
+  std::vector<std::vector<QImage>> visits;
+  ModalDriver driver([&](TForm&) { visits.push_back(shown()); });
+
+  form.ShowModal();
+  // Closed, the window holds no decoded pixels; then its files go, are cut or replaced.
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(form.Image(n).Widgets().Picture->Decoded());
+  folder.Remove("kr/pi.bmp");
+  folder.Write("kr/chdr2.bmp", second.substr(0, second.size() / 2));
+  folder.Write("kr/chdr4.bmp", Uncompressed(30, 30));
+  form.ShowModal();
+
+  ASSERT_EQ(visits.size(), 2u);
+  for (int n = 0; n < 3; ++n) {
+    SCOPED_TRACE("Image" + std::to_string(n + 1));
+    EXPECT_FALSE(visits[0][n].isNull());
+    EXPECT_TRUE(visits[1][n] == visits[0][n]) << "not the pixels it showed";
+  }
+  EXPECT_TRUE(boxes.Messages().empty());
 }

@@ -33,7 +33,9 @@ bool IsApplicationMainForm(const TForm* form);
 
 // A picture file, checked to be a bitmap when loaded, and read and decoded only when it is
 // shown: the pages built at start-up hold many pictures a pupil may never open, and a
-// hidden window's pictures are given back until it is shown again.
+// hidden window's pictures are given back until it is shown again. Once shown, the file's
+// bytes are kept, so a window shown again shows what it showed, whatever became of the
+// file meanwhile; a bitmap file is a fraction of its decoded pixels.
 class PictureData {
  public:
   explicit PictureData(std::string path) : path_(std::move(path)) {}
@@ -42,10 +44,14 @@ class PictureData {
   const QPixmap& Pixmap();
   // Gives the decoded pixels back unless a picture box still shows them.
   void Release();
+  // Gives the kept bytes back too, for a picture no picture box holds any more: it is
+  // read again if it is ever shown again.
+  void Forget();
   bool Decoded() const { return !pixmap_.isNull(); }
 
  private:
   std::string path_;  // on disk
+  QByteArray bytes_;  // the file as it was when first shown, once its pixels decoded
   QPixmap pixmap_;
   bool decoded_ = false;
   bool invalid_ = false;  // decoding failed and was reported: not tried again
