@@ -13,6 +13,7 @@
 
 #include "asset_tree.h"
 #include "common/picture_names.h"
+#include "common/problem_picture_names.h"
 #include "paint.h"
 
 namespace {
@@ -198,20 +199,6 @@ QImage GradePicture(int width, int height, int right, int of) {
 
 }  // namespace
 
-std::vector<std::string> ProgressNames(const std::string& stem, bool countsDown) {
-  std::vector<std::string> names;
-  for (int right = 1; right <= 4; ++right)
-    names.push_back(stem + "(" + std::to_string(countsDown ? 5 - right : right) + ").bmp");
-  return names;
-}
-
-std::vector<std::string> FrameNames(const std::string& stem, int count) {
-  std::vector<std::string> names;
-  for (int frame = 1; frame <= count; ++frame)
-    names.push_back(stem + std::to_string(frame) + ".bmp");
-  return names;
-}
-
 void LayProblemSetPictures(const std::string& dir, const ProblemSetPictures& set) {
   EnsureFolder(dir, set.Folder);
   const std::string folder = set.Folder + "/";
@@ -227,39 +214,19 @@ void LayProblemSetPictures(const std::string& dir, const ProblemSetPictures& set
 }
 
 void LayProblemPictures(const std::string& dir) {
-  LayProblemSetPictures(dir, {.Folder = "z1",
-                              .Progress = ProgressNames("g1", false),
-                              .Frames = FrameNames("g", 5),
-                              .Colour = QColor(230, 90, 70)});
-  LayProblemSetPictures(dir, {.Folder = "z2",
-                              .Progress = ProgressNames("i1", true),
-                              .Frames = FrameNames("i", 5),
-                              .Colour = QColor(60, 150, 230)});
-  LayProblemSetPictures(dir, {.Folder = "z3",
-                              .Progress = ProgressNames("e1", false),
-                              .Frames = FrameNames("e", 4),
-                              .Colour = QColor(155, 90, 200)});
-  LayProblemSetPictures(dir, {.Folder = "z4",
-                              .Progress = ProgressNames("k1", false),
-                              .Frames = FrameNames("k", 4),
-                              .Colour = QColor(110, 180, 60)});
-  LayProblemSetPictures(dir, {.Folder = "z5",
-                              .Progress = ProgressNames("n1", true),
-                              .Frames = FrameNames("n", 4),
-                              .Colour = QColor(245, 150, 40)});
-  LayProblemSetPictures(dir, {.Folder = "z6",
-                              .Progress = ProgressNames("l5", true),
-                              .Frames = FrameNames("l", 5),
-                              .Colour = QColor(230, 80, 150)});
-  LayProblemSetPictures(dir, {.Folder = "z7",
-                              .Progress = ProgressNames("o1", true),
-                              .Frames = FrameNames("o", 10),
-                              .Colour = QColor(70, 110, 200)});
+  // Each set in a colour of its own, so that its pictures are told apart.
+  const std::pair<const ProblemSetPictureNames&, QColor> sets[] = {
+      {kSet1Pictures, QColor(230, 90, 70)},  {kSet2Pictures, QColor(60, 150, 230)},
+      {kSet3Pictures, QColor(155, 90, 200)}, {kSet4Pictures, QColor(110, 180, 60)},
+      {kSet5Pictures, QColor(245, 150, 40)}, {kSet6Pictures, QColor(230, 80, 150)},
+      {kSet7Pictures, QColor(70, 110, 200)}, {kShareProblemPictures, QColor(40, 170, 160)},
+  };
+  for (const auto& [names, colour] : sets)
+    LayProblemSetPictures(dir, {.Folder = names.Folder,
+                                .Progress = ProgressPictureNames(names),
+                                .Frames = FramePictureNames(names),
+                                .Colour = colour});
   LayCirclePictures(dir);
-  LayProblemSetPictures(dir, {.Folder = "z8",
-                              .Progress = ProgressNames("e1", false),
-                              .Frames = FrameNames("e", 5),
-                              .Colour = QColor(40, 170, 160)});
 }
 
 // ---- "zcircle": the circle problems ------------------------------------------------------

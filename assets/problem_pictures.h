@@ -25,11 +25,6 @@ struct ProblemSetPictures {
 // one stage per right answer and, in the frames, floats at the top among twinkling stars.
 void LayProblemSetPictures(const std::string& dir, const ProblemSetPictures& set);
 
-// "stem(1).bmp" .. "stem(4).bmp", or counting down from "stem(4).bmp": a set's series.
-std::vector<std::string> ProgressNames(const std::string& stem, bool countsDown);
-// "stem1.bmp" .. "stem" + count + ".bmp".
-std::vector<std::string> FrameNames(const std::string& stem, int count);
-
 // "zcircle": the six figures of the circle problems, the pie that fills one slice per
 // level, its two reward frames and the grades out of eight.
 void LayCirclePictures(const std::string& dir);

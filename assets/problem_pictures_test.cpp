@@ -14,6 +14,7 @@
 #include <string>
 
 #include "asset_tree.h"
+#include "common/problem_picture_names.h"
 #include "testing/testing.h"
 
 namespace fs = std::filesystem;
@@ -37,34 +38,28 @@ struct PictureFolder {
 TEST(ProblemPictures, EverySetFindsItsSeriesFramesAndGrades) {
   PictureFolder folder;
   LayProblemPictures(folder.dir.string());
-  struct Set {
-    std::string folder, series;
-    bool countsDown;
-    std::string frame;
-    int frames;
-  };
-  const Set sets[] = {
-      {"z1", "g1", false, "g", 5}, {"z2", "i1", true, "i", 5}, {"z3", "e1", false, "e", 4}};
-  for (const Set& set : sets) {
-    std::vector<std::string> names = ProgressNames(set.series, set.countsDown);
-    const std::vector<std::string> frames = FrameNames(set.frame, set.frames);
+  for (const ProblemSetPictureNames& set :
+       {kSet1Pictures, kSet2Pictures, kSet3Pictures, kSet4Pictures, kSet5Pictures, kSet6Pictures,
+        kSet7Pictures, kShareProblemPictures}) {
+    std::vector<std::string> names = ProgressPictureNames(set);
+    const std::vector<std::string> frames = FramePictureNames(set);
     names.insert(names.end(), frames.begin(), frames.end());
     for (const std::string& name : names) {
-      const QImage image = folder.Load(set.folder + "/" + name);
-      ASSERT_FALSE(image.isNull()) << set.folder << "/" << name;
+      const QImage image = folder.Load(set.Folder + "/" + name);
+      ASSERT_FALSE(image.isNull()) << set.Folder << "/" << name;
       EXPECT_EQ(image.size(), QSize(257, 337)) << name;
     }
     for (int grade = 0; grade <= 5; ++grade) {
-      const QImage image = folder.Load(set.folder + "/ocenka" + std::to_string(grade) + "s.bmp");
-      EXPECT_EQ(image.size(), QSize(361, 65)) << set.folder << " " << grade;
+      const QImage image = folder.Load(set.Folder + "/ocenka" + std::to_string(grade) + "s.bmp");
+      EXPECT_EQ(image.size(), QSize(361, 65)) << set.Folder << " " << grade;
     }
-    for (int frame = 1; frame < set.frames; ++frame)
-      EXPECT_NE(folder.Load(set.folder + "/" + frames[frame - 1]),
-                folder.Load(set.folder + "/" + frames[frame]))
-          << set.folder << " frame " << frame;
+    for (int frame = 1; frame < set.Frames; ++frame)
+      EXPECT_NE(folder.Load(set.Folder + "/" + frames[frame - 1]),
+                folder.Load(set.Folder + "/" + frames[frame]))
+          << set.Folder << " frame " << frame;
   }
   // The series of a set that counts down names the first picture with the highest number.
-  EXPECT_EQ(ProgressNames("i1", true).front(), "i1(4).bmp");
+  EXPECT_EQ(ProgressPictureNames(kSet2Pictures).front(), "i1(4).bmp");
   EXPECT_NE(folder.Load("z2/i1(4).bmp"), folder.Load("z2/i1(1).bmp"));
 }
 
@@ -74,7 +69,7 @@ TEST(ProblemPictures, ALongerSeriesHasAGradeForEveryCount) {
   for (int step = 7; step >= 1; --step) progress.push_back("p4(" + std::to_string(step) + ").bmp");
   LayProblemSetPictures(folder.dir.string(), {.Folder = "ladder",
                                               .Progress = progress,
-                                              .Frames = FrameNames("f", 2),
+                                              .Frames = {"f1.bmp", "f2.bmp"},
                                               .Colour = QColor(70, 175, 90),
                                               .GradeSuffix = "ps"});
   for (const std::string& name : progress)

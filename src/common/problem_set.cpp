@@ -1,6 +1,7 @@
 #include "common/problem_set.h"
 
 #include "common/marks.h"
+#include "common/picture_names.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -20,15 +21,6 @@ ControlList Join(std::initializer_list<ControlList> lists) {
   ControlList joined;
   for (const ControlList& list : lists) joined.insert(joined.end(), list.begin(), list.end());
   return joined;
-}
-
-std::vector<std::string> ProgressSeries(const std::string& prefix, SeriesOrder order) {
-  std::vector<std::string> series;
-  for (int right = 1; right <= 4; ++right) {
-    const int number = order == SeriesOrder::CountsUp ? right : 5 - right;
-    series.push_back(prefix + "(" + IntToStr(number) + ").bmp");
-  }
-  return series;
 }
 
 void ReadyAnswer(TEdit& edit) {
@@ -80,10 +72,12 @@ int KindDraw(std::vector<int>& used, int kinds) {
 
 ProblemSet::ProblemSet(TForm& form, ProblemSetSpec spec, ProblemKinds& kinds)
     : ProblemKindUsed(spec.Kinds + 1, 0),
-      Reward(form.Image(spec.ProgressImage), form.Timer(1), spec.Frames),
+      Reward(form.Image(spec.ProgressImage), form.Timer(1),
+             SetFolderFiles(spec.Pictures, FramePictureNames(spec.Pictures))),
       form_(form),
       spec_(std::move(spec)),
-      kinds_(kinds) {}
+      kinds_(kinds),
+      progress_(SetFolderFiles(spec_.Pictures, ProgressPictureNames(spec_.Pictures))) {}
 
 void ProblemSet::FormCreate() {
   form_.Button(4).Hide();
@@ -105,12 +99,7 @@ void ProblemSet::FormCreate() {
 void ProblemSet::Button1Click() { form_.Close(); }
 
 void ProblemSet::ResetAnswerArea() {
-  for (const auto& [kind, number] : spec_.PosingReadied) {
-    TEdit& edit = form_.Edit(number);
-    edit.Show();
-    edit.SetEnabled(true);
-    edit.SetText("");
-  }
+  for (const auto& [kind, number] : spec_.PosingReadied) ReadyAnswer(form_.Edit(number));
   for (const auto& [kind, number] : spec_.PosingHidden) form_.Control(kind, number).Hide();
   for (const auto& [kind, number] : spec_.PosingCleared) form_.Label(number).SetCaption("");
 }
@@ -154,9 +143,8 @@ void ProblemSet::Button3Click() {
     form_.Label(spec_.VerdictLabel).SetCaption(kRightVerdict);
     if (RightCount >= 1 && RightCount <= 4) {
       // A missing picture must not cost the pupil the end of the run and its result line.
-      ReportAndGoOn([&] {
-        form_.Image(spec_.ProgressImage).LoadFromFile(spec_.ProgressPictures[RightCount - 1]);
-      });
+      ReportAndGoOn(
+          [&] { form_.Image(spec_.ProgressImage).LoadFromFile(progress_[RightCount - 1]); });
     } else if (RightCount == kProblemsPerRun) {
       Reward.Start();
     }
@@ -177,9 +165,10 @@ void ProblemSet::CloseRun() {
   Clock.Errors = ErrorCount;
   LessonEnd end{.Congratulation = form_.Label(1),
                 .GradeImage = form_.Image(spec_.GradeImage),
-                .GradeFile = GradePictureFile(spec_.Folder, kProblemsPerRun - ErrorCount, "s"),
+                .GradeFile = SetFolderFile(spec_.Pictures,
+                                           GradePictureName(kProblemsPerRun - ErrorCount, "s")),
                 .TimeLabel = form_.Label(spec_.TimeLabel),
-                .LogPath = spec_.Folder + "stat.txt",
+                .LogPath = SetFolderFile(spec_.Pictures, "stat.txt"),
                 .Tail = LevelTail(spec_.Level),
                 .Order = LessonEnd::GradeOrder::BeforeClock};
   if (spec_.TimeLabelHeight > 0) {

@@ -30,6 +30,7 @@
 #include "common/draws.h"
 #include "common/layout_dump.h"
 #include "common/lesson_flow.h"
+#include "common/problem_picture_names.h"
 #include "common/reward_animation.h"
 #include "platform/forms.h"
 
@@ -40,19 +41,12 @@ ControlList Span(ControlKind kind, int first, int last);
 // The lists one after another.
 ControlList Join(std::initializer_list<ControlList> lists);
 
-enum class SeriesOrder {
-  CountsUp,    // prefix(1) after the first right answer .. prefix(4) after the fourth
-  CountsDown,  // prefix(4) after the first .. prefix(1) after the fourth
-};
-// The four progress pictures for one to four right answers, e.g. "z1\\g1" ->
-// "z1\\g1(1).bmp" .. "z1\\g1(4).bmp" counting up.
-std::vector<std::string> ProgressSeries(const std::string& prefix, SeriesOrder order);
-
 // Everything one set does differently, as data.
 struct ProblemSetSpec {
-  int Kinds = 5;       // K: the problem kinds 1..K, five of which are given in a run;
-                       // a ProblemSetWindowOf counts its generators instead
-  std::string Folder;  // the asset folder with its separator, e.g. "z1\\"
+  // K: the problem kinds 1..K, five of which are given in a run; a ProblemSetWindowOf
+  // counts its generators instead.
+  int Kinds = 5;
+  ProblemSetPictureNames Pictures;  // its folder (pictures, grades, log), series and frames
 
   int ReferenceLabel = 0;  // set at creation, never read
   std::string ReferenceText;
@@ -71,12 +65,10 @@ struct ProblemSetSpec {
   // The reset runs after the kind draw and the generator instead of before them.
   bool ResetAfterGenerator = false;
 
-  int ProgressImage = 0;
-  std::vector<std::string> ProgressPictures;  // for one to four right answers
-  std::vector<std::string> Frames;            // the reward, shown in the progress image
-  int GradeImage = 0;                         // Folder + "ocenka" + (5 - errors) + "s.bmp"
-  std::string Level;                          // " рівень " + Level ends the result line
-  int TimeLabel = 0;                          // "Час " + S + " c"
+  int ProgressImage = 0;    // the series, then the reward frames
+  int GradeImage = 0;       // "ocenka" + (5 - errors) + "s.bmp" of the folder
+  std::string Level;        // " рівень " + Level ends the result line
+  int TimeLabel = 0;        // "Час " + S + " c"
   int TimeLabelHeight = 0;  // when above 0, the time label's font gets this pixel height
   DumpOrder Dump;           // Button4 and Timer1 are never written
 
@@ -166,6 +158,7 @@ class ProblemSet {
   TForm& form_;
   ProblemSetSpec spec_;
   ProblemKinds& kinds_;
+  std::vector<std::string> progress_;  // the series, as loaded
 };
 
 // The window every set is: its handlers bound to its buttons and timer and passed on to

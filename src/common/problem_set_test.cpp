@@ -53,10 +53,10 @@ TEST(KindDraw, FiveDrawsGiveFiveDifferentKinds) {
 }
 
 TEST(ProblemSet, ProgressSeriesCountUpOrDown) {
-  EXPECT_EQ(ProgressSeries("z1\\g1", SeriesOrder::CountsUp),
+  EXPECT_EQ(SetFolderFiles(kSet1Pictures, ProgressPictureNames(kSet1Pictures)),
             (std::vector<std::string>{"z1\\g1(1).bmp", "z1\\g1(2).bmp", "z1\\g1(3).bmp",
                                       "z1\\g1(4).bmp"}));
-  EXPECT_EQ(ProgressSeries("z2\\i1", SeriesOrder::CountsDown),
+  EXPECT_EQ(SetFolderFiles(kSet2Pictures, ProgressPictureNames(kSet2Pictures)),
             (std::vector<std::string>{"z2\\i1(4).bmp", "z2\\i1(3).bmp", "z2\\i1(2).bmp",
                                       "z2\\i1(1).bmp"}));
   EXPECT_EQ(Join({Span(ControlKind::Edit, 1, 2), Span(ControlKind::Image, 3, 3)}),
@@ -84,7 +84,7 @@ class SmallSet : public TForm, private ProblemKinds {
                          ImageAt(2, 400, 400, 361, 65), TimerOf(1, 3600000)}}),
         set(*this,
             ProblemSetSpec{.Kinds = 5,
-                           .Folder = "z9\\",
+                           .Pictures = {.Folder = "z9", .Series = "p", .Frame = "f", .Frames = 2},
                            .ReferenceLabel = 3,
                            .ReferenceText = "1-2  (5)",
                            .AnswerLabel = 4,
@@ -96,8 +96,6 @@ class SmallSet : public TForm, private ProblemKinds {
                            .PosingHidden = {{ControlKind::Edit, 1}},
                            .ResetAfterGenerator = resetAfterGenerator,
                            .ProgressImage = 1,
-                           .ProgressPictures = ProgressSeries("z9\\p", SeriesOrder::CountsUp),
-                           .Frames = RewardAnimation::FrameFiles("z9\\f", 2),
                            .GradeImage = 2,
                            .Level = "9",
                            .TimeLabel = 6,

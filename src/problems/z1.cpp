@@ -40,7 +40,7 @@ std::vector<ControlSpec> Rows() {
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
-      .Folder = "z1\\",
+      .Pictures = kSet1Pictures,
       .ReferenceLabel = 18,
       .ReferenceText = "158 - 183 (6)",
       .AnswerLabel = 7,
@@ -52,8 +52,6 @@ ProblemSetSpec Spec() {
       .PosingHidden = Join({Span(kEdit, 2, 4), {{ControlKind::ComboBox, 1}}}),
       .PosingReadied = {{kEdit, 1}},
       .ProgressImage = 1,
-      .ProgressPictures = ProgressSeries("z1\\g1", SeriesOrder::CountsUp),
-      .Frames = RewardAnimation::FrameFiles("z1\\g", 5),
       .GradeImage = 2,
       .Level = "1",
       .TimeLabel = 6,

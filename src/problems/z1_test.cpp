@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "platform/paths.h"
+#include "testing/problem_sets.h"
 #include "testing/testing.h"
 
 namespace {
@@ -157,108 +158,15 @@ void Answer(TForm24& w, const Solution& s) {
   if (s.Weekday >= 0) Choose(w.ComboBox(1), s.Weekday);
 }
 
-void LayPictures(const FixtureFolder& folder) {
-  for (int k = 1; k <= 4; ++k)
-    folder.Write("z1/g1(" + std::to_string(k) + ").bmp", FixtureBitmap());
-  for (int k = 1; k <= 5; ++k) folder.Write("z1/g" + std::to_string(k) + ".bmp", FixtureBitmap());
-  for (int g = 0; g <= 5; ++g)
-    folder.Write("z1/ocenka" + std::to_string(g) + "s.bmp", FixtureBitmap());
-}
-
-struct Set1Run : WindowFixture<TForm24> {
-  explicit Set1Run(std::uint32_t seed = 3)
-      : WindowFixture<TForm24>(WindowSetup{.Seed = seed, .Logs = {"z1/stat.txt"}}) {
-    LayPictures(folder);
-  }
-  std::string Log() const { return Cp1251ToUtf8(folder.Read("z1/stat.txt")); }
-};
-
-TEST(TForm24, CreationOffersOnlyTheStart) {
-  Set1Run run;
-  TForm24& w = run.window;
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button2", "Button1"}));
-  EXPECT_EQ(w.Button(1).Caption(), "Повернення");
-  EXPECT_EQ(w.Button(2).Caption(), "Початок");
-  EXPECT_EQ(w.Button(3).Caption(), "Перевірка");
-  EXPECT_EQ(w.Label(18).Caption(), "158 - 183 (6)");
-  for (int l = 1; l <= 17; ++l) EXPECT_EQ(w.Label(l).Caption(), "") << l;
-  for (int e = 1; e <= 4; ++e) EXPECT_FALSE(w.Edit(e).Visible()) << e;
-  EXPECT_FALSE(w.ComboBox(1).Visible());
-  EXPECT_EQ(w.ComboBox(1).Items(), WeekdayNames());
-  EXPECT_EQ(w.Timer(1).Interval(), 100);
-  EXPECT_FALSE(w.Timer(1).TimerEnabled());  // nothing to animate yet
-  EXPECT_EQ(w.Set().Primes.Size(), 15);
-  EXPECT_EQ(w.Set().Primes[15], 47);
-  EXPECT_TRUE(run.boxes.Messages().empty());
-
-  // The hidden dump button writes every control but itself, kinds alphabetically.
-  w.Button4Click();
-  const std::vector<std::string> dump = ReadLines(run.folder.File("zzkf.txt"));
-  ASSERT_EQ(dump.size(), 2u * (3 + 1 + 4 + 2 + 18));
-  EXPECT_EQ(dump[0], "button1.Left:=32;");
-  EXPECT_EQ(dump[6], "combobox1.Left:=300;");
-  EXPECT_EQ(dump.back(), "label18.Top:=716;");
-}
-
-TEST(TForm24, AFaultlessRunClimbsTheSeriesLogsOneLineAndLoopsTheReward) {
-  Set1Run run;
-  TForm24& w = run.window;
-  std::vector<int> kinds;
-  for (int problem = 1; problem <= 5; ++problem) {
-    Press(w.Button(2));
-    kinds.push_back(w.Set().CurrentKind);
-    EXPECT_EQ(w.Label(1).Caption(), "Задача " + std::to_string(problem));
-    EXPECT_EQ(w.Label(7).Caption(), "Відповідь: ");
-    EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button3", "Button1"}));
-    EXPECT_TRUE(w.Edit(1).Visible() && w.Edit(1).Enabled());
-    EXPECT_EQ(w.Edit(1).Text(), "");
-    EXPECT_EQ(w.Label(8).Caption(), "");
-    Answer(w, SolveOnScreen(w));
-    if (problem == 5) run.clock.AdvanceSeconds(245);
-    Press(w.Button(3));
-    EXPECT_EQ(w.Label(8).Caption(), "Правильно") << w.Label(2).Caption();
-    EXPECT_EQ(w.Label(9).Caption(), "");
-    EXPECT_FALSE(w.Edit(1).Enabled());
-    EXPECT_EQ(w.Image(1).PictureFile(), "z1\\g1(" + std::to_string(std::min(problem, 4)) + ").bmp");
-    EXPECT_EQ(w.Timer(1).TimerEnabled(), problem == 5) << problem;
-    if (problem < 5) {
-      EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button2", "Button1"}));
-      EXPECT_EQ(w.Button(2).Caption(), "Продовження");
-    }
-  }
-  std::sort(kinds.begin(), kinds.end());
-  EXPECT_EQ(std::adjacent_find(kinds.begin(), kinds.end()), kinds.end());
-  EXPECT_TRUE(run.boxes.Messages().empty());
-  EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1"}));
-  EXPECT_EQ(w.Image(2).PictureFile(), "z1\\ocenka5s.bmp");
-  EXPECT_EQ(w.Label(6).Caption(), "Час 245 c");
-  EXPECT_EQ(run.Log(),
-            "дата 14.12.2026 час початку 9:05:07 помилок 0 час виконання 245 c  рівень 1\r\n");
-  std::vector<std::string> frames;
-  for (int tick = 0; tick < 11; ++tick) {
-    w.Timer(1).Tick();
-    frames.push_back(w.Image(1).PictureFile());
-  }
-  EXPECT_EQ(frames,
-            (std::vector<std::string>{"z1\\g1.bmp", "z1\\g2.bmp", "z1\\g3.bmp", "z1\\g4.bmp",
-                                      "z1\\g5.bmp", "z1\\g1.bmp", "z1\\g2.bmp", "z1\\g3.bmp",
-                                      "z1\\g4.bmp", "z1\\g5.bmp", "z1\\g1.bmp"}));
-  // One run per program start.
-  EXPECT_THROW(Press(w.Button(2)), std::logic_error);
-}
-
 TEST(TForm24, FourRightAndAPaddedFifthGradeFourWithoutReward) {
-  Set1Run run;
+  ProblemSetRun<TForm24> run(3);
   TForm24& w = run.window;
-  for (int problem = 1; problem <= 5; ++problem) {
-    Press(w.Button(2));
+  RunFiveProblems(w, [&](int problem) {
     Solution s = SolveOnScreen(w);
     if (problem == 5) s.Edits[0] = " " + s.Edits[0];  // a blank before the number is wrong
     Answer(w, s);
     run.clock.AdvanceSeconds(30);
-    Press(w.Button(3));
-  }
+  });
   EXPECT_EQ(w.Label(8).Caption(), "Неправильно");
   EXPECT_EQ(w.Label(9).Caption(), "Правильна відповідь:");
   EXPECT_EQ(" " + w.Label(10).Caption(), w.Edit(1).Text());  // the typed text stays
@@ -272,31 +180,22 @@ TEST(TForm24, FourRightAndAPaddedFifthGradeFourWithoutReward) {
 }
 
 TEST(TForm24, FiveWrongAnswersLeaveTheProgressEmpty) {
-  Set1Run run;
+  ProblemSetRun<TForm24> run(3);
   TForm24& w = run.window;
-  for (int problem = 1; problem <= 5; ++problem) {
-    Press(w.Button(2));
-    Press(w.Button(3));  // nothing typed, nothing chosen
-    EXPECT_EQ(w.Label(8).Caption(), "Неправильно");
-    EXPECT_EQ(w.Label(10).Caption(), SolveOnScreen(w).Edits[0]);
-  }
+  RunFiveProblems(
+      w, [](int) {},  // nothing typed, nothing chosen
+      [&](int) {
+        EXPECT_EQ(w.Label(8).Caption(), "Неправильно");
+        EXPECT_EQ(w.Label(10).Caption(), SolveOnScreen(w).Edits[0]);
+      });
   EXPECT_FALSE(w.Image(1).HasPicture());
   EXPECT_EQ(w.Image(2).PictureFile(), "z1\\ocenka0s.bmp");
   EXPECT_NE(run.Log().find(" помилок 5 час виконання "), std::string::npos);
 }
 
-// The first seed whose first problem is of the given kind.
-std::uint32_t SeedPosingFirst(int kind) {
-  for (std::uint32_t seed = 1;; ++seed) {
-    Set1Run probe(seed);
-    Press(probe.window.Button(2));
-    if (probe.window.Set().CurrentKind == kind) return seed;
-  }
-}
-
 TEST(TForm24, EveryFieldOfAKindMustMatch) {
   {
-    Set1Run run(SeedPosingFirst(2));
+    ProblemSetRun<TForm24> run(SeedPosing<TForm24>({2}));
     TForm24& w = run.window;
     Press(w.Button(2));
     EXPECT_EQ(w.Label(11).Caption(), "шоколадок");
@@ -317,10 +216,11 @@ TEST(TForm24, EveryFieldOfAKindMustMatch) {
     for (int l = 8; l <= 17; ++l) EXPECT_EQ(w.Label(l).Caption(), "") << l;
   }
   {
-    Set1Run run(SeedPosingFirst(5));
+    ProblemSetRun<TForm24> run(SeedPosing<TForm24>({5}));
     TForm24& w = run.window;
     Press(w.Button(2));
     EXPECT_TRUE(w.ComboBox(1).Visible() && w.ComboBox(1).Enabled());
+    EXPECT_EQ(w.ComboBox(1).Items(), WeekdayNames());
     EXPECT_EQ(w.ComboBox(1).ItemIndex(), -1);
     Solution s = SolveOnScreen(w);
     s.Weekday = (s.Weekday + 1) % 7;  // the right number of days, the wrong weekday
@@ -336,16 +236,14 @@ TEST(TForm24, EveryFieldOfAKindMustMatch) {
 TEST(TForm24, MissingFilesAreReportedAndTheRunStillCloses) {
   {
     // A right fifth answer after an error needs the fourth picture at the fifth check.
-    Set1Run run;
+    ProblemSetRun<TForm24> run(3);
     TForm24& w = run.window;
     run.folder.Remove("z1/g1(4).bmp");
     run.folder.Remove("z1/ocenka4s.bmp");
-    for (int problem = 1; problem <= 5; ++problem) {
-      Press(w.Button(2));
+    RunFiveProblems(w, [&](int problem) {
       if (problem > 1) Answer(w, SolveOnScreen(w));
       run.clock.AdvanceSeconds(20);
-      Press(w.Button(3));
-    }
+    });
     ASSERT_EQ(run.boxes.Messages().size(), 2u);
     EXPECT_NE(run.boxes.Messages()[0].find("g1(4).bmp"), std::string::npos);
     EXPECT_NE(run.boxes.Messages()[1].find("ocenka4s.bmp"), std::string::npos);
@@ -356,15 +254,11 @@ TEST(TForm24, MissingFilesAreReportedAndTheRunStillCloses) {
   }
   {
     // No log: the line and the time are not written; a missing frame is told once.
-    Set1Run run;
+    ProblemSetRun<TForm24> run(3);
     TForm24& w = run.window;
     run.folder.Remove("z1/stat.txt");
     run.folder.Remove("z1/g3.bmp");
-    for (int problem = 1; problem <= 5; ++problem) {
-      Press(w.Button(2));
-      Answer(w, SolveOnScreen(w));
-      Press(w.Button(3));
-    }
+    RunFiveProblems(w);
     ASSERT_EQ(run.boxes.Messages().size(), 1u);
     EXPECT_EQ(run.boxes.Messages()[0], "File not found.");
     EXPECT_EQ(w.Image(2).PictureFile(), "z1\\ocenka5s.bmp");
@@ -377,18 +271,6 @@ TEST(TForm24, MissingFilesAreReportedAndTheRunStillCloses) {
   }
 }
 
-TEST(TForm24, RunsOnTheLaidOutTreeWithoutABox) {
-  WindowFixture<TForm24> run(WindowSetup{.Seed = 11, .LayAssets = true});
-  TForm24& w = run.window;
-  for (int problem = 1; problem <= 5; ++problem) {
-    Press(w.Button(2));
-    Answer(w, SolveOnScreen(w));
-    Press(w.Button(3));
-  }
-  for (int tick = 0; tick < 6; ++tick) w.Timer(1).Tick();
-  EXPECT_TRUE(run.boxes.Messages().empty());
-  EXPECT_EQ(w.Image(1).PictureFile(), "z1\\g1.bmp");
-  EXPECT_NE(Cp1251ToUtf8(run.folder.Read("z1/stat.txt")).find(" помилок 0 "), std::string::npos);
-}
-
 }  // namespace
+
+void AnswerRightly(TForm24& window) { Answer(window, SolveOnScreen(window)); }

@@ -57,7 +57,7 @@ ProblemSetSpec Spec() {
                                {ControlKind::Edit, 2},
                                {ControlKind::Edit, 3}};
   return ProblemSetSpec{
-      .Folder = "z2\\",
+      .Pictures = kSet2Pictures,
       .ReferenceLabel = 25,
       .ReferenceText = "255-295 (5)",
       .AnswerLabel = 7,
@@ -68,8 +68,6 @@ ProblemSetSpec Spec() {
       .PosingCleared = Span(kLabel, 1, 23),
       .PosingHidden = Join({Span(ControlKind::Image, 3, 7), answers}),
       .ProgressImage = 1,
-      .ProgressPictures = ProgressSeries("z2\\i1", SeriesOrder::CountsDown),
-      .Frames = RewardAnimation::FrameFiles("z2\\i", 5),
       .GradeImage = 2,
       .Level = "2",
       .TimeLabel = 24,
@@ -214,9 +212,10 @@ void TForm25::ShowEdits() {
   }
 }
 
-void TForm25::LoadBars(std::initializer_list<int> images) {
-  for (int image : images) Image(image).Show();
-  for (int image : images) Image(image).LoadFromFile("kr\\chdr4.bmp");
+void TForm25::LoadLineBars(std::initializer_list<int> images) {
+  std::vector<FractionBar> bars;
+  for (int image : images) bars.push_back({image, kLineBar});
+  LoadBars(*this, bars);
 }
 
 void TForm25::Pose(int kind) {
@@ -253,7 +252,7 @@ void TForm25::Pose(int kind) {
       Label(20).SetCaption(T3);
       Label(21).SetCaption(T4);
       Label(6).SetCaption("сметани і на кільки?");
-      LoadBars({3, 4, 5});
+      LoadLineBars({3, 4, 5});
       break;
     case 4:
       ShowEdits();
@@ -268,7 +267,7 @@ void TForm25::Pose(int kind) {
       Label(6).SetCaption(
           "витратила на миття посуду. Скільки часу Попелюшка витратила на прибирання" +
           std::string(" і миття посуду?"));
-      LoadBars({3, 6, 5});
+      LoadLineBars({3, 6, 5});
       break;
     default:
       ShowEdits();
@@ -280,7 +279,7 @@ void TForm25::Pose(int kind) {
       Label(22).SetCaption(T3);
       Label(23).SetCaption(T4);
       Label(6).SetCaption("Визначте швидкість катера проти течії річки.");
-      LoadBars({4, 7, 5});
+      LoadLineBars({4, 7, 5});
       break;
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/draws.h"
+#include "common/fraction_slots.h"
 #include "common/problem_set.h"
 #include "platform/forms.h"
 
@@ -34,5 +35,5 @@ class TForm25 : public ProblemSetWindowOf<Set2Problem> {
   void Pose(int kind) override;
   std::vector<AnswerField> Answers(int kind) override;
   void ShowEdits();
-  void LoadBars(std::initializer_list<int> images);
+  void LoadLineBars(std::initializer_list<int> images);  // all with the line bar
 };

@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "platform/paths.h"
+#include "testing/problem_sets.h"
 #include "testing/testing.h"
 
 namespace {
@@ -140,52 +140,8 @@ void Answer(TForm25& w, const Solution& s) {
   if (w.Edit(3).Visible()) Type(w.Edit(3), s.Whole);
 }
 
-struct Set2Run : WindowFixture<TForm25> {
-  explicit Set2Run(std::uint32_t seed = 5)
-      : WindowFixture<TForm25>(WindowSetup{.Seed = seed, .Logs = {"z2/stat.txt"}}) {
-    for (int k = 1; k <= 4; ++k)
-      folder.Write("z2/i1(" + std::to_string(k) + ").bmp", FixtureBitmap());
-    for (int k = 1; k <= 5; ++k) folder.Write("z2/i" + std::to_string(k) + ".bmp", FixtureBitmap());
-    for (int g = 0; g <= 5; ++g)
-      folder.Write("z2/ocenka" + std::to_string(g) + "s.bmp", FixtureBitmap());
-    folder.Write("kr/chdr4.bmp", FixtureBitmap());
-  }
-  std::string Log() const { return Cp1251ToUtf8(folder.Read("z2/stat.txt")); }
-};
-
-TEST(TForm25, AFaultlessRunCountsThePicturesDownAndLoopsTheReward) {
-  Set2Run run;
-  TForm25& w = run.window;
-  EXPECT_EQ(w.Label(25).Caption(), "255-295 (5)");
-  EXPECT_EQ(w.Timer(1).Interval(), 500);
-  EXPECT_FALSE(w.Timer(1).TimerEnabled());
-  std::vector<int> kinds;
-  for (int problem = 1; problem <= 5; ++problem) {
-    Press(w.Button(2));
-    kinds.push_back(w.Set().CurrentKind);
-    Answer(w, SolveOnScreen(w));
-    run.clock.AdvanceSeconds(60);
-    Press(w.Button(3));
-    EXPECT_EQ(w.Label(8).Caption(), "Правильно") << w.Label(2).Caption() << w.Label(5).Caption();
-    EXPECT_EQ(w.Image(1).PictureFile(),
-              "z2\\i1(" + std::to_string(5 - std::min(problem, 4)) + ").bmp");
-  }
-  std::sort(kinds.begin(), kinds.end());
-  EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4, 5}));
-  EXPECT_TRUE(run.boxes.Messages().empty());
-  EXPECT_EQ(w.Image(2).PictureFile(), "z2\\ocenka5s.bmp");
-  EXPECT_TRUE(w.Timer(1).TimerEnabled());
-  EXPECT_EQ(w.Label(24).Caption(), "Час 300 c");
-  EXPECT_EQ(run.Log(),
-            "дата 14.12.2026 час початку 9:05:07 помилок 0 час виконання 300 c  рівень 2\r\n");
-  for (int frame = 1; frame <= 6; ++frame) {
-    w.Timer(1).Tick();
-    EXPECT_EQ(w.Image(1).PictureFile(), "z2\\i" + std::to_string((frame - 1) % 5 + 1) + ".bmp");
-  }
-}
-
 TEST(TForm25, TheCheeseHeadIsDrawnAgainRatherThanWeighingNothing) {
-  Set2Run run;
+  ProblemSetRun<TForm25> run(5);
   TForm25& w = run.window;
   // Kind 1; first 2/44 against pieces of an 8th, none of them lighter: drawn again as
   // 12/27 against 21/45.
@@ -207,20 +163,8 @@ TEST(TForm25, TheCheeseHeadIsDrawnAgainRatherThanWeighingNothing) {
   EXPECT_EQ(w.Label(10).Caption(), "2");
 }
 
-// The first seed whose first two problems are of the given kinds.
-std::uint32_t SeedPosing(int first, int second) {
-  for (std::uint32_t seed = 1;; ++seed) {
-    Set2Run probe(seed);
-    Press(probe.window.Button(2));
-    if (probe.window.Set().CurrentKind != first) continue;
-    Press(probe.window.Button(3));
-    Press(probe.window.Button(2));
-    if (probe.window.Set().CurrentKind == second) return seed;
-  }
-}
-
 TEST(TForm25, TheJugsListKeepsTheCheeseChoiceAndAMissingBarLeavesTheProblemAnswerable) {
-  Set2Run run(SeedPosing(1, 3));
+  ProblemSetRun<TForm25> run(SeedPosing<TForm25>({1, 3}));
   TForm25& w = run.window;
   Press(w.Button(2));
   Choose(w.ComboBox(1), 1);
@@ -250,18 +194,6 @@ TEST(TForm25, TheJugsListKeepsTheCheeseChoiceAndAMissingBarLeavesTheProblemAnswe
   EXPECT_EQ(w.Label(16).Caption(), s.Den);
 }
 
-TEST(TForm25, FiveWrongAnswersAndTheLaidOutTree) {
-  WindowFixture<TForm25> run(WindowSetup{.Seed = 9, .LayAssets = true});
-  TForm25& w = run.window;
-  for (int problem = 1; problem <= 5; ++problem) {
-    Press(w.Button(2));
-    Press(w.Button(3));
-    EXPECT_EQ(w.Label(8).Caption(), "Неправильно");
-  }
-  EXPECT_TRUE(run.boxes.Messages().empty());
-  EXPECT_FALSE(w.Image(1).HasPicture());
-  EXPECT_EQ(w.Image(2).PictureFile(), "z2\\ocenka0s.bmp");
-  EXPECT_NE(Cp1251ToUtf8(run.folder.Read("z2/stat.txt")).find(" помилок 5 "), std::string::npos);
-}
-
 }  // namespace
+
+void AnswerRightly(TForm25& window) { Answer(window, SolveOnScreen(window)); }

@@ -1,31 +1,16 @@
 #include "problems/z3.h"
 
+#include <utility>
+
 #include "platform/rtl.h"
 
 namespace {
 
 constexpr ControlKind kLabel = ControlKind::Label;
 
-// A fraction slot over a text line: numerator label, bar image, denominator label.
-struct SlotControls {
-  int Numerator, Bar, Denominator;
-};
-SlotControls SlotOf(char slot) {
-  switch (slot) {
-    case 'a':
-      return {7, 1, 8};
-    case 'b':
-      return {26, 8, 27};
-    case 'c':
-      return {28, 9, 29};
-    case 'd':
-      return {9, 2, 10};
-    case 'e':
-      return {30, 10, 31};
-    default:
-      return {11, 3, 12};
-  }
-}
+// The fraction slots over the blank runs of the first two lines.
+const std::vector<FractionSlot> kSlots = {{'a', 7, 1, 8},  {'b', 26, 8, 27},  {'c', 28, 9, 29},
+                                          {'d', 9, 2, 10}, {'e', 30, 10, 31}, {'f', 11, 3, 12}};
 
 // An answer group: whole-part edit, numerator edit over a bar over denominator edit, the
 // caption above it and the labels that show its expected values.
@@ -116,7 +101,7 @@ std::vector<ControlSpec> GroupRows() {
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
-      .Folder = "z3\\",
+      .Pictures = kSet3Pictures,
       .ReferenceLabel = 32,
       .ReferenceText = "302 - 315 (8)",
       .AnswerLabel = 6,
@@ -126,8 +111,6 @@ ProblemSetSpec Spec() {
       .PosingCleared = Span(kLabel, 2, 31),
       .PosingHidden = Join({Span(ControlKind::Image, 1, 3), Span(ControlKind::Image, 5, 10)}),
       .ProgressImage = 4,
-      .ProgressPictures = ProgressSeries("z3\\e1", SeriesOrder::CountsUp),
-      .Frames = RewardAnimation::FrameFiles("z3\\e", 4),
       .GradeImage = 11,
       .Level = "3",
       .TimeLabel = 24,
@@ -406,10 +389,7 @@ void TForm26::Pose(int kind) {
                           std::string(" можна заповнити за ") + number(1) + " год?");
       break;
   }
-  for (const auto& [slot, fraction] : p.Slots) {
-    Label(SlotOf(slot).Numerator).SetCaption(IntToStr(fraction.first));
-    Label(SlotOf(slot).Denominator).SetCaption(IntToStr(fraction.second));
-  }
+  const std::vector<FractionBar> textBars = WriteFractions(*this, kSlots, p.Slots);
   const KindFields fields = FieldsOf(kind);
   for (int g = 0; g < 3; ++g) {
     const GroupControls& c = kGroups[g];
@@ -424,14 +404,10 @@ void TForm26::Pose(int kind) {
       }
     }
   }
-  // The bars last: a missing bar picture leaves the problem answerable.
-  std::vector<int> answerBars, textBars;
-  for (int g = 0; g < fields.Groups; ++g) answerBars.push_back(kGroups[g].Bar);
-  for (const auto& [slot, fraction] : p.Slots) textBars.push_back(SlotOf(slot).Bar);
-  for (int bar : answerBars) Image(bar).Show();
-  for (int bar : textBars) Image(bar).Show();
-  for (int bar : answerBars) Image(bar).LoadFromFile("kr\\chdr2.bmp");
-  for (int bar : textBars) Image(bar).LoadFromFile("kr\\chdr4.bmp");
+  std::vector<FractionBar> bars;
+  for (int g = 0; g < fields.Groups; ++g) bars.push_back({kGroups[g].Bar, kAnswerBar});
+  bars.insert(bars.end(), textBars.begin(), textBars.end());
+  LoadBars(*this, bars);
 }
 
 std::vector<AnswerField> TForm26::Answers(int kind) {

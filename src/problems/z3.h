@@ -3,11 +3,10 @@
 // two ploughmen, three fence painters, a watermelon, a pool filled and drained, two pipes).
 #pragma once
 
-#include <map>
-#include <utility>
 #include <vector>
 
 #include "common/draws.h"
+#include "common/fraction_slots.h"
 #include "common/problem_set.h"
 #include "platform/forms.h"
 
@@ -18,11 +17,11 @@ struct GroupAnswer {
 };
 
 // What a generator leaves: the whole numbers its lines show, in order; the fractions it
-// shows over blank runs, by slot 'a' .. 'f' (numerator, denominator); and the expected
-// answers of groups 1 to 3, always in lowest terms.
+// shows over blank runs, by slot 'a' .. 'f'; and the expected answers of groups 1 to 3,
+// always in lowest terms.
 struct Set3Problem {
   std::vector<int> Numbers;
-  std::map<char, std::pair<int, int>> Slots;
+  ShownFractions Slots;
   GroupAnswer Group[3];
 };
 

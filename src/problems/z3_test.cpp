@@ -5,15 +5,13 @@
 #include <numeric>
 #include <set>
 
-#include "platform/paths.h"
+#include "testing/problem_sets.h"
 #include "testing/testing.h"
 
 namespace {
 
 Q Whole(int w) { return Q(w); }
-Q Slot(const Set3Problem& p, char slot) {
-  return Q(p.Slots.at(slot).first, p.Slots.at(slot).second);
-}
+Q Slot(const Set3Problem& p, char slot) { return Q(p.Slots.at(slot).N, p.Slots.at(slot).D); }
 Q Mixed(const GroupAnswer& a) { return Q(a.W) + Q(a.N, a.D); }
 // An expected fraction is shown as computed: proper and in lowest terms.
 void ExpectLowestProper(const GroupAnswer& a) {
@@ -109,9 +107,12 @@ TEST(Set3Generators, WorkedExamplesFromScriptedDraws) {
     // Shares of 1/6 and 2/10 exactly, and 3/14: Diamantov gets 44/105.
     RandomScope scope(std::vector<int>{0, 10, 20, 30});
     const Set3Problem p = MakeTreasureProblem(P, used);
-    EXPECT_EQ(p.Slots.at('d'), std::make_pair(1, 6));
-    EXPECT_EQ(p.Slots.at('e'), std::make_pair(2, 10));
-    EXPECT_EQ(p.Slots.at('f'), std::make_pair(3, 14));
+    const auto drawn = [&p](char slot) {
+      return std::make_pair(p.Slots.at(slot).N, p.Slots.at(slot).D);
+    };
+    EXPECT_EQ(drawn('d'), std::make_pair(1, 6));
+    EXPECT_EQ(drawn('e'), std::make_pair(2, 10));
+    EXPECT_EQ(drawn('f'), std::make_pair(3, 14));
     EXPECT_EQ(std::make_pair(p.Group[0].N, p.Group[0].D), std::make_pair(44, 105));
   }
   {
@@ -171,68 +172,8 @@ void Answer(TForm26& w, const std::vector<Q>& groups) {
   }
 }
 
-struct Set3Run : WindowFixture<TForm26> {
-  explicit Set3Run(std::uint32_t seed = 4)
-      : WindowFixture<TForm26>(WindowSetup{.Seed = seed, .Logs = {"z3/stat.txt"}}) {
-    for (int k = 1; k <= 4; ++k) {
-      folder.Write("z3/e1(" + std::to_string(k) + ").bmp", FixtureBitmap());
-      folder.Write("z3/e" + std::to_string(k) + ".bmp", FixtureBitmap());
-    }
-    for (int g = 0; g <= 5; ++g)
-      folder.Write("z3/ocenka" + std::to_string(g) + "s.bmp", FixtureBitmap());
-    folder.Write("kr/chdr2.bmp", FixtureBitmap());
-    folder.Write("kr/chdr4.bmp", FixtureBitmap());
-  }
-};
-
-TEST(TForm26, AFaultlessRunShowsTheTimeLargerWhereTheCaptionWas) {
-  Set3Run run;
-  TForm26& w = run.window;
-  EXPECT_EQ(w.Label(32).Caption(), "302 - 315 (8)");
-  EXPECT_EQ(w.Timer(1).Interval(), 250);
-  EXPECT_FALSE(w.Timer(1).TimerEnabled());
-  EXPECT_EQ(w.Image(4).Mode(), PictureMode::Natural);
-  for (int problem = 1; problem <= 5; ++problem) {
-    Press(w.Button(2));
-    EXPECT_EQ(w.Label(6).Caption(), "Відповідь: ");
-    Answer(w, SolveOnScreen(w));
-    run.clock.AdvanceSeconds(40);
-    Press(w.Button(3));
-    EXPECT_EQ(w.Label(13).Caption(), "Правильно") << w.Label(2).Caption() << w.Label(4).Caption();
-    EXPECT_EQ(w.Image(4).PictureFile(), "z3\\e1(" + std::to_string(std::min(problem, 4)) + ").bmp");
-    for (int e = 1; e <= 9; ++e) EXPECT_FALSE(w.Edit(e).Enabled() && w.Edit(e).Visible()) << e;
-  }
-  EXPECT_TRUE(run.boxes.Messages().empty());
-  EXPECT_EQ(w.Label(24).Caption(), "Час 200 c");
-  EXPECT_EQ(w.Label(24).Font().Height, 24);
-  EXPECT_EQ(w.Image(11).PictureFile(), "z3\\ocenka5s.bmp");
-  EXPECT_EQ(Cp1251ToUtf8(run.folder.Read("z3/stat.txt")),
-            "дата 14.12.2026 час початку 9:05:07 помилок 0 час виконання 200 c  рівень 3\r\n");
-  for (int frame = 1; frame <= 9; ++frame) {
-    w.Timer(1).Tick();
-    EXPECT_EQ(w.Image(4).PictureFile(), "z3\\e" + std::to_string((frame - 1) % 4 + 1) + ".bmp");
-  }
-  // The dump lists buttons, edits, labels, then images.
-  w.Button4Click();
-  const std::vector<std::string> dump = ReadLines(run.folder.File("zzkf.txt"));
-  ASSERT_EQ(dump.size(), 2u * (3 + 9 + 32 + 11));
-  EXPECT_EQ(dump[4], "button3.Left:=600;");
-  EXPECT_EQ(dump[6], "edit1.Left:=170;");
-  EXPECT_EQ(dump[24], "label1.Left:=24;");
-  EXPECT_EQ(dump[88], "image1.Left:=280;");
-}
-
-// The first seed whose first problem is of the given kind.
-std::uint32_t SeedPosingFirst(int kind) {
-  for (std::uint32_t seed = 1;; ++seed) {
-    Set3Run probe(seed);
-    Press(probe.window.Button(2));
-    if (probe.window.Set().CurrentKind == kind) return seed;
-  }
-}
-
 TEST(TForm26, TheOrangeBoxesShowEveryFieldAndTheirCorrections) {
-  Set3Run run(SeedPosingFirst(1));
+  ProblemSetRun<TForm26> run(SeedPosing<TForm26>({1}));
   TForm26& w = run.window;
   Press(w.Button(2));
   EXPECT_EQ(std::vector<std::string>(
@@ -253,7 +194,7 @@ TEST(TForm26, TheOrangeBoxesShowEveryFieldAndTheirCorrections) {
 }
 
 TEST(TForm26, MissingBarsEndOnlyTheBarLoading) {
-  Set3Run run(SeedPosingFirst(3));
+  ProblemSetRun<TForm26> run(SeedPosing<TForm26>({3}));
   TForm26& w = run.window;
   run.folder.Remove("kr/chdr2.bmp");
   run.folder.Remove("kr/chdr4.bmp");
@@ -274,13 +215,9 @@ TEST(TForm26, MissingBarsEndOnlyTheBarLoading) {
 TEST(TForm26, TheTimeStaysClearOfTheLastCorrections) {
   int checked = 0;
   for (std::uint32_t seed = 1; checked < 3; ++seed) {
-    Set3Run run(seed);
+    ProblemSetRun<TForm26> run(seed);
     TForm26& w = run.window;
-    for (int problem = 1; problem <= 5; ++problem) {
-      Press(w.Button(2));
-      run.clock.AdvanceSeconds(125);
-      Press(w.Button(3));
-    }
+    RunFiveProblems(w, [&](int) { run.clock.AdvanceSeconds(125); });
     if (w.Label(18).Caption().empty()) continue;  // the last problem had no second group
     ++checked;
     const TLabel& time = w.Label(24);
@@ -295,19 +232,6 @@ TEST(TForm26, TheTimeStaysClearOfTheLastCorrections) {
   }
 }
 
-TEST(TForm26, RunsOnTheLaidOutTreeWithoutABox) {
-  WindowFixture<TForm26> run(WindowSetup{.Seed = 21, .LayAssets = true});
-  TForm26& w = run.window;
-  for (int problem = 1; problem <= 5; ++problem) {
-    Press(w.Button(2));
-    if (problem != 2) Answer(w, SolveOnScreen(w));
-    Press(w.Button(3));
-  }
-  for (int tick = 0; tick < 6; ++tick) w.Timer(1).Tick();
-  EXPECT_TRUE(run.boxes.Messages().empty());
-  EXPECT_EQ(w.Image(4).PictureFile(), "z3\\e1(4).bmp");
-  EXPECT_EQ(w.Image(11).PictureFile(), "z3\\ocenka4s.bmp");
-  EXPECT_NE(Cp1251ToUtf8(run.folder.Read("z3/stat.txt")).find(" помилок 1 "), std::string::npos);
-}
-
 }  // namespace
+
+void AnswerRightly(TForm26& window) { Answer(window, SolveOnScreen(window)); }

@@ -4,8 +4,6 @@
 
 namespace {
 
-std::string Text(long long v) { return IntToStr(v); }
-
 // Draws i from 1 to 4 and from 5 to 8.
 int LowIndex() { return RangeDraw(39, 10); }
 int HighIndex() { return RangeDraw(39, 50); }
@@ -16,9 +14,9 @@ bool MixedAnswer(int n, int d, Set4Problem& problem) {
   int whole = 0;
   SplitWholePart(n, d, whole, SplitForm::Strict);
   if (n >= d) return false;
-  problem.Whole = Text(whole);
-  problem.Numerator = Text(n);
-  problem.Denominator = Text(d);
+  problem.Whole = IntToStr(whole);
+  problem.Numerator = IntToStr(n);
+  problem.Denominator = IntToStr(d);
   return true;
 }
 
@@ -49,9 +47,10 @@ Set4Problem MakeCarDistanceProblem(const PrimeTable& P, PrimeUsed& used) {
   const int H = Random(3) + 4;
   const int N = NumeratorDraw(D, 3);
   const int p = P[HighIndex()];
-  problem.Whole = Text(p * (H * D + N));
-  problem.Lines[0] = "Яку відстань проїде автомобіль за " + Text(H) + "         год, якщо його " +
-                     "швидкість становить " + Text(p * D) + " км/год?";
+  problem.Whole = IntToStr(p * (H * D + N));
+  problem.Lines[0] = "Яку відстань проїде автомобіль за " + IntToStr(H) +
+                     "         год, якщо його " + "швидкість становить " + IntToStr(p * D) +
+                     " км/год?";
   problem.Slots['A'] = {N, D};
   return problem;
 }
@@ -74,8 +73,8 @@ Set4Problem MakeBananasProblem(const PrimeTable& P, PrimeUsed& used) {
     D1 = P[k];
     D2 = P[DistinctDraw(used, 39, 50, false)];
   } while (!MixedAnswer((W1 * D1 + N1) * (W2 * D2 + N2), D1 * D2, problem));
-  problem.Lines[0] = "                          Скільки коштують " + Text(W1) +
-                     "         кг бананів, " + "якщо ціна 1 кг бананів становить " + Text(W2) +
+  problem.Lines[0] = "                          Скільки коштують " + IntToStr(W1) +
+                     "         кг бананів, " + "якщо ціна 1 кг бананів становить " + IntToStr(W2) +
                      "        грн?";
   problem.Slots['A'] = {N1, D1};
   problem.Slots['C'] = {N2, D2};
@@ -126,8 +125,8 @@ Set4Problem MakeShipsProblem(const PrimeTable& P, PrimeUsed& used) {
   problem.Lines[0] =
       std::string("З одного порту в інший одночасно вийшли теплохід і катер. Швидкість") +
       " теплохода дорівнює";
-  problem.Lines[1] = Text(V1) + "        км/год, а швидкість катера - " + Text(V2) +
-                     "        км/год. Якою " + "буде відстань між ними через " + Text(TW);
+  problem.Lines[1] = IntToStr(V1) + "        км/год, а швидкість катера - " + IntToStr(V2) +
+                     "        км/год. Якою " + "буде відстань між ними через " + IntToStr(TW);
   problem.Lines[2] = "год після початку руху?";
   problem.Slots['D'] = {s.N1, s.D1};
   problem.Slots['E'] = {s.N2, s.D2};
@@ -151,8 +150,8 @@ Set4Problem MakeRectangleDifferenceProblem(const PrimeTable& P, PrimeUsed& used)
     ReduceFraction(wn, wd);
     if (MixedAnswer(length * wn, s.D1 * wd, problem)) break;
   }
-  problem.Lines[0] = "Довжина прямокутника дорівнює " + Text(L) + "         дм, що на " + Text(E) +
-                     "          дм більше за ширину. Обчисліть";
+  problem.Lines[0] = "Довжина прямокутника дорівнює " + IntToStr(L) + "         дм, що на " +
+                     IntToStr(E) + "          дм більше за ширину. Обчисліть";
   problem.Lines[1] = "площу прямокутника.";
   problem.Slots['A'] = {s.N1, s.D1};
   problem.Slots['B'] = {s.N2, s.D2};
@@ -176,7 +175,7 @@ Set4Problem MakeRectangleRatioProblem(const PrimeTable& P, PrimeUsed& used) {
     ReduceFraction(on, od);
     if (MixedAnswer(side * on, D1 * od, problem)) break;
   }
-  problem.Lines[0] = "Сторона прямокутника дорівнює " + Text(L) + "         дм, інша в " + "1" +
+  problem.Lines[0] = "Сторона прямокутника дорівнює " + IntToStr(L) + "         дм, інша в " + "1" +
                      "          дм більше за неї. Обчисліть";
   problem.Lines[1] = "площу прямокутника.";
   problem.Slots['A'] = {N1, D1};
@@ -192,13 +191,9 @@ constexpr ControlKind kEdit = ControlKind::Edit;
 constexpr ControlKind kImage = ControlKind::Image;
 constexpr ControlKind kLabel = ControlKind::Label;
 
-// A fraction slot over a blank run of a problem line.
-struct FractionSlot {
-  char Letter;
-  int Numerator, Bar, Denominator;
-};
-constexpr FractionSlot kSlots[] = {{'A', 6, 1, 7},   {'B', 20, 8, 21}, {'C', 10, 4, 11},
-                                   {'D', 14, 5, 15}, {'E', 16, 6, 17}, {'F', 18, 7, 19}};
+// The fraction slots over the blank runs of the problem lines.
+const std::vector<FractionSlot> kSlots = {{'A', 6, 1, 7},   {'B', 20, 8, 21}, {'C', 10, 4, 11},
+                                          {'D', 14, 5, 15}, {'E', 16, 6, 17}, {'F', 18, 7, 19}};
 
 // The set's own rows; ProblemSetLayout adds those every set has.
 std::vector<ControlSpec> Rows() {
@@ -241,7 +236,7 @@ std::vector<ControlSpec> Rows() {
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
-      .Folder = "z4\\",
+      .Pictures = kSet4Pictures,
       .ReferenceLabel = 23,
       .ReferenceText = "354-379  (5)",
       .AnswerLabel = 5,
@@ -252,8 +247,6 @@ ProblemSetSpec Spec() {
       .PosingHidden = Join({Span(kEdit, 1, 3), {{kImage, 1}}, Span(kImage, 3, 8)}),
       .ResetAfterGenerator = true,
       .ProgressImage = 2,
-      .ProgressPictures = ProgressSeries("z4\\k1", SeriesOrder::CountsUp),
-      .Frames = RewardAnimation::FrameFiles("z4\\k", 4),
       .GradeImage = 9,
       .Level = "4",
       .TimeLabel = 22,
@@ -280,18 +273,9 @@ void TForm27::Pose(int kind) {
   Label(2).SetCaption(p.Lines[0]);
   Label(3).SetCaption(p.Lines[1]);
   Label(4).SetCaption(p.Lines[2]);
-  for (const FractionSlot& slot : kSlots) {
-    if (!p.Slots.contains(slot.Letter)) continue;
-    Label(slot.Numerator).SetCaption(IntToStr(p.Slots.at(slot.Letter).N));
-    Label(slot.Denominator).SetCaption(IntToStr(p.Slots.at(slot.Letter).D));
-  }
-  for (const FractionSlot& slot : kSlots)
-    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).Show();
-  if (mixed) Image(3).Show();
-  // The bars come last: without them the problem can still be read and answered.
-  for (const FractionSlot& slot : kSlots)
-    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).LoadFromFile("kr\\chdr4.bmp");
-  if (mixed) Image(3).LoadFromFile("kr\\chdr2.bmp");
+  std::vector<FractionBar> bars = WriteFractions(*this, kSlots, p.Slots);
+  if (mixed) bars.push_back({3, kAnswerBar});
+  LoadBars(*this, bars);
 }
 
 std::vector<AnswerField> TForm27::Answers(int kind) {

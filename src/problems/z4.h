@@ -2,22 +2,19 @@
 // of bananas, two ships drifting apart, the areas of two rectangles).
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "common/draws.h"
+#include "common/fraction_slots.h"
 #include "common/problem_set.h"
 #include "platform/forms.h"
 
 // One problem of set 4 as the window shows it and judges it.
 struct Set4Problem {
-  struct Shown {
-    int N = 0, D = 1;  // a fraction of a problem line, as drawn (not reduced)
-  };
   int Kind = 0;
   std::string Lines[3];                // Label2, Label3, Label4
-  std::map<char, Shown> Slots;         // by slot letter 'A' .. 'F'
+  ShownFractions Slots;                // 'A' .. 'F'
   std::string Whole;                   // kind 1: the distance; kinds 2 to 5: the whole part
   std::string Numerator, Denominator;  // kinds 2 to 5
 };

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/paths.h"
 #include "testing/problem_sets.h"
 #include "testing/testing.h"
 
@@ -19,21 +18,8 @@ constexpr std::uint32_t kSeeds = 2000;
 
 using Generator = Set4Problem (*)(const PrimeTable&, PrimeUsed&);
 
-// What a pupil reads: the kind's lines and the fractions standing over them.
-struct Page {
-  int Kind = 0;
-  std::string Lines[3];
-  std::map<char, Q> Slots;
-};
-
-Page PageOf(const Set4Problem& p) {
-  Page page{.Kind = p.Kind, .Lines = {p.Lines[0], p.Lines[1], p.Lines[2]}, .Slots = {}};
-  for (const auto& [slot, f] : p.Slots) page.Slots[slot] = Q(f.N, f.D);
-  return page;
-}
-
 // The answer as it must be typed: the distance, or whole part, numerator, denominator.
-std::vector<std::string> Solve(const Page& page) {
+std::vector<std::string> Solve(const ShownPage& page) {
   const auto n = Integers(page.Lines[page.Kind == 3 ? 1 : 0]);
   auto mixed = [](long long whole, Q part) { return Q(whole) + part; };
   Q value;
@@ -66,12 +52,6 @@ std::vector<std::string> Solve(const Page& page) {
 std::vector<std::string> Expected(const Set4Problem& p) {
   if (p.Kind == 1) return {p.Whole};
   return {p.Whole, p.Numerator, p.Denominator};
-}
-
-Set4Problem Generate(Generator generator) {
-  PrimeTable P(15);
-  PrimeUsed used;
-  return generator(P, used);
 }
 
 }  // namespace
@@ -139,10 +119,7 @@ TEST(TForm27Generators, WorkedExamplesReplayTheirDraws) {
        "Обчисліть"},
   };
   for (const Example& e : examples) {
-    auto* script = new ScriptedRandom(e.draws);
-    RandomScope random{std::unique_ptr<RandomSource>(script)};
-    const Set4Problem p = Generate(e.generator);
-    EXPECT_EQ(script->Left(), 0u) << e.answer[0];
+    const Set4Problem p = Replay(e.generator, e.draws);
     EXPECT_EQ(Expected(p), e.answer);
     if (!e.line.empty()) {
       EXPECT_EQ(p.Lines[0], e.line);
@@ -161,118 +138,51 @@ TEST(TForm27Generators, WorkedExamplesReplayTheirDraws) {
 
 namespace {
 
-struct SlotControls {
-  char Letter;
-  int Numerator, Bar, Denominator;
-};
-constexpr SlotControls kSlots[] = {{'A', 6, 1, 7},   {'B', 20, 8, 21}, {'C', 10, 4, 11},
-                                   {'D', 14, 5, 15}, {'E', 16, 6, 17}, {'F', 18, 7, 19}};
+// Where the window shows the fractions of the lines.
+const std::vector<FractionSlot> kSlots = {{'A', 6, 1, 7},   {'B', 20, 8, 21}, {'C', 10, 4, 11},
+                                          {'D', 14, 5, 15}, {'E', 16, 6, 17}, {'F', 18, 7, 19}};
 
-// The page as the window shows it; a slot counts when its bar is shown.
-Page PageOf(TForm27& w) {
-  Page page{.Kind = w.Set().CurrentKind,
-            .Lines = {w.Label(2).Caption(), w.Label(3).Caption(), w.Label(4).Caption()},
-            .Slots = {}};
-  for (const SlotControls& s : kSlots)
-    if (w.Image(s.Bar).Visible())
-      page.Slots[s.Letter] = Q(Integers(w.Label(s.Numerator).Caption()).at(0),
-                               Integers(w.Label(s.Denominator).Caption()).at(0));
-  return page;
-}
-
-void AnswerOnScreen(TForm27& w) {
-  const std::vector<std::string> answer = Solve(PageOf(w));
-  for (std::size_t e = 0; e < answer.size(); ++e) Type(w.Edit(static_cast<int>(e) + 1), answer[e]);
-}
-
-struct Set4Run : WindowFixture<TForm27> {
-  // On the whole laid-out tree, or with stand-ins for the pictures the set loads.
-  explicit Set4Run(std::uint32_t seed = 5, bool layAssets = false)
-      : WindowFixture<TForm27>(
-            WindowSetup{.Seed = seed, .LayAssets = layAssets, .Logs = {"z4/stat.txt"}}) {
-    if (!layAssets) WriteStandInPictures(folder, window.Set().Spec());
-  }
-  std::string Log() const { return Cp1251ToUtf8(folder.Read("z4/stat.txt")); }
-};
+ShownPage PageOn(TForm27& w) { return PageOf(w, 3, kSlots); }
 
 }  // namespace
 
-TEST(TForm27, CreationAndTheLayoutOfItsLinesAndSlots) {
-  Set4Run run;
-  TForm27& w = run.window;
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button2", "Button1"}));
-  EXPECT_EQ(w.Label(23).Caption(), "354-379  (5)");
-  for (int l = 1; l <= 22; ++l) EXPECT_EQ(w.Label(l).Caption(), "") << l;
-  for (int e = 1; e <= 3; ++e) EXPECT_FALSE(w.Edit(e).Visible()) << e;
-  EXPECT_EQ(w.Timer(1).Interval(), 250);
-  EXPECT_FALSE(w.Timer(1).TimerEnabled());
-  for (int small : {8, 12, 13, 23}) EXPECT_EQ(w.Label(small).Font().Name, DefaultFont().Name);
-  EXPECT_EQ(w.Image(9).Mode(), PictureMode::Natural);
-  EXPECT_EQ(w.Image(9).Width(), 361);
-  EXPECT_EQ(w.Image(3).Width(), 60);
-
-  w.Button4Click();
-  const std::vector<std::string> dump = ReadLines(run.folder.File("zzkf.txt"));
-  for (const std::string line :
-       {"label2.Left:=32;",   "label2.Top:=104;",   "label3.Top:=152;",   "label4.Top:=208;",
-        "label6.Left:=409;",  "label6.Top:=80;",    "image1.Left:=408;",  "image1.Top:=115;",
-        "label7.Top:=125;",   "label20.Left:=578;", "image8.Left:=573;",  "label10.Left:=937;",
-        "image4.Left:=938;",  "label14.Left:=63;",  "label14.Top:=128;",  "image5.Left:=64;",
-        "image5.Top:=161;",   "label15.Top:=173;",  "label16.Left:=435;", "image6.Left:=432;",
-        "label18.Left:=943;", "image7.Left:=939;",  "label19.Top:=173;"})
-    EXPECT_NE(std::find(dump.begin(), dump.end(), line), dump.end()) << line;
-  EXPECT_EQ(std::find(dump.begin(), dump.end(), "button4.Left:=1000;"), dump.end());
-  EXPECT_TRUE(run.boxes.Messages().empty());
+void AnswerRightly(TForm27& w) {
+  const std::vector<std::string> answer = Solve(PageOn(w));
+  for (std::size_t e = 0; e < answer.size(); ++e) Type(w.Edit(static_cast<int>(e) + 1), answer[e]);
 }
 
-TEST(TForm27, AFaultlessRunOnTheLaidOutTree) {
-  Set4Run run(5, true);
+TEST(TForm27, EachKindShowsItsAnswerFieldsAndTheBarsOfItsFractions) {
+  ProblemSetRun<TForm27> run(5);
   TForm27& w = run.window;
-  std::vector<int> kinds;
-  for (int problem = 1; problem <= 5; ++problem) {
-    Press(w.Button(2));
+  EXPECT_EQ(w.Image(3).Width(), 60);  // the answer's bar, as wide as its edits
+  RunFiveProblems(w, [&](int) {
     const int kind = w.Set().CurrentKind;
-    kinds.push_back(kind);
-    EXPECT_EQ(w.Label(1).Caption(), "Задача " + std::to_string(problem));
-    EXPECT_EQ(w.Label(5).Caption(), "Відповідь: ");
     EXPECT_EQ(w.Edit(2).Visible(), kind >= 2);
+    EXPECT_EQ(w.Edit(3).Visible(), kind >= 2);
     EXPECT_EQ(w.Image(3).Visible(), kind >= 2);
     if (kind >= 2) {
       EXPECT_EQ(w.Image(3).PictureFile(), "kr\\chdr2.bmp");
     }
-    for (const SlotControls& s : kSlots) {
+    for (const FractionSlot& s : kSlots) {
+      EXPECT_EQ(w.Image(s.Bar).Visible(), !w.Label(s.Numerator).Caption().empty()) << s.Name;
       if (w.Image(s.Bar).Visible()) {
         EXPECT_EQ(w.Image(s.Bar).PictureFile(), "kr\\chdr4.bmp");
       }
     }
-    AnswerOnScreen(w);
-    run.clock.AdvanceSeconds(40);
-    Press(w.Button(3));
-    EXPECT_EQ(w.Label(9).Caption(), "Правильно") << w.Label(2).Caption();
-    EXPECT_EQ(w.Image(2).PictureFile(), "z4\\k1(" + std::to_string(std::min(problem, 4)) + ").bmp");
-  }
-  std::sort(kinds.begin(), kinds.end());
-  EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
-  EXPECT_EQ(w.Image(9).PictureFile(), "z4\\ocenka5s.bmp");
-  EXPECT_EQ(w.Label(22).Caption(), "Час 200 c");
-  EXPECT_EQ(w.Label(23).Caption(), "354-379  (5)");
-  EXPECT_EQ(run.Log(),
-            "дата 14.12.2026 час початку 9:05:07 помилок 0 час виконання 200 c  рівень 4\r\n");
-  for (int tick = 0; tick < 5; ++tick) w.Timer(1).Tick();
-  EXPECT_EQ(w.Image(2).PictureFile(), "z4\\k1.bmp");
+    AnswerRightly(w);
+  });
   EXPECT_TRUE(run.boxes.Messages().empty());
 }
 
 TEST(TForm27, AnswersMustMatchInEveryPartAndMissingBarsLeaveTheProblemAnswerable) {
-  Set4Run run;
+  ProblemSetRun<TForm27> run(5);
   TForm27& w = run.window;
   run.folder.Remove("kr/chdr2.bmp");
   int wrong = 0;
   for (int problem = 1; problem <= 5; ++problem) {
     Press(w.Button(2));
     const int kind = w.Set().CurrentKind;
-    std::vector<std::string> answer = Solve(PageOf(w));
+    std::vector<std::string> answer = Solve(PageOn(w));
     if (kind >= 2 && wrong == 0) {
       // Unreduced, as a pupil who forgot to cancel would type it.
       answer[1] = std::to_string(2 * std::stoll(answer[1]));
@@ -286,7 +196,7 @@ TEST(TForm27, AnswersMustMatchInEveryPartAndMissingBarsLeaveTheProblemAnswerable
     if (kind >= 2 && wrong < 2) {
       ++wrong;
       EXPECT_EQ(w.Label(9).Caption(), "Неправильно");
-      const std::vector<std::string> right = Solve(PageOf(w));
+      const std::vector<std::string> right = Solve(PageOn(w));
       EXPECT_EQ(w.Label(8).Caption(), right[0]);
       EXPECT_EQ(w.Label(12).Caption(), right[1]);
       EXPECT_EQ(w.Label(13).Caption(), right[2]);

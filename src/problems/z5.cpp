@@ -4,8 +4,6 @@
 
 namespace {
 
-std::string Text(long long v) { return IntToStr(v); }
-
 // A numerator below D that shares no factor with it.
 int PrimeNumerator(int D) {
   int a = Random(D - 1) + 1;
@@ -20,7 +18,7 @@ Set5Problem AngleProblem(int kind, int degrees, const int* divisors, int rows,
   problem.Kind = kind;
   const int D = divisors[RangeDraw(10 * rows - 1, 10) - 1];
   const int a = PrimeNumerator(D);
-  problem.Answer = Text(a * (degrees / D));
+  problem.Answer = IntToStr(a * (degrees / D));
   problem.Lines[0] = "            Скільки градусів становлять           " + angle;
   problem.Slots['A'] = {a, D};
   return problem;
@@ -49,8 +47,9 @@ Set5Problem MakeMushroomsProblem(const PrimeTable& P, PrimeUsed& used) {
   const int D = P[RangeDraw(49, 50)];
   const int a = PrimeNumerator(D);
   const int m = Hundreds();
-  problem.Answer = Text(m * a);
-  problem.Lines[0] = "Михайлик зібрав " + Text(m * D) + " грибів, з них         становили білі." +
+  problem.Answer = IntToStr(m * a);
+  problem.Lines[0] = "Михайлик зібрав " + IntToStr(m * D) +
+                     " грибів, з них         становили білі." +
                      " Скільки білих грибів зібрав Михайлик?";
   problem.Slots['A'] = {a, D};
   return problem;
@@ -61,9 +60,10 @@ Set5Problem MakeCucumbersProblem(const PrimeTable&, PrimeUsed&) {
   problem.Kind = 4;
   const int percent = RangeDraw(189, 10) * 5;
   const int sold = (Random(30) + 20) * 20;
-  problem.Answer = Text(Trunc(sold * percent / 100.0));
-  problem.Lines[0] = "Магазин продав " + Text(sold) + " кг огірків і помідорів, причому огірки" +
-                     " становили " + Text(percent) + " % цих овочів.";
+  problem.Answer = IntToStr(Trunc(sold * percent / 100.0));
+  problem.Lines[0] = "Магазин продав " + IntToStr(sold) +
+                     " кг огірків і помідорів, причому огірки" + " становили " + IntToStr(percent) +
+                     " % цих овочів.";
   problem.Lines[1] = "Слільки кілограмів огірків продали?";
   return problem;
 }
@@ -75,11 +75,11 @@ Set5Problem MakeAlloyProblem(const PrimeTable& P, PrimeUsed& used) {
   const int D = P[RangeDraw(39, 40)];
   const int a = PrimeNumerator(D);
   const int m = Hundreds();
-  problem.Answer = Text(m * a);
+  problem.Answer = IntToStr(m * a);
   problem.Lines[0] =
       std::string("                                   Мідь становить        маси сплаву.") +
       " Скільки кілограмів міді міститься";
-  problem.Lines[1] = "у " + Text(m * D) + " кг такого сплаву?";
+  problem.Lines[1] = "у " + IntToStr(m * D) + " кг такого сплаву?";
   problem.Slots['A'] = {a, D};
   return problem;
 }
@@ -105,8 +105,8 @@ Set5Problem MakeDecimalPercentProblem(const PrimeTable&, PrimeUsed&) {
   } while (Z <= 0);
   problem.Answer = DecimalCommaText(Z, 3, DecimalForm::TrailingZerosDropped);
   problem.Lines[0] = "                                           На скільки        від числа " +
-                     ("0," + Text(X10)) + " менше ніж " + TwoDigitCommaText(p10) + "% від числа " +
-                     Text(N) + "?";
+                     ("0," + IntToStr(X10)) + " менше ніж " + TwoDigitCommaText(p10) +
+                     "% від числа " + IntToStr(N) + "?";
   problem.Slots['A'] = {a, D};
   return problem;
 }
@@ -126,8 +126,8 @@ Set5Problem MakeChestnutsProblem(const PrimeTable& P, PrimeUsed& used) {
   const int A2 = P[i1] * P[i5], B2 = P[i3] * P[i4];
   int n = A1 * A2, d = B1 * B2;
   ReduceFraction(n, d);
-  problem.Numerator = Text(n);
-  problem.Denominator = Text(d);
+  problem.Numerator = IntToStr(n);
+  problem.Denominator = IntToStr(d);
   problem.Lines[0] = "                          Каштани становлять         усіх дерев " +
                      std::string(" що ростуть у парку, а дуби -           від");
   problem.Lines[1] =
@@ -145,12 +145,8 @@ constexpr ControlKind kEdit = ControlKind::Edit;
 constexpr ControlKind kImage = ControlKind::Image;
 constexpr ControlKind kLabel = ControlKind::Label;
 
-// A fraction slot over a blank run of the first problem line.
-struct FractionSlot {
-  char Letter;
-  int Numerator, Bar, Denominator;
-};
-constexpr FractionSlot kSlots[] = {{'A', 6, 1, 7}, {'B', 12, 4, 13}};
+// The fraction slots over the blank runs of the first problem line.
+const std::vector<FractionSlot> kSlots = {{'A', 6, 1, 7}, {'B', 12, 4, 13}};
 
 // The set's own rows; ProblemSetLayout adds those every set has.
 std::vector<ControlSpec> Rows() {
@@ -181,7 +177,7 @@ std::vector<ControlSpec> Rows() {
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
-      .Folder = "z5\\",
+      .Pictures = kSet5Pictures,
       .ReferenceLabel = 15,
       .ReferenceText = "404-423  (7)",
       .AnswerLabel = 5,
@@ -192,8 +188,6 @@ ProblemSetSpec Spec() {
       .PosingHidden = Join({Span(kEdit, 1, 3), {{kImage, 1}, {kImage, 3}, {kImage, 4}}}),
       .ResetAfterGenerator = true,
       .ProgressImage = 2,
-      .ProgressPictures = ProgressSeries("z5\\n1", SeriesOrder::CountsDown),
-      .Frames = RewardAnimation::FrameFiles("z5\\n", 4),
       .GradeImage = 5,
       .Level = "5",
       .TimeLabel = 14,
@@ -221,18 +215,9 @@ void TForm28::Pose(int kind) {
   }
   Label(2).SetCaption(p.Lines[0]);
   Label(3).SetCaption(p.Lines[1]);
-  for (const FractionSlot& slot : kSlots) {
-    if (!p.Slots.contains(slot.Letter)) continue;
-    Label(slot.Numerator).SetCaption(IntToStr(p.Slots.at(slot.Letter).N));
-    Label(slot.Denominator).SetCaption(IntToStr(p.Slots.at(slot.Letter).D));
-  }
-  for (const FractionSlot& slot : kSlots)
-    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).Show();
-  if (fraction) Image(3).Show();
-  // The bars come last: without them the problem can still be read and answered.
-  for (const FractionSlot& slot : kSlots)
-    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).LoadFromFile("kr\\chdr4.bmp");
-  if (fraction) Image(3).LoadFromFile("kr\\chdr2.bmp");
+  std::vector<FractionBar> bars = WriteFractions(*this, kSlots, p.Slots);
+  if (fraction) bars.push_back({3, kAnswerBar});
+  LoadBars(*this, bars);
 }
 
 std::vector<AnswerField> TForm28::Answers(int kind) {

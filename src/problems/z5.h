@@ -2,22 +2,19 @@
 // cucumbers, an alloy, a decimal percentage, the oaks of a park).
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "common/draws.h"
+#include "common/fraction_slots.h"
 #include "common/problem_set.h"
 #include "platform/forms.h"
 
 // One problem of set 5 as the window shows it and judges it.
 struct Set5Problem {
-  struct Shown {
-    int N = 0, D = 1;  // a fraction of a problem line, as drawn (not reduced)
-  };
   int Kind = 0;
   std::string Lines[2];                // Label2, Label3
-  std::map<char, Shown> Slots;         // 'A', 'B'
+  ShownFractions Slots;                // 'A', 'B'
   std::string Answer;                  // kinds 1 to 6, typed in Edit1
   std::string Numerator, Denominator;  // kind 7
 };

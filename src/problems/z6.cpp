@@ -7,8 +7,6 @@
 
 namespace {
 
-std::string Text(long long v) { return IntToStr(v); }
-
 // 12..49 (or 112..149) with the multiples of 10 moved one down.
 int PercentNotOfTen(int from) {
   int c = Random(38) + from;
@@ -64,8 +62,8 @@ Set6Problem MakeCandyBoxesProblem(const PrimeTable& P, PrimeUsed& used) {
   const int first = T * (D1 - n) / D1;
   const int rest = T - first;
   const int second = rest * A2 / B2;
-  problem.Answer = Text(rest - second);
-  problem.Lines[0] = "За три тижні продали " + Text(T) +
+  problem.Answer = IntToStr(rest - second);
+  problem.Lines[0] = "За три тижні продали " + IntToStr(T) +
                      PluralForm(T, " коробка", " коробки", " коробок") +
                      " цукерок. За перший тиждень " + "продали           цієї кількості,";
   problem.Lines[1] =
@@ -93,9 +91,9 @@ Set6Problem MakeBankProfitProblem(const PrimeTable& P, PrimeUsed& used) {
   }
   problem.Trace = {D, second, Q};
   const int m = RangeDraw(79, 20);
-  problem.Answer = Text(100 * m + m * Q + (m * Q / D) * Nm);
-  problem.Lines[0] = "Банк \"Ламаний гріш\" отримав у червні " + Text(100 * m) +
-                     " сольдо прибутку, " + "у липні - " + "0," + Text(Q) + " від прибутку";
+  problem.Answer = IntToStr(100 * m + m * Q + (m * Q / D) * Nm);
+  problem.Lines[0] = "Банк \"Ламаний гріш\" отримав у червні " + IntToStr(100 * m) +
+                     " сольдо прибутку, " + "у липні - " + "0," + IntToStr(Q) + " від прибутку";
   problem.Lines[1] = std::string("червня, у серпні -               від прибутку липня. Скільки ") +
                      "сольдо становив прибуток банку";
   problem.Lines[2] = "за три літніх місяця?";
@@ -109,10 +107,10 @@ Set6Problem MakeVegetablesProblem(const PrimeTable&, PrimeUsed&) {
   const int c1 = PercentNotOfTen(12);
   const int c2 = PercentNotOfTen(112);
   const int k = RangeDraw(799, 200);
-  problem.Answer = Text(100 * k);
-  problem.Lines[0] = "До їдальні завезли " + Text((c1 + 100 + c2) * k) +
+  problem.Answer = IntToStr(100 * k);
+  problem.Lines[0] = "До їдальні завезли " + IntToStr((c1 + 100 + c2) * k) +
                      " кілограмів овочів: капусту, моркву та " + "картоплю. Морква становила";
-  problem.Lines[1] = Text(c1) + "% від капусти, картопля " + Text(c2) +
+  problem.Lines[1] = IntToStr(c1) + "% від капусти, картопля " + IntToStr(c2) +
                      "% від капусти. Скільки кілограмів " + "капусти завезли до їдальні?";
   return problem;
 }
@@ -121,10 +119,10 @@ Set6Problem MakeOrchardProblem(const PrimeTable&, PrimeUsed&) {
   Set6Problem problem;
   problem.Kind = 4;
   const OrchardRow& row = kOrchard[RangeDraw(209, 10) - 1];
-  problem.Answer = Text(row.Apples);
-  problem.Lines[0] = "У саду росли груші і яблуні, всьго " + Text(row.Trees) +
-                     " дерев. Скільки яблунь росло в " + "саду, якщо " + Text(row.a) + "% їх";
-  problem.Lines[1] = "кількості дорівнює " + Text(row.b) + "% кількості груш?";
+  problem.Answer = IntToStr(row.Apples);
+  problem.Lines[0] = "У саду росли груші і яблуні, всьго " + IntToStr(row.Trees) +
+                     " дерев. Скільки яблунь росло в " + "саду, якщо " + IntToStr(row.a) + "% їх";
+  problem.Lines[1] = "кількості дорівнює " + IntToStr(row.b) + "% кількості груш?";
   return problem;
 }
 
@@ -144,7 +142,7 @@ Set6Problem MakeCordProblem(const PrimeTable&, PrimeUsed&) {
   const int left = R1 - R1 / row.r;
   problem.Answer = DecimalCommaText(left, 3, DecimalForm::TrailingZerosDropped);
   problem.Lines[0] = "                                    Від шнура, довжина якого  " +
-                     Text(row.Length) + " м,  " + "спочатку відрізали           його довжини,";
+                     IntToStr(row.Length) + " м,  " + "спочатку відрізали           його довжини,";
   problem.Lines[1] =
       std::string("         потім -          початкової довжини, а потім -           ") +
       "того, що залишилось. Скільки метрів";
@@ -171,12 +169,8 @@ constexpr ControlKind kEdit = ControlKind::Edit;
 constexpr ControlKind kImage = ControlKind::Image;
 constexpr ControlKind kLabel = ControlKind::Label;
 
-// A fraction slot over a blank run of a problem line.
-struct FractionSlot {
-  char Letter;
-  int Numerator, Bar, Denominator;
-};
-constexpr FractionSlot kSlots[] = {
+// The fraction slots over the blank runs of the problem lines.
+const std::vector<FractionSlot> kSlots = {
     {'A', 7, 1, 8}, {'B', 9, 3, 10}, {'C', 13, 4, 14}, {'D', 15, 5, 16}};
 
 // The set's own rows; ProblemSetLayout adds those every set has.
@@ -209,7 +203,7 @@ std::vector<ControlSpec> Rows() {
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
-      .Folder = "z6\\",
+      .Pictures = kSet6Pictures,
       .ReferenceLabel = 6,
       .ReferenceText = "430-444  (5)",
       .AnswerLabel = 5,
@@ -221,8 +215,6 @@ ProblemSetSpec Spec() {
       .PosingHidden = Join({{{kEdit, 1}, {kImage, 1}}, Span(kImage, 3, 5)}),
       .ResetAfterGenerator = true,
       .ProgressImage = 2,
-      .ProgressPictures = ProgressSeries("z6\\l5", SeriesOrder::CountsDown),
-      .Frames = RewardAnimation::FrameFiles("z6\\l", 5),
       .GradeImage = 6,
       .Level = "6",
       .TimeLabel = 17,
@@ -251,16 +243,7 @@ void TForm29::Pose(int) {
   Label(2).SetCaption(p.Lines[0]);
   Label(3).SetCaption(p.Lines[1]);
   Label(4).SetCaption(p.Lines[2]);
-  for (const FractionSlot& slot : kSlots) {
-    if (!p.Slots.contains(slot.Letter)) continue;
-    Label(slot.Numerator).SetCaption(IntToStr(p.Slots.at(slot.Letter).N));
-    Label(slot.Denominator).SetCaption(IntToStr(p.Slots.at(slot.Letter).D));
-  }
-  for (const FractionSlot& slot : kSlots)
-    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).Show();
-  // The bars come last: without them the problem can still be read and answered.
-  for (const FractionSlot& slot : kSlots)
-    if (p.Slots.contains(slot.Letter)) Image(slot.Bar).LoadFromFile("kr\\chdr4.bmp");
+  LoadBars(*this, WriteFractions(*this, kSlots, p.Slots));
 }
 
 std::vector<AnswerField> TForm29::Answers(int) {

@@ -2,24 +2,21 @@
 // vegetables, an orchard, a cord cut three times).
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "common/draws.h"
+#include "common/fraction_slots.h"
 #include "common/problem_set.h"
 #include "platform/forms.h"
 
 // One problem of set 6 as the window shows it and judges it.
 struct Set6Problem {
-  struct Shown {
-    int N = 0, D = 1;  // a fraction of a problem line
-  };
   int Kind = 0;
-  std::string Lines[3];         // Label2, Label3, Label4
-  std::map<char, Shown> Slots;  // 'A' .. 'D'
-  std::string Answer;           // typed in Edit1
-  std::vector<int> Trace;       // the bank problem's three trace lines; empty otherwise
+  std::string Lines[3];    // Label2, Label3, Label4
+  ShownFractions Slots;    // 'A' .. 'D'
+  std::string Answer;      // typed in Edit1
+  std::vector<int> Trace;  // the bank problem's three trace lines; empty otherwise
 };
 
 // The five generators, one per kind, drawing from the program's one random source; those

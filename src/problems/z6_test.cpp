@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <numeric>
@@ -17,54 +18,22 @@ constexpr std::uint32_t kSeeds = 2000;
 
 using Generator = Set6Problem (*)(const PrimeTable&, PrimeUsed&);
 
-Set6Problem Generate(Generator generator) {
-  PrimeTable P(15);
-  PrimeUsed used;
-  return generator(P, used);
-}
-
-Set6Problem Replay(Generator generator, std::vector<int> draws) {
-  auto* script = new ScriptedRandom(std::move(draws));
-  RandomScope random{std::unique_ptr<RandomSource>(script)};
-  Set6Problem problem = Generate(generator);
-  EXPECT_EQ(script->Left(), 0u) << problem.Answer;
-  return problem;
-}
-
-// What a pupil reads: the kind's lines and the fractions standing over them.
-struct Page {
-  int Kind = 0;
-  std::string Lines[3];
-  std::map<char, Q> Slots;
-};
-
-Page PageOf(const Set6Problem& p) {
-  Page page{.Kind = p.Kind, .Lines = {p.Lines[0], p.Lines[1], p.Lines[2]}, .Slots = {}};
-  for (const auto& [slot, f] : p.Slots) page.Slots[slot] = Q(f.N, f.D);
-  return page;
-}
-
-std::string Whole(Q value) {
-  EXPECT_EQ(value.d, 1) << value.Text();
-  return std::to_string(value.n);
-}
-
 // The answer as it must be typed in Edit1.
-std::string Solve(const Page& page) {
+std::string Solve(const ShownPage& page) {
   const auto n = Integers(page.Lines[0] + " " + page.Lines[1]);
   switch (page.Kind) {
     case 1: {  // boxes in three weeks
       const Q rest = Q(n[0]) - Q(n[0]) * page.Slots.at('A');
-      return Whole(rest - rest * page.Slots.at('B'));
+      return WholeText(rest - rest * page.Slots.at('B'));
     }
     case 2: {  // June, the 0 of "0,Q", Q
       const Q june(n[0]), july = june * Q(n[2], 100);
-      return Whole(june + july + july * page.Slots.at('C'));
+      return WholeText(june + july + july * page.Slots.at('C'));
     }
     case 3:  // the total, carrots and potatoes in per cent of the cabbage
-      return Whole(Q(n[0]) / Q(100 + n[1] + n[2], 100));
+      return WholeText(Q(n[0]) / Q(100 + n[1] + n[2], 100));
     case 4:  // trees; a % of the apple trees is b % of the pear trees
-      return Whole(Q(n[2] * n[0], n[1] + n[2]));
+      return WholeText(Q(n[2] * n[0], n[1] + n[2]));
     default: {
       const Q L(n[0]);
       return ThousandthsText((L - L * page.Slots.at('A') - L * page.Slots.at('B')) *
@@ -196,69 +165,23 @@ TEST(TForm29Generators, CordRowsGiveTheirMetres) {
 
 namespace {
 
-struct SlotControls {
-  char Letter;
-  int Numerator, Bar, Denominator;
-};
-constexpr SlotControls kSlots[] = {
+// Where the window shows the fractions of the lines.
+const std::vector<FractionSlot> kSlots = {
     {'A', 7, 1, 8}, {'B', 9, 3, 10}, {'C', 13, 4, 14}, {'D', 15, 5, 16}};
 
-// The page as the window shows it; a slot counts when its bar is shown.
-Page PageOf(TForm29& w) {
-  Page page{.Kind = w.Set().CurrentKind,
-            .Lines = {w.Label(2).Caption(), w.Label(3).Caption(), w.Label(4).Caption()},
-            .Slots = {}};
-  for (const SlotControls& s : kSlots)
-    if (w.Image(s.Bar).Visible())
-      page.Slots[s.Letter] = Q(Integers(w.Label(s.Numerator).Caption()).at(0),
-                               Integers(w.Label(s.Denominator).Caption()).at(0));
-  return page;
-}
-
-struct Set6Run : WindowFixture<TForm29> {
-  // On the whole laid-out tree, or with stand-ins for the pictures the set loads.
-  explicit Set6Run(std::uint32_t seed = 4, bool layAssets = false)
-      : WindowFixture<TForm29>(
-            WindowSetup{.Seed = seed, .LayAssets = layAssets, .Logs = {"z6/stat.txt"}}) {
-    if (!layAssets) WriteStandInPictures(folder, window.Set().Spec());
-  }
-  std::string Log() const { return Cp1251ToUtf8(folder.Read("z6/stat.txt")); }
-};
+ShownPage PageOn(TForm29& w) { return PageOf(w, 3, kSlots); }
 
 }  // namespace
 
-TEST(TForm29, CreationAndTheLayoutOfItsLinesAndSlots) {
-  Set6Run run;
-  TForm29& w = run.window;
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button2", "Button1"}));
-  for (int l = 1; l <= 17; ++l) EXPECT_EQ(w.Label(l).Caption(), l == 6 ? "430-444  (5)" : "") << l;
-  EXPECT_FALSE(w.Edit(1).Visible());
-  EXPECT_EQ(w.Timer(1).Interval(), 125);
-  EXPECT_FALSE(w.Timer(1).TimerEnabled());
-  for (int small : {6, 12}) EXPECT_EQ(w.Label(small).Font().Name, DefaultFont().Name);
+void AnswerRightly(TForm29& w) { Type(w.Edit(1), Solve(PageOn(w))); }
 
-  w.Button4Click();
-  const std::vector<std::string> dump = ReadLines(run.folder.File("zzkf.txt"));
-  for (const std::string line :
-       {"label2.Left:=32;", "label2.Top:=104;", "label3.Top:=152;", "label4.Top:=208;",
-        "label7.Left:=801;", "label7.Top:=92;", "image1.Left:=801;", "image1.Top:=116;",
-        "label8.Top:=124;", "label9.Left:=172;", "label9.Top:=136;", "image3.Left:=171;",
-        "image3.Top:=158;", "label10.Top:=168;", "label13.Left:=264;", "image4.Left:=262;",
-        "label15.Left:=537;", "image5.Left:=534;", "label16.Top:=168;"})
-    EXPECT_NE(std::find(dump.begin(), dump.end(), line), dump.end()) << line;
-  EXPECT_TRUE(run.boxes.Messages().empty());
-}
-
-TEST(TForm29, AFaultlessRunRewritesTheTraceWithTheBankProblem) {
-  Set6Run run(4, true);
+TEST(TForm29, EveryBankProblemRewritesTheTrace) {
+  ProblemSetRun<TForm29> run(4);
   TForm29& w = run.window;
   std::vector<int> kinds;
-  for (int problem = 1; problem <= 5; ++problem) {
-    Press(w.Button(2));
+  RunFiveProblems(w, [&](int) {
     kinds.push_back(w.Set().CurrentKind);
-    EXPECT_EQ(w.Label(6).Caption(), "");  // the reference goes with the first problem
-    EXPECT_EQ(w.Label(1).Caption(), "Задача " + std::to_string(problem));
-    if (w.Set().CurrentKind == 2) {
+    if (kinds.back() == 2) {
       const Set6Problem& p = w.Problem();
       EXPECT_EQ(run.folder.Read("otlz6.txt"), std::to_string(p.Trace[0]) + "\r\n" +
                                                   std::to_string(p.Trace[1]) + "\r\n" +
@@ -266,27 +189,16 @@ TEST(TForm29, AFaultlessRunRewritesTheTraceWithTheBankProblem) {
     } else {
       EXPECT_EQ(run.folder.Exists("otlz6.txt"), std::count(kinds.begin(), kinds.end(), 2) > 0);
     }
-    Type(w.Edit(1), Solve(PageOf(w)));
-    run.clock.AdvanceSeconds(21);
-    Press(w.Button(3));
-    EXPECT_EQ(w.Label(11).Caption(), "Правильно") << w.Label(2).Caption();
-    EXPECT_EQ(w.Image(2).PictureFile(),
-              "z6\\l5(" + std::to_string(5 - std::min(problem, 4)) + ").bmp");
-  }
-  std::sort(kinds.begin(), kinds.end());
-  EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(w.Label(6).Caption(), "");
-  EXPECT_EQ(w.Image(6).PictureFile(), "z6\\ocenka5s.bmp");
-  EXPECT_EQ(w.Label(17).Caption(), "Час 105 c");
-  EXPECT_EQ(run.Log(),
-            "дата 14.12.2026 час початку 9:05:07 помилок 0 час виконання 105 c  рівень 6\r\n");
-  for (int tick = 0; tick < 6; ++tick) w.Timer(1).Tick();
-  EXPECT_EQ(w.Image(2).PictureFile(), "z6\\l1.bmp");
+    for (const FractionSlot& s : kSlots)
+      EXPECT_EQ(w.Image(s.Bar).Visible(), !w.Label(s.Numerator).Caption().empty()) << s.Name;
+    AnswerRightly(w);
+  });
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 2), 1);
   EXPECT_TRUE(run.boxes.Messages().empty());
 }
 
 TEST(TForm29, AnUnwritableTraceIsReportedAndTheBankProblemIsStillPosedAndJudged) {
-  Set6Run run;
+  ProblemSetRun<TForm29> run(4);
   TForm29& w = run.window;
   run.folder.MakeFolder("otlz6.txt");  // a folder where the trace would go
   bool posed = false;
@@ -304,9 +216,9 @@ TEST(TForm29, AnUnwritableTraceIsReportedAndTheBankProblemIsStillPosedAndJudged)
       Type(w.Edit(1), "0");
       Press(w.Button(3));
       EXPECT_EQ(w.Label(11).Caption(), "Неправильно");
-      EXPECT_EQ(w.Label(12).Caption(), Solve(PageOf(w)));
+      EXPECT_EQ(w.Label(12).Caption(), Solve(PageOn(w)));
     } else {
-      Type(w.Edit(1), Solve(PageOf(w)));
+      Type(w.Edit(1), Solve(PageOn(w)));
       Press(w.Button(3));
       EXPECT_EQ(w.Label(11).Caption(), "Правильно");
     }

@@ -5,8 +5,6 @@
 
 namespace {
 
-std::string Text(long long v) { return IntToStr(v); }
-
 // Whole units of n / d taken off while what is left is still above d.
 int WholeOff(int& n, int d) {
   int whole = 0;
@@ -35,12 +33,12 @@ Set7Problem MakeOilTanksProblem(const PrimeTable& P, PrimeUsed& used) {
     r -= b;
     ++W;
   }
-  problem.Edit1 = Text(k * a - k * b);
-  problem.Edit2 = Text(k * b);
-  problem.Lines[0] = "У двох резервуарах було " + Text(k * a) +
+  problem.Edit1 = IntToStr(k * a - k * b);
+  problem.Edit2 = IntToStr(k * b);
+  problem.Lines[0] = "У двох резервуарах було " + IntToStr(k * a) +
                      " т нафти. Скільки тонн нафти було " + " в кожній цистерні, якщо в одній ";
-  problem.Lines[1] = "з них було в " + Text(W) + "          раза більше нафти ніж у другій?";
-  problem.Fractions[12] = {r, b};
+  problem.Lines[1] = "з них було в " + IntToStr(W) + "          раза більше нафти ніж у другій?";
+  problem.Slots['A'] = {r, b};
   return problem;
 }
 
@@ -53,10 +51,10 @@ Set7Problem MakeCarSpeedProblem(const PrimeTable&, PrimeUsed&) {
   const int W = metres / 60;
   int n = metres - 60 * W, d = 60;
   ReduceFraction(n, d);
-  problem.Edit1 = Text(W);
-  problem.Edit3 = Text(n);
-  problem.Edit4 = Text(d);
-  problem.Lines[0] = "Автомобіль їхав зі швидкістю " + Text(v) +
+  problem.Edit1 = IntToStr(W);
+  problem.Edit3 = IntToStr(n);
+  problem.Edit4 = IntToStr(d);
+  problem.Lines[0] = "Автомобіль їхав зі швидкістю " + IntToStr(v) +
                      " км/год. Яка швидкість автомобіля " + " в метрах за хвилину? ";
   return problem;
 }
@@ -107,15 +105,15 @@ Set7Problem MakeTramRouteProblem(const PrimeTable& P, PrimeUsed& used) {
   const int travelMinutes = 120 * p2 / p3;
   const std::string stopWord =
       stops >= 10 && stops <= 25 ? PluralForm(stops, " зупинка", " зупинки", " зупинок") : "";
-  problem.Edit1 = Text(stopMinutes + travelMinutes);
-  problem.Lines[0] = "Довжина трамвайного маршруту дорівнює " + Text(W1) +
-                     "           км. На маршруті є " + Text(stops) + stopWord + ", на кожну з";
+  problem.Edit1 = IntToStr(stopMinutes + travelMinutes);
+  problem.Lines[0] = "Довжина трамвайного маршруту дорівнює " + IntToStr(W1) +
+                     "           км. На маршруті є " + IntToStr(stops) + stopWord + ", на кожну з";
   problem.Lines[1] = std::string("яких трамвай витрачає в середньому 1          хв. За який час ") +
                      "трамвай подолає весь маршрут, якщо";
-  problem.Lines[2] = "його швидкість дорівнює " + Text(W2) + "          км/год.";
-  problem.Fractions[17] = {A, p4};
-  problem.Fractions[19] = {1, m};
-  problem.Fractions[21] = {B, 2 * p4};
+  problem.Lines[2] = "його швидкість дорівнює " + IntToStr(W2) + "          км/год.";
+  problem.Slots['B'] = {A, p4};
+  problem.Slots['C'] = {1, m};
+  problem.Slots['D'] = {B, 2 * p4};
   return problem;
 }
 
@@ -124,10 +122,10 @@ Set7Problem MakePaintersProblem(const PrimeTable&, PrimeUsed&) {
   problem.Kind = 4;
   const int x = Random(5) + 5;
   const int y = Random(5) + 5;
-  problem.Edit1 = Text(x * y);
+  problem.Edit1 = IntToStr(x * y);
   problem.Lines[0] = "Маляр Іван Іванович може відремонтувати кабінет математики за " +
-                     Text(x * (x + 1) * y) + " год," + " а маляр Петро ";
-  problem.Lines[1] = "Петрович - за " + Text((x + 1) * y) +
+                     IntToStr(x * (x + 1) * y) + " год," + " а маляр Петро ";
+  problem.Lines[1] = "Петрович - за " + IntToStr((x + 1) * y) +
                      " год. За скільки годин, працюючи разом вони " + "відремонтують цей кабінет?";
   return problem;
 }
@@ -137,10 +135,10 @@ Set7Problem MakeWorkersProblem(const PrimeTable&, PrimeUsed&) {
   problem.Kind = 5;
   const int x = Random(5) + 5;
   const int y = Random(5) + 5;
-  problem.Edit1 = Text(x * (x + 1) * y);
+  problem.Edit1 = IntToStr(x * (x + 1) * y);
   problem.Lines[0] = "Два робітники, працюючи разом, можуть виконати певну роботу за " +
-                     Text(x * y) + " год." + " Один із них, ";
-  problem.Lines[1] = "працюючи самостійно, може виконати цю роботу за " + Text((x + 1) * y) +
+                     IntToStr(x * y) + " год." + " Один із них, ";
+  problem.Lines[1] = "працюючи самостійно, може виконати цю роботу за " + IntToStr((x + 1) * y) +
                      " год. " + "За скільки годин її може виконати";
   problem.Lines[2] = "самостійно другий робітник?";
   return problem;
@@ -154,13 +152,10 @@ constexpr ControlKind kEdit = ControlKind::Edit;
 constexpr ControlKind kImage = ControlKind::Image;
 constexpr ControlKind kLabel = ControlKind::Label;
 
-// A fraction of a problem line: numerator label, bar, denominator label. Each stands over
-// the blank run its line leaves, 12 px above the line's top, its bar 12 px below it.
-struct LineFraction {
-  int Numerator, Bar, Denominator;
-};
-constexpr LineFraction kTankRatio{12, 1, 13};
-constexpr LineFraction kTramFractions[] = {{17, 4, 18}, {19, 5, 20}, {21, 6, 22}};
+// The fraction slots over the blank runs of the problem lines, each 12 px above its line's
+// top, its bar 12 px below it: the tanks' ratio, then the tram's route, stop and speed.
+const std::vector<FractionSlot> kSlots = {
+    {'A', 12, 1, 13}, {'B', 17, 4, 18}, {'C', 19, 5, 20}, {'D', 21, 6, 22}};
 
 // The set's own rows; ProblemSetLayout adds those every set has.
 std::vector<ControlSpec> Rows() {
@@ -202,7 +197,7 @@ std::vector<ControlSpec> Rows() {
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
-      .Folder = "z7\\",
+      .Pictures = kSet7Pictures,
       .ReferenceLabel = 11,
       .ReferenceText = "475-497  (5)",
       .AnswerLabel = 5,
@@ -213,8 +208,6 @@ ProblemSetSpec Spec() {
       .PosingCleared = Span(kLabel, 1, 22),
       .PosingHidden = Join({Span(kEdit, 1, 4), {{kImage, 1}}, Span(kImage, 3, 6)}),
       .ProgressImage = 2,
-      .ProgressPictures = ProgressSeries("z7\\o1", SeriesOrder::CountsDown),
-      .Frames = RewardAnimation::FrameFiles("z7\\o", 10),
       .GradeImage = 7,
       .Level = "7",
       .TimeLabel = 23,
@@ -232,47 +225,24 @@ TForm30::TForm30()
 
 void TForm30::Pose(int kind) {
   const Set7Problem& p = problem_;
-  auto writeFraction = [&](const LineFraction& f) {
-    Label(f.Numerator).SetCaption(IntToStr(p.Fractions.at(f.Numerator).N));
-    Label(f.Denominator).SetCaption(IntToStr(p.Fractions.at(f.Numerator).D));
-  };
-  auto writeLines = [&] {
-    Label(2).SetCaption(p.Lines[0]);
-    Label(3).SetCaption(p.Lines[1]);
-    Label(4).SetCaption(p.Lines[2]);
-  };
   ReadyAnswer(Edit(1));
-  switch (kind) {
-    case 1:
-      ReadyAnswer(Edit(2));
-      writeLines();
-      Label(6).SetCaption("Перший резервуар");
-      Label(7).SetCaption("Другий резервуар");
-      writeFraction(kTankRatio);
-      Image(1).Show();
-      Image(1).LoadFromFile("kr\\chdr4.bmp");
-      break;
-    case 2:
-      ReadyAnswer(Edit(3));
-      ReadyAnswer(Edit(4));
-      writeLines();
-      Image(3).Show();
-      Image(3).LoadFromFile("kr\\chdr4.bmp");
-      break;
-    case 3:
-      Label(16).SetCaption("хв");
-      writeLines();
-      for (const LineFraction& f : kTramFractions) writeFraction(f);
-      // One bar after another: a missing bar leaves the ones after it hidden.
-      for (const LineFraction& f : kTramFractions) {
-        Image(f.Bar).Show();
-        Image(f.Bar).LoadFromFile("kr\\chdr4.bmp");
-      }
-      break;
-    default:
-      writeLines();
-      break;
+  if (kind == 1) ReadyAnswer(Edit(2));
+  if (kind == 2) {
+    ReadyAnswer(Edit(3));
+    ReadyAnswer(Edit(4));
   }
+  if (kind == 3) Label(16).SetCaption("хв");
+  Label(2).SetCaption(p.Lines[0]);
+  Label(3).SetCaption(p.Lines[1]);
+  Label(4).SetCaption(p.Lines[2]);
+  if (kind == 1) {
+    Label(6).SetCaption("Перший резервуар");
+    Label(7).SetCaption("Другий резервуар");
+  }
+  std::vector<FractionBar> bars = WriteFractions(*this, kSlots, p.Slots);
+  if (kind == 2) bars.push_back({3, kLineBar});
+  // One bar after another: a missing bar leaves the ones after it hidden.
+  LoadBars(*this, bars, BarLoading::OneAfterAnother);
 }
 
 std::vector<AnswerField> TForm30::Answers(int kind) {

@@ -2,23 +2,20 @@
 // two painters and two workers.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "common/draws.h"
+#include "common/fraction_slots.h"
 #include "common/problem_set.h"
 #include "platform/forms.h"
 
 // One problem of set 7 as the window shows it and judges it.
 struct Set7Problem {
-  struct Shown {
-    int N = 0, D = 1;  // a fraction of a problem line, as drawn
-  };
   int Kind = 0;
   std::string Lines[3];  // Label2, Label3, Label4
-  // The fractions by the label of their numerator: 12 (kind 1), 17, 19 and 21 (kind 3).
-  std::map<int, Shown> Fractions;
+  // The tanks' ratio 'A' (kind 1); the route 'B', the stop 'C' and the speed 'D' (kind 3).
+  ShownFractions Slots;
   // Expected texts: Edit1 always; Edit2 (kind 1); Edit3 and Edit4 (kind 2).
   std::string Edit1, Edit2, Edit3, Edit4;
 };

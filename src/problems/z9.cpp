@@ -5,6 +5,7 @@
 #include "common/draws.h"
 #include "common/layout_dump.h"
 #include "common/marks.h"
+#include "common/problem_picture_names.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -39,6 +40,17 @@ FormSpec Layout() {
     spec.Controls.push_back(control);
   }
   return spec;
+}
+
+// The progress picture for each new level: the series for levels 1 to 4; the fifth loads
+// none, the reward takes over.
+std::vector<std::string> ProgressFiles() {
+  std::vector<std::string> files{""};
+  for (const std::string& file :
+       SetFolderFiles(kShareProblemPictures, ProgressPictureNames(kShareProblemPictures)))
+    files.push_back(file);
+  files.push_back("");
+  return files;
 }
 
 // Each share is k times its ratio term; the number to divide is k times their sum.
@@ -130,12 +142,12 @@ ShareProblem MakeChainedRatioProblem() {
 TForm32::TForm32()
     : TForm(Layout()),
       ladder_({.Checks = 5,
-               .ProgressFiles = {"", "z8\\e1(1).bmp", "z8\\e1(2).bmp", "z8\\e1(3).bmp",
-                                 "z8\\e1(4).bmp", ""},
-               .GradeFolder = "z8\\",
+               .ProgressFiles = ProgressFiles(),
+               .GradeFolder = SetFolderFile(kShareProblemPictures, ""),
                .GradeSuffix = "s",
-               .LogPath = "z8\\stat.txt"}),
-      animation_(Image(1), Timer(1), RewardAnimation::FrameFiles("z8\\e", 5)) {
+               .LogPath = SetFolderFile(kShareProblemPictures, "stat.txt")}),
+      animation_(Image(1), Timer(1),
+                 SetFolderFiles(kShareProblemPictures, FramePictureNames(kShareProblemPictures))) {
   Button(1).OnClick = [this] { Button1Click(); };
   Button(2).OnClick = [this] { Button2Click(); };
   Button(3).OnClick = [this] { Button3Click(); };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/picture_names.h"
+
 namespace {
 
 // A name as the program spells it, with "\" between folder and file.
@@ -17,13 +19,33 @@ std::string FixturePath(std::string name) {
 }  // namespace
 
 void WriteStandInPictures(const FixtureFolder& folder, const ProblemSetSpec& spec) {
-  std::vector<std::string> names = spec.ProgressPictures;
-  names.insert(names.end(), spec.Frames.begin(), spec.Frames.end());
-  for (int right = 0; right <= 5; ++right)
-    names.push_back(GradePictureFile(spec.Folder, right, "s"));
-  names.push_back("kr\\chdr2.bmp");
-  names.push_back("kr\\chdr4.bmp");
-  for (const std::string& name : names) folder.Write(FixturePath(name), FixtureBitmap());
+  const ProblemSetPictureNames& set = spec.Pictures;
+  std::vector<std::string> names = ProgressPictureNames(set);
+  const std::vector<std::string> frames = FramePictureNames(set);
+  names.insert(names.end(), frames.begin(), frames.end());
+  for (int right = 0; right <= 5; ++right) names.push_back(GradePictureName(right, "s"));
+  for (const std::string& name : names) folder.Write(set.Folder + "/" + name, FixtureBitmap());
+  folder.Write(FixturePath(kLineBar), FixtureBitmap());
+  folder.Write(FixturePath(kAnswerBar), FixtureBitmap());
+}
+
+std::string LogFile(const ProblemSetSpec& spec) { return spec.Pictures.Folder + "/stat.txt"; }
+
+ShownPage PageOf(ProblemSetWindow& window, int lines, const std::vector<FractionSlot>& slots) {
+  ShownPage page{.Kind = window.Set().CurrentKind, .Lines = {}, .Slots = {}};
+  for (int line = 0; line < lines; ++line) page.Lines.push_back(window.Label(2 + line).Caption());
+  for (const FractionSlot& slot : slots) {
+    const std::string numerator = window.Label(slot.Numerator).Caption();
+    if (numerator.empty()) continue;
+    page.Slots[slot.Name] =
+        Q(Integers(numerator).at(0), Integers(window.Label(slot.Denominator).Caption()).at(0));
+  }
+  return page;
+}
+
+std::string WholeText(Q value) {
+  EXPECT_EQ(value.d, 1) << value.Text();
+  return std::to_string(value.n);
 }
 
 std::string ThousandthsText(Q value) {
