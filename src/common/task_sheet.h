@@ -139,8 +139,9 @@ struct TaskSheetWindowSpec {
 FormSpec TaskSheetLayout(const TaskSheetWindowSpec& spec, std::vector<ControlSpec> rows);
 
 // The window of works No. 1 and 2: a TForm that is its own TaskSheetPage. Buttons 1 to 8
-// are the four variants and start, check, continue and end in the numbers the spec gives;
-// each Button<k>Click does what its button is. The task boxes toggle the range flags.
+// are the four variants and start, check, continue and end, each at the number the
+// window's TaskSheetWindowSpec gives it; Button<k>Click does what button k is for. The
+// task boxes toggle the range flags.
 class TaskSheetWindow : public TForm, protected TaskSheetPage {
  public:
   void FormCreate() override;
