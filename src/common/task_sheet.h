@@ -90,16 +90,8 @@ class TaskSheetRunner {
   void Start();
   void Check();
   void Continue();
-  // The loader: shows task CurrentTask of the variant (task 0 shows nothing).
+  // The loader: shows the current task of the variant (task 0 shows nothing).
   void LoadTask();
-
-  int Variant() const { return variant_; }
-  int CurrentTask() const { return current_; }
-  int AskedCount() const { return asked_; }
-  int RightCount() const { return right_; }
-  TaskRange Range() const { return range_; }
-  const TaskRangeFlags& Flags() const { return flags_; }
-  const std::string& SheetName(int task) const { return fileTable_.at(task); }
 
  private:
   TForm& form_;
@@ -153,9 +145,6 @@ class TaskSheetWindow : public TForm, protected TaskSheetPage {
   void Button6Click() { Pressed(6); }
   void Button7Click() { Pressed(7); }
   void Button8Click() { Pressed(8); }
-  void vop() { runner_.LoadTask(); }  // shows the current task
-
-  const TaskSheetRunner& Runner() const { return runner_; }
 
  protected:
   TaskSheetWindow(TaskSheetWindowSpec spec, std::vector<ControlSpec> rows);
