@@ -299,7 +299,7 @@ void TForm11::WritePage() {
   // its extra digits, 12 pixels each in the page's face.
   const int afterFirst = s.W1 >= 10 ? 12 : 0;
   const int afterSecond = afterFirst + (s.W2 >= 100 ? 12 : 0);
-  auto shift = [this](std::initializer_list<TControl*> controls, int by) {
+  auto shift = [](std::initializer_list<TControl*> controls, int by) {
     for (TControl* control : controls) control->SetLeft(control->Left() + by);
   };
   if (afterSecond > 0) {
