@@ -39,7 +39,6 @@ class LevelLadder {
   int Level = 0;       // right answers so far, never lower
 
   int Checks() const { return spec_.Checks; }
-  bool Ended() const { return CheckCount >= spec_.Checks; }
   const LessonFlow& Flow() const { return flow_; }
 
   // A start or continue: the first of the run stamps the clock (returns true then); the

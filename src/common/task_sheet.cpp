@@ -200,8 +200,14 @@ TaskSheetWindow::TaskSheetWindow(TaskSheetWindowSpec spec, std::vector<ControlSp
     : TForm(TaskSheetLayout(spec, std::move(rows))),
       spec_(std::move(spec)),
       runner_(*this, *this, spec_.Runner) {
-  for (int button = 1; button <= 2 * kVariants; ++button)
-    Button(button).OnClick = [this, button] { Pressed(button); };
+  Button(1).OnClick = [this] { Button1Click(); };
+  Button(2).OnClick = [this] { Button2Click(); };
+  Button(3).OnClick = [this] { Button3Click(); };
+  Button(4).OnClick = [this] { Button4Click(); };
+  Button(5).OnClick = [this] { Button5Click(); };
+  Button(6).OnClick = [this] { Button6Click(); };
+  Button(7).OnClick = [this] { Button7Click(); };
+  Button(8).OnClick = [this] { Button8Click(); };
   runner_.BindBoxes();
 }
 

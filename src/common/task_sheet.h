@@ -90,16 +90,8 @@ class TaskSheetRunner {
   void Start();
   void Check();
   void Continue();
-  // The loader: shows task CurrentTask of the variant (task 0 shows nothing).
+  // The loader: shows the current task of the variant (task 0 shows nothing).
   void LoadTask();
-
-  int Variant() const { return variant_; }
-  int CurrentTask() const { return current_; }
-  int AskedCount() const { return asked_; }
-  int RightCount() const { return right_; }
-  TaskRange Range() const { return range_; }
-  const TaskRangeFlags& Flags() const { return flags_; }
-  const std::string& SheetName(int task) const { return fileTable_.at(task); }
 
  private:
   TForm& form_;
@@ -139,8 +131,9 @@ struct TaskSheetWindowSpec {
 FormSpec TaskSheetLayout(const TaskSheetWindowSpec& spec, std::vector<ControlSpec> rows);
 
 // The window of works No. 1 and 2: a TForm that is its own TaskSheetPage. Buttons 1 to 8
-// are the four variants and start, check, continue and end in the numbers the spec gives;
-// each Button<k>Click does what its button is. The task boxes toggle the range flags.
+// are the four variants and start, check, continue and end, each at the number the
+// window's TaskSheetWindowSpec gives it; Button<k>Click does what button k is for. The
+// task boxes toggle the range flags.
 class TaskSheetWindow : public TForm, protected TaskSheetPage {
  public:
   void FormCreate() override;
@@ -152,9 +145,6 @@ class TaskSheetWindow : public TForm, protected TaskSheetPage {
   void Button6Click() { Pressed(6); }
   void Button7Click() { Pressed(7); }
   void Button8Click() { Pressed(8); }
-  void vop() { runner_.LoadTask(); }  // shows the current task
-
-  const TaskSheetRunner& Runner() const { return runner_; }
 
  protected:
   TaskSheetWindow(TaskSheetWindowSpec spec, std::vector<ControlSpec> rows);

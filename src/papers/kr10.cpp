@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/layout_dump.h"
+#include "common/page_places.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -20,19 +21,12 @@ FormSpec Kr10Layout() {
   c.push_back(ButtonAt(2, 856, 600, 131, 51, button, "Button2"));
   c.push_back(ButtonAt(3, 764, 8, 25, 25, small, "Button3"));
 
-  struct EditPlace {
-    int Number, Left, Top, Width;
-  };
   const EditPlace edits[] = {{1, 481, 67, 56},  {2, 269, 187, 70}, {3, 658, 247, 56},
                              {4, 40, 460, 80},  {5, 200, 460, 80}, {6, 360, 460, 80},
                              {7, 579, 517, 64}, {8, 738, 517, 64}};
-  for (const EditPlace& e : edits) c.push_back(EditAt(e.Number, e.Left, e.Top, e.Width, 35, text));
+  AddEdits(c, edits, text);
   c.push_back(ImageAt(1, 288, 360, 41, 17));
 
-  struct LabelPlace {
-    int Number, Left, Top;
-    FontSpec Font;
-  };
   const LabelPlace labels[] = {
       {1, 300, 4, Times(37)}, {2, 560, 612, text},   {3, 8, 70, text},     {4, 483, 104, small},
       {5, 8, 130, text},      {6, 8, 160, text},     {7, 8, 190, text},    {8, 271, 224, small},
@@ -40,8 +34,7 @@ FormSpec Kr10Layout() {
       {13, 300, 336, text},   {14, 300, 376, text},  {15, 8, 410, text},   {16, 40, 444, small},
       {17, 200, 444, small},  {18, 360, 444, small}, {19, 8, 520, text},   {20, 537, 534, small},
       {21, 716, 534, small},  {22, 581, 554, small}, {23, 740, 554, small}};
-  for (const LabelPlace& l : labels)
-    c.push_back(LabelAt(l.Number, l.Left, l.Top, l.Font, "Label" + IntToStr(l.Number)));
+  AddLabels(c, labels);
   return spec;
 }
 

@@ -129,8 +129,8 @@ TEST(TForm12, ThePageShowsItsNumbers) {
   EXPECT_EQ(f.Label(12).Caption(),
             "перший день, а за третій -            відстані, пройденої за перший день.Скільки "
             "кілометрів");
-  EXPECT_EQ(f.Label(9).Caption(), "3. Знайдіть корінь рівняння: " + SignedTenthsText(s.V) + "-" +
-                                      TwoDigitCommaText(s.E) + "(X-" + std::to_string(s.F) +
+  EXPECT_EQ(f.Label(9).Caption(), "3. Знайдіть корінь рівняння: " + CommaText(s.V, 1, true) + "-" +
+                                      CommaText(s.E, 1) + "(X-" + std::to_string(s.F) +
                                       ")=" + std::to_string(s.K) + "(" + std::to_string(s.R) +
                                       "-0," + std::to_string(s.S) + "X)          X=");
   EXPECT_EQ(f.Image(1).PictureFile(), "kr\\chdr4.bmp");

@@ -4,6 +4,7 @@
 
 #include "common/layout_dump.h"
 #include "common/marks.h"
+#include "common/page_places.h"
 #include "common/plural.h"
 #include "platform/rtl.h"
 
@@ -24,27 +25,16 @@ FormSpec Kr12Layout() {
   c.push_back(CheckBoxAt(1, 703, 514, 15, 17, small));
   c.push_back(CheckBoxAt(2, 863, 514, 15, 17, small));
 
-  struct EditPlace {
-    int Number, Left, Top, Width;
-  };
   const EditPlace edits[] = {{1, 565, 107, 56}, {2, 898, 107, 32}, {3, 934, 81, 45},
                              {4, 934, 134, 45}, {5, 500, 292, 80}, {6, 600, 292, 80},
                              {7, 801, 418, 70}, {8, 880, 418, 70}, {9, 539, 477, 90}};
-  for (const EditPlace& e : edits) c.push_back(EditAt(e.Number, e.Left, e.Top, e.Width, 35, text));
+  AddEdits(c, edits, text);
 
-  struct ImagePlace {
-    int Number, Left, Top, Width, Height;
-  };
   const ImagePlace images[] = {{1, 454, 118, 9, 9},   {2, 488, 120, 41, 17}, {3, 699, 120, 41, 17},
                                {4, 757, 120, 34, 17}, {5, 837, 120, 36, 17}, {6, 936, 120, 41, 17},
                                {7, 204, 250, 41, 17}};
-  for (const ImagePlace& i : images)
-    c.push_back(ImageAt(i.Number, i.Left, i.Top, i.Width, i.Height));
+  AddImages(c, images);
 
-  struct LabelPlace {
-    int Number, Left, Top;
-    FontSpec Font;
-  };
   const LabelPlace labels[] = {
       {1, 300, 4, Times(37)}, {2, 560, 572, text},   {3, 8, 110, text},     {4, 503, 96, text},
       {5, 503, 136, text},    {6, 567, 142, small},  {7, 637, 110, text},   {8, 704, 96, text},
@@ -54,8 +44,7 @@ FormSpec Kr12Layout() {
       {21, 8, 292, text},     {22, 500, 278, small}, {23, 600, 278, small}, {24, 8, 345, text},
       {25, 8, 375, text},     {26, 8, 420, text},    {27, 801, 404, small}, {28, 880, 404, small},
       {29, 8, 480, text}};
-  for (const LabelPlace& l : labels)
-    c.push_back(LabelAt(l.Number, l.Left, l.Top, l.Font, "Label" + IntToStr(l.Number)));
+  AddLabels(c, labels);
   return spec;
 }
 

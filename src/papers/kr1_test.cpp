@@ -124,8 +124,9 @@ TEST(Kr1Generators, DivisibilitySetsHoldSixDistinctNumbersAndAMultiple) {
       ASSERT_EQ(distinct.size(), 6u) << seed;
       ASSERT_GE(*distinct.begin(), 20) << seed;
       ASSERT_LE(*distinct.rbegin(), 999) << seed;
-      ASSERT_TRUE(std::any_of(set.begin() + 1, set.end(), [&](int x) { return x % divisor == 0; }))
-          << seed;
+      ASSERT_TRUE(std::any_of(set.begin() + 1, set.end(), [d = divisor](int x) {
+        return x % d == 0;
+      })) << seed;
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "common/exact_fraction.h"
 #include "common/layout_dump.h"
+#include "common/page_places.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -17,24 +18,64 @@ std::string Blanks(int count) { return std::string(count, ' '); }
 
 // ---- the page ---------------------------------------------------------------------------
 
-// Bars the page shows at natural size, clipped to their box; the rest scale down to fit.
-bool NaturalBar(int image) {
-  for (int natural : {2, 3, 4, 8, 9, 10, 14, 18, 21, 22})
-    if (image == natural) return true;
-  return false;
-}
+// The common bar, and the shorter one of the fractions that stand inside a line of text
+// (tasks 5.2, 6 and 7), so they keep clear of the words on either side.
+const char* const kBar = "kr/chdr2.bmp";
+const char* const kShortBar = "kr/chdr4.bmp";
 
-// The bars of the fractions that stand inside a line of text (tasks 5.2, 6 and 7) are the
-// shorter ones, so they keep clear of the words on either side.
-bool BarInText(int image) {
-  for (int inText : {37, 38, 39, 41, 42, 44, 45})
-    if (image == inText) return true;
-  return false;
-}
+// Every bar of the page, in image order. Some are shown at natural size, clipped to their
+// box; the rest scale down to fit.
+constexpr PictureMode kNatural = PictureMode::Natural;
+const ImagePlace kImages[] = {{1, 230, 97, 41, 17, kBar},
+                              {2, 310, 95, 41, 17, kBar, kNatural},
+                              {3, 379, 97, 41, 17, kBar, kNatural},
+                              {4, 464, 97, 41, 17, kBar, kNatural},
+                              {5, 535, 97, 41, 17, kBar},
+                              {6, 615, 97, 41, 17, kBar},
+                              {7, 279, 234, 41, 17, kBar},
+                              {8, 377, 234, 41, 17, kBar, kNatural},
+                              {9, 503, 234, 41, 17, kBar, kNatural},
+                              {10, 606, 234, 41, 17, kBar, kNatural},
+                              {11, 728, 234, 41, 17, kBar},
+                              {12, 835, 234, 41, 17, kBar},
+                              {13, 194, 340, 41, 17, kBar},
+                              {14, 271, 340, 41, 17, kBar, kNatural},
+                              {15, 347, 340, 41, 17, kBar},
+                              {16, 424, 340, 41, 17, kBar},
+                              {17, 496, 340, 41, 17, kBar},
+                              {18, 576, 340, 41, 17, kBar, kNatural},
+                              {19, 680, 340, 41, 17, kBar},
+                              {20, 752, 340, 41, 17, kBar},
+                              {21, 576, 340, 41, 17, kBar, kNatural},
+                              {22, 829, 340, 41, 17, kBar, kNatural},
+                              {23, 98, 450, 41, 17, kBar},
+                              {24, 190, 450, 41, 17, kBar},
+                              {25, 298, 450, 41, 17, kBar},
+                              {26, 438, 452, 41, 17, kBar},
+                              {27, 536, 452, 41, 17, kBar},
+                              {28, 655, 450, 41, 17, kBar},
+                              {29, 831, 450, 41, 17, kBar},
+                              {30, 942, 450, 41, 17, kBar},
+                              {31, 304, 565, 41, 17, kBar},
+                              {32, 613, 565, 41, 17, kBar},
+                              {33, 682, 635, 41, 17, kBar},
+                              {34, 333, 767, 41, 17, kBar},
+                              {35, 461, 767, 41, 17, kBar},
+                              {36, 604, 767, 41, 17, kBar},
+                              {37, 696, 767, 41, 17, kShortBar},
+                              {38, 784, 767, 41, 17, kShortBar},
+                              {39, 840, 767, 41, 17, kShortBar},
+                              {40, 956, 767, 41, 17, kBar},
+                              {41, 369, 899, 41, 17, kShortBar},
+                              {42, 767, 899, 41, 17, kShortBar},
+                              {43, 924, 988, 41, 17, kBar},
+                              {44, 24, 1146, 41, 17, kShortBar},
+                              {45, 98, 1146, 41, 17, kShortBar}};
 
 FormSpec Kr2Layout() {
   const FontSpec text = Times(24);
   const FontSpec small = DefaultFont();
+  const FontSpec title = Times(48);
   const FontSpec button = Times(27);
   FormSpec spec{.Number = 4, .PageWidth = 1003, .PageHeight = 1191, .Controls = {}};
   auto& c = spec.Controls;
@@ -52,9 +93,6 @@ FormSpec Kr2Layout() {
   c.push_back(ComboBoxAt(3, 777, 223, 49, text, signs));
 
   // Edits: whole parts and the small fractions of tasks 1 and 3.1 to 3.3 are narrow.
-  struct EditPlace {
-    int Number, Left, Top, Width;
-  };
   const EditPlace edits[] = {
       {1, 310, 64, 32},   {2, 310, 112, 32},  {3, 464, 64, 32},   {4, 464, 112, 32},
       {5, 617, 64, 32},   {6, 617, 112, 32},  {7, 347, 301, 32},  {8, 347, 357, 32},
@@ -64,168 +102,147 @@ FormSpec Kr2Layout() {
       {21, 942, 464, 45}, {22, 642, 627, 32}, {23, 684, 596, 45}, {24, 684, 648, 45},
       {25, 569, 755, 32}, {26, 604, 728, 45}, {27, 604, 782, 45}, {28, 921, 755, 32},
       {29, 956, 728, 45}, {30, 956, 782, 45}, {31, 924, 949, 45}, {32, 924, 1002, 45}};
-  for (const EditPlace& e : edits) c.push_back(EditAt(e.Number, e.Left, e.Top, e.Width, 35, text));
+  AddEdits(c, edits, text);
 
-  const int images[][3] = {
-      {1, 230, 97},   {2, 310, 95},   {3, 379, 97},   {4, 464, 97},   {5, 535, 97},
-      {6, 615, 97},   {7, 279, 234},  {8, 377, 234},  {9, 503, 234},  {10, 606, 234},
-      {11, 728, 234}, {12, 835, 234}, {13, 194, 340}, {14, 271, 340}, {15, 347, 340},
-      {16, 424, 340}, {17, 496, 340}, {18, 576, 340}, {19, 680, 340}, {20, 752, 340},
-      {21, 576, 340}, {22, 829, 340}, {23, 98, 450},  {24, 190, 450}, {25, 298, 450},
-      {26, 438, 452}, {27, 536, 452}, {28, 655, 450}, {29, 831, 450}, {30, 942, 450},
-      {31, 304, 565}, {32, 613, 565}, {33, 682, 635}, {34, 333, 767}, {35, 461, 767},
-      {36, 604, 767}, {37, 696, 767}, {38, 784, 767}, {39, 840, 767}, {40, 956, 767},
-      {41, 369, 899}, {42, 767, 899}, {43, 924, 988}, {44, 24, 1146}, {45, 98, 1146}};
-  for (const auto& i : images)
-    c.push_back(ImageAt(i[0], i[1], i[2], 41, 17,
-                        NaturalBar(i[0]) ? PictureMode::Natural : PictureMode::Proportional));
+  AddImages(c, kImages);
 
   // Labels: the fixed texts of the page are in the layout; the rest are written at
   // creation over placeholder captions.
-  struct LabelPlace {
-    int Number, Left, Top;
-    bool Small;
-    std::string Caption;
-  };
   const std::vector<LabelPlace> labels = {
-      {1, 272, 4, false, ""},
-      {5, 16, 16, false, ""},
-      {2, 24, 87, false, "1. Скоротіть дроби:" + Blanks(11) + "=" + Blanks(23) + "="},
-      {14, 593, 87, false, "="},
-      {3, 241, 73, false, ""},
-      {4, 241, 113, false, ""},
-      {6, 312, 52, true, ""},
-      {7, 312, 147, true, ""},
-      {8, 384, 73, false, ""},
-      {9, 384, 113, false, ""},
-      {10, 464, 52, true, ""},
-      {11, 464, 146, true, ""},
-      {12, 543, 73, false, ""},
-      {13, 543, 113, false, ""},
-      {15, 617, 52, true, ""},
-      {16, 617, 146, true, ""},
-      {17, 24, 224, false, "2. Порівняйте дроби: 1)" + Blanks(35) + "2)"},
-      {30, 696, 224, false, "3)"},
-      {18, 290, 210, false, ""},
-      {19, 289, 250, false, ""},
-      {20, 393, 210, false, ""},
-      {21, 393, 250, false, ""},
-      {22, 514, 210, false, ""},
-      {23, 514, 250, false, ""},
-      {24, 617, 210, false, ""},
-      {25, 617, 250, false, ""},
-      {26, 735, 210, false, ""},
-      {27, 736, 250, false, ""},
-      {28, 843, 210, false, ""},
-      {29, 843, 250, false, ""},
-      {31, 24, 330, false,
+      {1, 272, 4, title},
+      {5, 16, 16, text},
+      {2, 24, 87, text, "1. Скоротіть дроби:" + Blanks(11) + "=" + Blanks(23) + "="},
+      {14, 593, 87, text, "="},
+      {3, 241, 73, text},
+      {4, 241, 113, text},
+      {6, 312, 52, small},
+      {7, 312, 147, small},
+      {8, 384, 73, text},
+      {9, 384, 113, text},
+      {10, 464, 52, small},
+      {11, 464, 146, small},
+      {12, 543, 73, text},
+      {13, 543, 113, text},
+      {15, 617, 52, small},
+      {16, 617, 146, small},
+      {17, 24, 224, text, "2. Порівняйте дроби: 1)" + Blanks(35) + "2)"},
+      {30, 696, 224, text, "3)"},
+      {18, 290, 210, text},
+      {19, 289, 250, text},
+      {20, 393, 210, text},
+      {21, 393, 250, text},
+      {22, 514, 210, text},
+      {23, 514, 250, text},
+      {24, 617, 210, text},
+      {25, 617, 250, text},
+      {26, 735, 210, text},
+      {27, 736, 250, text},
+      {28, 843, 210, text},
+      {29, 843, 250, text},
+      {31, 24, 330, text,
        "3. Обчисліть: 1)" + Blanks(10) + "+" + Blanks(10) + "=" + Blanks(10) + "2)" + Blanks(10) +
            "-"},
-      {42, 555, 330, false, "=" + Blanks(12) + "3)" + Blanks(12) + "-" + Blanks(10) + "="},
-      {32, 205, 316, false, ""},
-      {33, 205, 356, false, ""},
-      {34, 282, 316, false, ""},
-      {35, 282, 356, false, ""},
-      {36, 352, 288, true, ""},
-      {37, 352, 392, true, ""},
-      {38, 432, 316, false, ""},
-      {39, 432, 356, false, ""},
-      {40, 504, 316, false, ""},
-      {41, 504, 356, false, ""},
-      {43, 584, 288, true, ""},
-      {44, 584, 392, true, ""},
-      {45, 686, 316, false, ""},
-      {46, 686, 356, false, ""},
-      {47, 758, 316, false, ""},
-      {48, 758, 356, false, ""},
-      {49, 835, 288, true, ""},
-      {50, 835, 392, true, ""},
-      {51, 24, 440, false, "4)" + Blanks(18) + "-" + Blanks(13) + "=" + Blanks(20) + "5)"},
-      {67, 490, 440, false, "+"},
-      {68, 590, 440, false, "=" + Blanks(21) + "6)" + Blanks(8) + "-" + Blanks(12) + "="},
-      {56, 80, 442, false, ""},
-      {52, 109, 426, false, ""},
-      {53, 109, 466, false, ""},
-      {57, 171, 440, false, ""},
-      {54, 201, 426, false, ""},
-      {55, 201, 466, false, ""},
-      {60, 266, 473, true, ""},
-      {58, 304, 399, true, ""},
-      {59, 304, 497, true, ""},
-      {61, 411, 440, false, ""},
-      {62, 449, 426, false, ""},
-      {63, 449, 466, false, ""},
-      {64, 512, 440, false, ""},
-      {65, 547, 426, false, ""},
-      {66, 547, 466, false, ""},
-      {71, 624, 473, true, ""},
-      {69, 664, 399, true, ""},
-      {70, 664, 497, true, ""},
-      {72, 776, 440, false, ""},
-      {73, 813, 440, false, ""},
-      {74, 840, 426, false, ""},
-      {75, 840, 466, false, ""},
-      {76, 908, 473, true, ""},
-      {77, 948, 399, true, ""},
-      {78, 948, 497, true, ""},
-      {79, 24, 555, false, ""},
-      {80, 315, 541, false, ""},
-      {81, 315, 581, false, ""},
-      {82, 624, 541, false, ""},
-      {83, 624, 581, false, ""},
-      {84, 672, 555, false, ""},
-      {85, 24, 629, false, ""},
-      {86, 648, 661, true, ""},
-      {87, 691, 584, true, ""},
-      {88, 688, 691, true, ""},
-      {89, 24, 757, false, ""},
-      {90, 300, 757, false, ""},
-      {91, 341, 743, false, ""},
-      {92, 341, 785, false, ""},
-      {93, 438, 757, false, ""},
-      {94, 469, 743, false, ""},
-      {95, 469, 785, false, ""},
-      {96, 572, 792, true, ""},
-      {97, 608, 717, true, ""},
-      {98, 608, 819, true, ""},
-      {99, 655, 757, false, ""},
-      {100, 699, 743, false, ""},
-      {101, 699, 780, false, ""},
-      {102, 785, 743, false, ""},
-      {103, 785, 780, false, ""},
-      {104, 842, 743, false, ""},
-      {105, 842, 780, false, ""},
-      {106, 924, 792, true, ""},
-      {107, 956, 717, true, ""},
-      {108, 958, 819, true, ""},
-      {109, 24, 889, false, ""},
-      {110, 369, 875, false, ""},
-      {111, 369, 912, false, ""},
-      {112, 767, 874, false, ""},
-      {113, 767, 912, false, ""},
-      {114, 824, 889, false, "маршруту, за"},
-      {115, 24, 975, false, ""},
-      {116, 929, 937, true, ""},
-      {117, 932, 1038, true, ""},
-      {118, 24, 1054, false, ""},
-      {119, 30, 1122, false, "X"},
-      {120, 30, 1158, false, ""},
-      {121, 70, 1135, false, "<"},
-      {122, 102, 1122, false, ""},
-      {123, 102, 1158, false, ""},
-      {124, 232, 1155, true,
+      {42, 555, 330, text, "=" + Blanks(12) + "3)" + Blanks(12) + "-" + Blanks(10) + "="},
+      {32, 205, 316, text},
+      {33, 205, 356, text},
+      {34, 282, 316, text},
+      {35, 282, 356, text},
+      {36, 352, 288, small},
+      {37, 352, 392, small},
+      {38, 432, 316, text},
+      {39, 432, 356, text},
+      {40, 504, 316, text},
+      {41, 504, 356, text},
+      {43, 584, 288, small},
+      {44, 584, 392, small},
+      {45, 686, 316, text},
+      {46, 686, 356, text},
+      {47, 758, 316, text},
+      {48, 758, 356, text},
+      {49, 835, 288, small},
+      {50, 835, 392, small},
+      {51, 24, 440, text, "4)" + Blanks(18) + "-" + Blanks(13) + "=" + Blanks(20) + "5)"},
+      {67, 490, 440, text, "+"},
+      {68, 590, 440, text, "=" + Blanks(21) + "6)" + Blanks(8) + "-" + Blanks(12) + "="},
+      {56, 80, 442, text},
+      {52, 109, 426, text},
+      {53, 109, 466, text},
+      {57, 171, 440, text},
+      {54, 201, 426, text},
+      {55, 201, 466, text},
+      {60, 266, 473, small},
+      {58, 304, 399, small},
+      {59, 304, 497, small},
+      {61, 411, 440, text},
+      {62, 449, 426, text},
+      {63, 449, 466, text},
+      {64, 512, 440, text},
+      {65, 547, 426, text},
+      {66, 547, 466, text},
+      {71, 624, 473, small},
+      {69, 664, 399, small},
+      {70, 664, 497, small},
+      {72, 776, 440, text},
+      {73, 813, 440, text},
+      {74, 840, 426, text},
+      {75, 840, 466, text},
+      {76, 908, 473, small},
+      {77, 948, 399, small},
+      {78, 948, 497, small},
+      {79, 24, 555, text},
+      {80, 315, 541, text},
+      {81, 315, 581, text},
+      {82, 624, 541, text},
+      {83, 624, 581, text},
+      {84, 672, 555, text},
+      {85, 24, 629, text},
+      {86, 648, 661, small},
+      {87, 691, 584, small},
+      {88, 688, 691, small},
+      {89, 24, 757, text},
+      {90, 300, 757, text},
+      {91, 341, 743, text},
+      {92, 341, 785, text},
+      {93, 438, 757, text},
+      {94, 469, 743, text},
+      {95, 469, 785, text},
+      {96, 572, 792, small},
+      {97, 608, 717, small},
+      {98, 608, 819, small},
+      {99, 655, 757, text},
+      {100, 699, 743, text},
+      {101, 699, 780, text},
+      {102, 785, 743, text},
+      {103, 785, 780, text},
+      {104, 842, 743, text},
+      {105, 842, 780, text},
+      {106, 924, 792, small},
+      {107, 956, 717, small},
+      {108, 958, 819, small},
+      {109, 24, 889, text},
+      {110, 369, 875, text},
+      {111, 369, 912, text},
+      {112, 767, 874, text},
+      {113, 767, 912, text},
+      {114, 824, 889, text, "маршруту, за"},
+      {115, 24, 975, text},
+      {116, 929, 937, small},
+      {117, 932, 1038, small},
+      {118, 24, 1054, text},
+      {119, 30, 1122, text, "X"},
+      {120, 30, 1158, text},
+      {121, 70, 1135, text, "<"},
+      {122, 102, 1122, text},
+      {123, 102, 1158, text},
+      {124, 232, 1155, small,
        "1" + Blanks(7) + "2" + Blanks(5) + "3" + Blanks(5) + "4" + Blanks(6) + "5" + Blanks(5) +
            "6" + Blanks(5) + "7" + Blanks(5) + "8" + Blanks(5) + "9" + Blanks(5) + "10"},
-      {125, 452, 1155, true,
+      {125, 452, 1155, small,
        "11" + Blanks(3) + "12" + Blanks(3) + "13" + Blanks(4) + "14" + Blanks(3) + "15" +
            Blanks(4) + "16" + Blanks(3) + "17" + Blanks(3) + "18" + Blanks(4) + "19" + Blanks(3) +
            "20"},
   };
-  for (const LabelPlace& l : labels) {
-    c.push_back(LabelAt(l.Number, l.Left, l.Top,
-                        l.Number == 1 ? Times(48) : (l.Small ? small : text),
-                        l.Caption.empty() ? "Label" + IntToStr(l.Number) : l.Caption));
-  }
+  AddLabels(c, labels);
   return spec;
 }
 
@@ -599,10 +616,7 @@ void TForm4::WritePage() {
 }
 
 // Every bar, in image order, once the whole page is written.
-void TForm4::LoadBars() {
-  for (int image = 1; image <= 45; ++image)
-    Image(image).LoadFromFile(BarInText(image) ? "kr/chdr4.bmp" : "kr/chdr2.bmp");
-}
+void TForm4::LoadBars() { LoadPictures(*this, kImages); }
 
 void TForm4::Button1Click() { Close(); }
 

@@ -1,10 +1,10 @@
 #include "papers/kr3.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "common/exact_fraction.h"
 #include "common/layout_dump.h"
+#include "common/page_places.h"
 #include "common/plural.h"
 #include "platform/rtl.h"
 
@@ -16,37 +16,37 @@ std::string Blanks(int count) { return std::string(count, ' '); }
 
 // ---- the page ---------------------------------------------------------------------------
 
-enum class Picture { LongBar, Bar, Dot };
+// The common bar, the shorter one and the multiplication dot.
+const char* const kBar = "kr/chdr2.bmp";
+const char* const kShortBar = "kr/chdr4.bmp";
+const char* const kDot = "kr/umn.bmp";
 
-struct ImagePlace {
-  int Number, Left, Top;
-  Picture Kind;
-};
-const ImagePlace kImages[] = {
-    {1, 303, 120, Picture::LongBar},  {2, 343, 120, Picture::Dot},
-    {3, 364, 120, Picture::LongBar},  {4, 416, 120, Picture::Bar},
-    {5, 531, 120, Picture::LongBar},  {6, 569, 120, Picture::Dot},
-    {7, 608, 120, Picture::LongBar},  {8, 716, 120, Picture::Bar},
-    {9, 790, 120, Picture::Bar},      {10, 836, 120, Picture::Dot},
-    {11, 951, 120, Picture::Bar},     {12, 408, 216, Picture::Bar},
-    {13, 253, 344, Picture::Bar},     {14, 298, 344, Picture::Dot},
-    {15, 347, 344, Picture::Bar},     {16, 419, 344, Picture::Dot},
-    {17, 441, 344, Picture::Bar},     {18, 668, 344, Picture::Bar},
-    {19, 590, 424, Picture::LongBar}, {20, 867, 424, Picture::LongBar},
-    {21, 428, 544, Picture::LongBar}, {22, 464, 544, Picture::Dot},
-    {23, 503, 544, Picture::LongBar}, {24, 570, 544, Picture::LongBar},
-    {25, 610, 544, Picture::Dot},     {26, 648, 544, Picture::LongBar},
-    {27, 725, 544, Picture::LongBar}, {28, 766, 544, Picture::Dot},
-    {29, 805, 544, Picture::LongBar}, {30, 899, 552, Picture::Bar},
-    {31, 8, 656, Picture::LongBar},   {32, 254, 656, Picture::LongBar},
-    {33, 906, 656, Picture::LongBar},
-};
+// Every bar and dot of the page, in image order.
+const ImagePlace kImages[] = {{1, 303, 120, 41, 17, kShortBar},  {2, 343, 120, 10, 10, kDot},
+                              {3, 364, 120, 41, 17, kShortBar},  {4, 416, 120, 41, 17, kBar},
+                              {5, 531, 120, 41, 17, kShortBar},  {6, 569, 120, 10, 10, kDot},
+                              {7, 608, 120, 41, 17, kShortBar},  {8, 716, 120, 41, 17, kBar},
+                              {9, 790, 120, 41, 17, kBar},       {10, 836, 120, 10, 10, kDot},
+                              {11, 951, 120, 41, 17, kBar},      {12, 408, 216, 41, 17, kBar},
+                              {13, 253, 344, 41, 17, kBar},      {14, 298, 344, 10, 10, kDot},
+                              {15, 347, 344, 41, 17, kBar},      {16, 419, 344, 10, 10, kDot},
+                              {17, 441, 344, 41, 17, kBar},      {18, 668, 344, 41, 17, kBar},
+                              {19, 590, 424, 41, 17, kShortBar}, {20, 867, 424, 41, 17, kShortBar},
+                              {21, 428, 544, 41, 17, kShortBar}, {22, 464, 544, 10, 10, kDot},
+                              {23, 503, 544, 41, 17, kShortBar}, {24, 570, 544, 41, 17, kShortBar},
+                              {25, 610, 544, 10, 10, kDot},      {26, 648, 544, 41, 17, kShortBar},
+                              {27, 725, 544, 41, 17, kShortBar}, {28, 766, 544, 10, 10, kDot},
+                              {29, 805, 544, 41, 17, kShortBar}, {30, 899, 552, 41, 17, kBar},
+                              {31, 8, 656, 41, 17, kShortBar},   {32, 254, 656, 41, 17, kShortBar},
+                              {33, 906, 656, 41, 17, kShortBar}};
 
 const std::vector<int> kMarkLabels = {8,  9,  17, 18, 19, 23, 24, 25, 31,
                                       41, 42, 43, 54, 74, 75, 76, 83, 84};
 
 FormSpec Kr3Layout() {
   const FontSpec text = Times(24);
+  const FontSpec small = DefaultFont();
+  const FontSpec title = Times(37);
   const FontSpec button = Times(29);
   FormSpec spec{.Number = 5, .PageWidth = 1003, .PageHeight = 699, .Controls = {}};
   auto& c = spec.Controls;
@@ -55,121 +55,106 @@ FormSpec Kr3Layout() {
   c.push_back(ButtonAt(2, 809, 280, 185, 48, button, "Button2"));
   c.push_back(ButtonAt(3, 233, 15, 25, 25, button, "Button3"));
 
-  struct EditPlace {
-    int Number, Left, Top, Width;
-  };
   const EditPlace edits[] = {{1, 418, 82, 50},   {2, 418, 129, 50},  {3, 671, 108, 39},
                              {4, 715, 82, 45},   {5, 715, 129, 45},  {6, 903, 108, 39},
                              {7, 953, 82, 45},   {8, 953, 129, 45},  {9, 464, 256, 50},
                              {10, 620, 334, 39}, {11, 666, 307, 78}, {12, 666, 355, 78},
                              {13, 912, 472, 78}, {14, 861, 532, 33}, {15, 898, 516, 50},
                              {16, 898, 562, 50}, {17, 906, 618, 50}, {18, 906, 664, 50}};
-  for (const EditPlace& e : edits) c.push_back(EditAt(e.Number, e.Left, e.Top, e.Width, 35, text));
+  AddEdits(c, edits, text);
 
-  for (const ImagePlace& i : kImages) {
-    const bool dot = i.Kind == Picture::Dot;
-    c.push_back(ImageAt(i.Number, i.Left, i.Top, dot ? 10 : 41, dot ? 10 : 17));
-  }
+  AddImages(c, kImages);
 
   // The fixed texts of the page are in the layout; the rest are written at creation over
   // placeholder captions.
-  struct LabelPlace {
-    int Number, Left, Top;
-    std::string Caption;
-  };
   const std::vector<LabelPlace> labels = {
-      {1, 288, 24, ""},
-      {2, 40, 16, ""},
-      {3, 9, 112, "1. Виконайте множення:  1)" + Blanks(18) + "=" + Blanks(11) + "2)"},
-      {4, 303, 96, ""},
-      {5, 303, 131, ""},
-      {6, 364, 96, ""},
-      {7, 364, 131, ""},
-      {8, 424, 71, ""},
-      {9, 424, 166, ""},
-      {10, 514, 112, ""},
-      {11, 535, 96, ""},
-      {12, 535, 131, ""},
-      {13, 589, 112, ""},
-      {14, 610, 96, ""},
-      {15, 610, 131, ""},
-      {16, 650, 112, "=" + Blanks(17) + "3)" + Blanks(17) + "="},
-      {17, 694, 144, ""},
-      {18, 726, 71, ""},
-      {19, 726, 166, ""},
-      {20, 790, 96, ""},
-      {21, 790, 131, ""},
-      {22, 852, 112, ""},
-      {23, 911, 144, ""},
-      {24, 959, 71, ""},
-      {25, 959, 166, ""},
-      {26, 9, 208, ""},
-      {27, 416, 192, ""},
-      {28, 416, 227, ""},
-      {29, 760, 208, " Скільки зошитів"},
-      {30, 9, 262, "у клітинку було у хлопчика?" + Blanks(5) + "Відповідь:"},
-      {31, 475, 291, ""},
-      {32, 9, 336, ""},
-      {33, 253, 320, ""},
-      {34, 253, 355, ""},
-      {35, 350, 320, ""},
-      {36, 350, 355, ""},
-      {37, 438, 336, ""},
-      {38, 457, 320, ""},
-      {39, 457, 355, ""},
-      {40, 509, 336, "="},
-      {41, 631, 368, ""},
-      {42, 679, 296, ""},
-      {43, 679, 392, ""},
-      {44, 9, 416, "4. Ширина прямокутного паралелепіпеда дорівнює" + Blanks(16) + "см, його "},
-      {45, 552, 416, ""},
-      {46, 595, 400, ""},
-      {47, 595, 435, ""},
-      {48, 728, 416, "довжина в" + Blanks(14) + "раза"},
-      {49, 849, 416, ""},
-      {50, 872, 400, ""},
-      {51, 872, 435, ""},
-      {52, 9, 475, ""},
-      {53, 741, 475, "паралелепіпеда."},
-      {54, 932, 506, ""},
-      {55, 9, 536, "5. Обчисліть найзручнішим способом:" + Blanks(23) + "+"},
-      {56, 412, 536, ""},
-      {57, 434, 520, ""},
-      {58, 434, 555, ""},
-      {59, 485, 536, ""},
-      {60, 508, 520, ""},
-      {61, 508, 555, ""},
-      {62, 554, 536, ""},
-      {63, 574, 520, ""},
-      {64, 574, 555, ""},
-      {65, 631, 536, ""},
-      {66, 648, 520, ""},
-      {67, 648, 555, ""},
-      {68, 705, 536, ""},
-      {69, 729, 520, ""},
-      {70, 729, 555, ""},
-      {71, 788, 536, ""},
-      {72, 809, 520, ""},
-      {73, 809, 555, ""},
-      {74, 947, 528, ""},
-      {75, 951, 576, ""},
-      {76, 875, 576, ""},
-      {77, 9, 594, ""},
-      {78, 12, 632, ""},
-      {79, 12, 667, ""},
-      {80, 60, 648, ""},
-      {81, 260, 632, ""},
-      {82, 260, 667, ""},
-      {83, 961, 631, ""},
-      {84, 961, 679, ""},
+      {1, 288, 24, title},
+      {2, 40, 16, text},
+      {3, 9, 112, text, "1. Виконайте множення:  1)" + Blanks(18) + "=" + Blanks(11) + "2)"},
+      {4, 303, 96, text},
+      {5, 303, 131, text},
+      {6, 364, 96, text},
+      {7, 364, 131, text},
+      {8, 424, 71, small},
+      {9, 424, 166, small},
+      {10, 514, 112, text},
+      {11, 535, 96, text},
+      {12, 535, 131, text},
+      {13, 589, 112, text},
+      {14, 610, 96, text},
+      {15, 610, 131, text},
+      {16, 650, 112, text, "=" + Blanks(17) + "3)" + Blanks(17) + "="},
+      {17, 694, 144, small},
+      {18, 726, 71, small},
+      {19, 726, 166, small},
+      {20, 790, 96, text},
+      {21, 790, 131, text},
+      {22, 852, 112, text},
+      {23, 911, 144, small},
+      {24, 959, 71, small},
+      {25, 959, 166, small},
+      {26, 9, 208, text},
+      {27, 416, 192, text},
+      {28, 416, 227, text},
+      {29, 760, 208, text, " Скільки зошитів"},
+      {30, 9, 262, text, "у клітинку було у хлопчика?" + Blanks(5) + "Відповідь:"},
+      {31, 475, 291, small},
+      {32, 9, 336, text},
+      {33, 253, 320, text},
+      {34, 253, 355, text},
+      {35, 350, 320, text},
+      {36, 350, 355, text},
+      {37, 438, 336, text},
+      {38, 457, 320, text},
+      {39, 457, 355, text},
+      {40, 509, 336, text, "="},
+      {41, 631, 368, small},
+      {42, 679, 296, small},
+      {43, 679, 392, small},
+      {44, 9, 416, text,
+       "4. Ширина прямокутного паралелепіпеда дорівнює" + Blanks(16) + "см, його "},
+      {45, 552, 416, text},
+      {46, 595, 400, text},
+      {47, 595, 435, text},
+      {48, 728, 416, text, "довжина в" + Blanks(14) + "раза"},
+      {49, 849, 416, text},
+      {50, 872, 400, text},
+      {51, 872, 435, text},
+      {52, 9, 475, text},
+      {53, 741, 475, text, "паралелепіпеда."},
+      {54, 932, 506, small},
+      {55, 9, 536, text, "5. Обчисліть найзручнішим способом:" + Blanks(23) + "+"},
+      {56, 412, 536, text},
+      {57, 434, 520, text},
+      {58, 434, 555, text},
+      {59, 485, 536, text},
+      {60, 508, 520, text},
+      {61, 508, 555, text},
+      {62, 554, 536, text},
+      {63, 574, 520, text},
+      {64, 574, 555, text},
+      {65, 631, 536, text},
+      {66, 648, 520, text},
+      {67, 648, 555, text},
+      {68, 705, 536, text},
+      {69, 729, 520, text},
+      {70, 729, 555, text},
+      {71, 788, 536, text},
+      {72, 809, 520, text},
+      {73, 809, 555, text},
+      {74, 947, 528, small},
+      {75, 951, 576, small},
+      {76, 875, 576, small},
+      {77, 9, 594, text},
+      {78, 12, 632, text},
+      {79, 12, 667, text},
+      {80, 60, 648, text},
+      {81, 260, 632, text},
+      {82, 260, 667, text},
+      {83, 961, 631, small},
+      {84, 961, 679, small},
   };
-  for (const LabelPlace& l : labels) {
-    const bool mark =
-        std::find(kMarkLabels.begin(), kMarkLabels.end(), l.Number) != kMarkLabels.end();
-    c.push_back(LabelAt(l.Number, l.Left, l.Top,
-                        l.Number == 1 ? Times(37) : (mark ? DefaultFont() : text),
-                        l.Caption.empty() ? "Label" + IntToStr(l.Number) : l.Caption));
-  }
+  AddLabels(c, labels);
   return spec;
 }
 
@@ -437,13 +422,7 @@ void TForm5::WritePage() {
 }
 
 // Bars and dots in image order, once the whole page is written.
-void TForm5::LoadBars() {
-  for (const ImagePlace& i : kImages) {
-    Image(i.Number).LoadFromFile(i.Kind == Picture::LongBar ? "kr/chdr4.bmp"
-                                 : i.Kind == Picture::Bar   ? "kr/chdr2.bmp"
-                                                            : "kr/umn.bmp");
-  }
-}
+void TForm5::LoadBars() { LoadPictures(*this, kImages); }
 
 void TForm5::Button1Click() { Close(); }
 

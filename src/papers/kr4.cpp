@@ -1,10 +1,10 @@
 #include "papers/kr4.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "common/exact_fraction.h"
 #include "common/layout_dump.h"
+#include "common/page_places.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -18,8 +18,26 @@ std::string Blanks(int count) { return std::string(count, ' '); }
 const std::vector<int> kMarkLabels = {8,  9,  16, 17, 18, 22, 23, 29, 33,
                                       37, 38, 42, 49, 59, 60, 61, 66};
 
+// The common bar and the shorter one.
+const char* const kBar = "kr/chdr2.bmp";
+const char* const kShortBar = "kr/chdr4.bmp";
+
+// Every bar of the page, in image order.
+const ImagePlace kImages[] = {{1, 268, 136, 41, 17, kShortBar},  {2, 320, 136, 41, 17, kShortBar},
+                              {3, 382, 136, 41, 17, kShortBar},  {4, 496, 136, 41, 17, kShortBar},
+                              {5, 564, 136, 41, 17, kShortBar},  {6, 664, 136, 41, 17, kShortBar},
+                              {7, 745, 136, 41, 17, kShortBar},  {8, 848, 136, 41, 17, kShortBar},
+                              {9, 185, 232, 41, 17, kShortBar},  {10, 279, 354, 41, 17, kShortBar},
+                              {11, 570, 354, 41, 17, kShortBar}, {12, 712, 354, 41, 17, kShortBar},
+                              {13, 653, 448, 41, 17, kBar},      {14, 422, 542, 41, 17, kShortBar},
+                              {15, 216, 689, 41, 17, kShortBar}, {16, 282, 689, 41, 17, kShortBar},
+                              {17, 359, 689, 41, 17, kShortBar}, {18, 432, 689, 41, 17, kShortBar},
+                              {19, 600, 689, 41, 17, kShortBar}, {20, 252, 793, 41, 17, kShortBar}};
+
 FormSpec Kr4Layout() {
   const FontSpec text = Times(24);
+  const FontSpec small = DefaultFont();
+  const FontSpec title = Times(37);
   const FontSpec button = Times(29);
   FormSpec spec{.Number = 6, .PageWidth = 1003, .PageHeight = 882, .Controls = {}};
   auto& c = spec.Controls;
@@ -29,108 +47,90 @@ FormSpec Kr4Layout() {
   c.push_back(ButtonAt(3, 208, 16, 25, 25, button, "Button3"));
 
   // Whole parts 39 wide, fraction parts 50, single answers 73.
-  struct EditPlace {
-    int Number, Left, Top, Width;
-  };
   const EditPlace edits[] = {{1, 382, 101, 50},  {2, 382, 147, 50},  {3, 624, 123, 39},
                              {4, 664, 101, 50},  {5, 664, 147, 50},  {6, 848, 101, 50},
                              {7, 848, 147, 50},  {8, 397, 274, 73},  {9, 428, 339, 73},
                              {10, 714, 319, 50}, {11, 714, 365, 50}, {12, 744, 431, 121},
                              {13, 366, 619, 73}, {14, 536, 681, 39}, {15, 602, 651, 50},
                              {16, 602, 700, 50}, {17, 601, 847, 73}};
-  for (const EditPlace& e : edits) c.push_back(EditAt(e.Number, e.Left, e.Top, e.Width, 35, text));
+  AddEdits(c, edits, text);
 
-  const int images[][3] = {{1, 268, 136},  {2, 320, 136},  {3, 382, 136},  {4, 496, 136},
-                           {5, 564, 136},  {6, 664, 136},  {7, 745, 136},  {8, 848, 136},
-                           {9, 185, 232},  {10, 279, 354}, {11, 570, 354}, {12, 712, 354},
-                           {13, 653, 448}, {14, 422, 542}, {15, 216, 689}, {16, 282, 689},
-                           {17, 359, 689}, {18, 432, 689}, {19, 600, 689}, {20, 252, 793}};
-  for (const auto& i : images) c.push_back(ImageAt(i[0], i[1], i[2], 41, 17));
+  AddImages(c, kImages);
 
-  struct LabelPlace {
-    int Number, Left, Top;
-    std::string Caption;
-  };
   const std::vector<LabelPlace> labels = {
-      {1, 280, 24, ""},
-      {2, 56, 16, ""},
-      {3, 8, 128,
+      {1, 280, 24, title},
+      {2, 56, 16, text},
+      {3, 8, 128, text,
        "1. Виконайте ділення: 1)" + Blanks(8) + ":" + Blanks(8) + "=" + Blanks(12) + "2)" +
            Blanks(10) + ":" + Blanks(11) + "="},
-      {4, 268, 112, ""},
-      {5, 268, 147, ""},
-      {6, 320, 112, ""},
-      {7, 320, 147, ""},
-      {8, 392, 88, ""},
-      {9, 392, 184, ""},
-      {10, 470, 128, ""},
-      {11, 501, 112, ""},
-      {12, 501, 147, ""},
-      {13, 537, 128, ""},
-      {14, 569, 112, ""},
-      {15, 569, 147, ""},
-      {16, 632, 112, ""},
-      {17, 672, 88, ""},
-      {18, 672, 184, ""},
-      {19, 720, 128, ""},
-      {20, 748, 112, ""},
-      {21, 748, 147, ""},
-      {22, 856, 88, ""},
-      {23, 856, 184, ""},
-      {24, 8, 224, ""},
-      {25, 192, 208, ""},
-      {26, 192, 243, ""},
-      {27, 604, 224, "Скільки кілометрів становить"},
-      {28, 8, 281, "довжина всього шляху?" + Blanks(6) + "Відповідь:"},
-      {29, 400, 264, ""},
-      {30, 8, 346, ""},
-      {31, 283, 330, ""},
-      {32, 283, 365, ""},
-      {33, 437, 328, ""},
-      {34, 544, 346, ""},
-      {35, 575, 330, ""},
-      {36, 575, 365, ""},
-      {37, 720, 308, ""},
-      {38, 720, 398, ""},
-      {39, 8, 440,
+      {4, 268, 112, text},
+      {5, 268, 147, text},
+      {6, 320, 112, text},
+      {7, 320, 147, text},
+      {8, 392, 88, small},
+      {9, 392, 184, small},
+      {10, 470, 128, text},
+      {11, 501, 112, text},
+      {12, 501, 147, text},
+      {13, 537, 128, text},
+      {14, 569, 112, text},
+      {15, 569, 147, text},
+      {16, 632, 112, small},
+      {17, 672, 88, small},
+      {18, 672, 184, small},
+      {19, 720, 128, text},
+      {20, 748, 112, text},
+      {21, 748, 147, text},
+      {22, 856, 88, small},
+      {23, 856, 184, small},
+      {24, 8, 224, text},
+      {25, 192, 208, text},
+      {26, 192, 243, text},
+      {27, 604, 224, text, "Скільки кілометрів становить"},
+      {28, 8, 281, text, "довжина всього шляху?" + Blanks(6) + "Відповідь:"},
+      {29, 400, 264, small},
+      {30, 8, 346, text},
+      {31, 283, 330, text},
+      {32, 283, 365, text},
+      {33, 437, 328, small},
+      {34, 544, 346, text},
+      {35, 575, 330, text},
+      {36, 575, 365, text},
+      {37, 720, 308, small},
+      {38, 720, 398, small},
+      {39, 8, 440, text,
        "4. Перетворіть звичайний дріб у десятковий і вкажіть період:" + Blanks(16) + "="},
-      {40, 656, 424, ""},
-      {41, 656, 459, ""},
-      {42, 760, 420, ""},
-      {43, 8, 489,
+      {40, 656, 424, text},
+      {41, 656, 459, text},
+      {42, 760, 420, small},
+      {43, 8, 489, text,
        "5. З двох міст одночасно назустріч один одному  вирушають два автомобілі. "
        "Швидкість одного з"},
-      {44, 8, 534, ""},
-      {45, 422, 518, ""},
-      {46, 422, 553, ""},
-      {47, 8, 579, ""},
-      {48, 8, 624, ""},
-      {49, 375, 608, ""},
-      {50, 8, 682, ""},
-      {51, 216, 666, ""},
-      {52, 216, 701, ""},
-      {53, 282, 666, ""},
-      {54, 282, 701, ""},
-      {55, 359, 665, ""},
-      {56, 359, 701, ""},
-      {57, 432, 666, ""},
-      {58, 432, 701, ""},
-      {59, 544, 713, ""},
-      {60, 608, 639, ""},
-      {61, 608, 737, ""},
-      {62, 8, 785, ""},
-      {63, 255, 769, ""},
-      {64, 255, 804, ""},
-      {65, 8, 848, ""},
-      {66, 608, 835, ""},
+      {44, 8, 534, text},
+      {45, 422, 518, text},
+      {46, 422, 553, text},
+      {47, 8, 579, text},
+      {48, 8, 624, text},
+      {49, 375, 608, small},
+      {50, 8, 682, text},
+      {51, 216, 666, text},
+      {52, 216, 701, text},
+      {53, 282, 666, text},
+      {54, 282, 701, text},
+      {55, 359, 665, text},
+      {56, 359, 701, text},
+      {57, 432, 666, text},
+      {58, 432, 701, text},
+      {59, 544, 713, small},
+      {60, 608, 639, small},
+      {61, 608, 737, small},
+      {62, 8, 785, text},
+      {63, 255, 769, text},
+      {64, 255, 804, text},
+      {65, 8, 848, text},
+      {66, 608, 835, small},
   };
-  for (const LabelPlace& l : labels) {
-    const bool mark =
-        std::find(kMarkLabels.begin(), kMarkLabels.end(), l.Number) != kMarkLabels.end();
-    c.push_back(LabelAt(l.Number, l.Left, l.Top,
-                        l.Number == 1 ? Times(37) : (mark ? DefaultFont() : text),
-                        l.Caption.empty() ? "Label" + IntToStr(l.Number) : l.Caption));
-  }
+  AddLabels(c, labels);
   return spec;
 }
 
@@ -468,10 +468,7 @@ void TForm6::WritePage() {
 }
 
 // Every bar, in image order, once the whole page is written.
-void TForm6::LoadBars() {
-  for (int image = 1; image <= 20; ++image)
-    Image(image).LoadFromFile(image == 13 ? "kr/chdr2.bmp" : "kr/chdr4.bmp");
-}
+void TForm6::LoadBars() { LoadPictures(*this, kImages); }
 
 void TForm6::Button1Click() { Close(); }
 

@@ -243,8 +243,9 @@ TEST(TForm6, AnUntouchedPageHasEveryGroupWrongAndLogsTheLine) {
   EXPECT_EQ(RedCount(f, ControlKind::Edit, 1, 17), 17);
   EXPECT_EQ(f.Label(16).Caption(), "");
   EXPECT_EQ(f.Label(18).Caption(), s.MixedResult.Denominator);
-  EXPECT_EQ(f.Label(33).Caption(), DecimalCommaText(s.EquationXTenths, 1, false));
-  EXPECT_EQ(f.Label(42).Caption(), "0,(" + s.Period + ")");
+  EXPECT_EQ(f.Label(33).Caption(), CommaText(s.EquationXTenths, 1));
+  EXPECT_EQ(f.Label(42).Caption(),
+            "0,(" + TruePeriod(s.PeriodFraction.N, s.PeriodFraction.D) + ")");
   EXPECT_EQ(f.Label(59).Caption(), s.ChainResult.Whole);
   EXPECT_EQ(f.Label(66).Caption(), std::to_string(s.TreesTotal));
   for (int n = 1; n <= 17; ++n) EXPECT_FALSE(f.Edit(n).Enabled());

@@ -1,10 +1,10 @@
 #include "papers/kr5.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "common/exact_fraction.h"
 #include "common/layout_dump.h"
+#include "common/page_places.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -17,6 +17,8 @@ const std::vector<int> kMarkLabels = {5, 8, 11, 17, 18, 19, 22, 25};
 
 FormSpec Kr5Layout() {
   const FontSpec text = Times(24);
+  const FontSpec small = DefaultFont();
+  const FontSpec title = Times(37);
   const FontSpec button = Times(32);
   FormSpec spec{.Number = 7, .PageWidth = 1011, .PageHeight = 705, .Controls = {}};
   auto& c = spec.Controls;
@@ -27,56 +29,46 @@ FormSpec Kr5Layout() {
 
   c.push_back(ComboBoxAt(1, 698, 454, 145, text, {"в першій", "в другій"}));
 
-  const int edits[][4] = {{1, 502, 110, 73}, {2, 328, 187, 73}, {3, 144, 265, 73},
-                          {4, 461, 305, 49}, {5, 514, 280, 73}, {6, 514, 332, 73},
-                          {7, 150, 530, 73}};
-  for (const auto& e : edits) c.push_back(EditAt(e[0], e[1], e[2], e[3], 35, text));
+  const EditPlace edits[] = {{1, 502, 110, 73}, {2, 328, 187, 73}, {3, 144, 265, 73},
+                             {4, 461, 305, 49}, {5, 514, 280, 73}, {6, 514, 332, 73},
+                             {7, 150, 530, 73}};
+  AddEdits(c, edits, text);
 
   // The left side's bar is wider: its numerator is a whole expression.
   c.push_back(ImageAt(1, 256, 320, 57, 17));
   c.push_back(ImageAt(2, 343, 320, 41, 17));
   c.push_back(ImageAt(3, 514, 320, 41, 17));
 
-  struct LabelPlace {
-    int Number, Left, Top;
-    std::string Caption;
-  };
   const std::vector<LabelPlace> labels = {
-      {1, 280, 14, ""},
-      {2, 56, 16, ""},
-      {3, 8, 76, ""},
-      {4, 8, 115, ""},
-      {5, 524, 97, ""},
-      {6, 8, 153, ""},
-      {7, 8, 192, "було у будинку?" + Blanks(3) + "Відповідь:"},
-      {8, 351, 175, ""},
-      {9, 8, 231, ""},
-      {10, 8, 270, "Відповідь:"},
-      {11, 160, 252, ""},
+      {1, 280, 14, title},
+      {2, 56, 16, text},
+      {3, 8, 76, text},
+      {4, 8, 115, text},
+      {5, 524, 97, small},
+      {6, 8, 153, text},
+      {7, 8, 192, text, "було у будинку?" + Blanks(3) + "Відповідь:"},
+      {8, 351, 175, small},
+      {9, 8, 231, text},
+      {10, 8, 270, text, "Відповідь:"},
+      {11, 160, 252, small},
       // The apostrophe of "Розв`яжіть" is a grave accent; the X is Latin.
-      {12, 8, 309, "4. Розв`яжіть рівняння" + Blanks(13) + "=" + Blanks(14) + "X="},
-      {13, 256, 296, ""},
-      {14, 269, 327, ""},
-      {15, 348, 296, ""},
-      {16, 343, 327, ""},
-      {17, 472, 344, ""},
-      {18, 528, 267, ""},
-      {19, 528, 368, ""},
-      {20, 8, 416, ""},
-      {21, 8, 455,
+      {12, 8, 309, text, "4. Розв`яжіть рівняння" + Blanks(13) + "=" + Blanks(14) + "X="},
+      {13, 256, 296, text},
+      {14, 269, 327, text},
+      {15, 348, 296, text},
+      {16, 343, 327, text},
+      {17, 472, 344, small},
+      {18, 528, 267, small},
+      {19, 528, 368, small},
+      {20, 8, 416, text},
+      {21, 8, 455, text,
        "заліза. В якій руді вищий відсотковий вміст заліза?" + Blanks(9) + "Відповідь:"},
-      {22, 742, 442, ""},
-      {23, 8, 494, ""},
-      {24, 8, 533, "Відповідь: "},
-      {25, 168, 518, ""},
+      {22, 742, 442, small},
+      {23, 8, 494, text},
+      {24, 8, 533, text, "Відповідь: "},
+      {25, 168, 518, small},
   };
-  for (const LabelPlace& l : labels) {
-    const bool mark =
-        std::find(kMarkLabels.begin(), kMarkLabels.end(), l.Number) != kMarkLabels.end();
-    c.push_back(LabelAt(l.Number, l.Left, l.Top,
-                        l.Number == 1 ? Times(37) : (mark ? DefaultFont() : text),
-                        l.Caption.empty() ? "Label" + IntToStr(l.Number) : l.Caption));
-  }
+  AddLabels(c, labels);
   return spec;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/exact_fraction.h"
 #include "common/layout_dump.h"
+#include "common/page_places.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -15,14 +16,14 @@ std::string Blanks(int count) { return std::string(count, ' '); }
 
 // The headings of tasks 4 and 7 stand where the marks go; they are not cleared.
 const std::vector<int> kMarkLabels = {5, 8, 11, 20, 21, 22, 23, 25, 26, 27};
-const std::vector<int> kSmallLabels = {5,  8,  11, 14, 15, 16, 20, 21,
-                                       22, 23, 25, 26, 27, 29, 30, 31};
 
 // The cells of task 6's table that the page fills, and the three the pupil fills.
 const int kGivenCells[] = {11, 12, 13, 15, 16, 18, 19};
 
 FormSpec Kr6Layout() {
   const FontSpec text = Times(24);
+  const FontSpec small = DefaultFont();
+  const FontSpec title = Times(37);
   const FontSpec button = Times(32);
   FormSpec spec{.Number = 8, .PageWidth = 1017, .PageHeight = 705, .Controls = {}};
   auto& c = spec.Controls;
@@ -31,11 +32,11 @@ FormSpec Kr6Layout() {
   c.push_back(ButtonAt(2, 754, 560, 227, 57, button, "Button2"));
   c.push_back(ButtonAt(3, 232, 24, 25, 25, button, "Button3"));
 
-  const int edits[][4] = {{1, 477, 112, 100}, {2, 457, 190, 112}, {3, 472, 268, 105},
-                          {4, 536, 346, 65},  {5, 624, 346, 65},  {6, 711, 346, 65},
-                          {7, 664, 427, 41},  {8, 664, 471, 41},  {9, 932, 427, 41},
-                          {10, 932, 471, 41}};
-  for (const auto& e : edits) c.push_back(EditAt(e[0], e[1], e[2], e[3], 35, text));
+  const EditPlace edits[] = {{1, 477, 112, 100}, {2, 457, 190, 112}, {3, 472, 268, 105},
+                             {4, 536, 346, 65},  {5, 624, 346, 65},  {6, 711, 346, 65},
+                             {7, 664, 427, 41},  {8, 664, 471, 41},  {9, 932, 427, 41},
+                             {10, 932, 471, 41}};
+  AddEdits(c, edits, text);
   const int columns[] = {103, 175, 247, 319, 391};
   for (int k = 0; k < 5; ++k) {
     c.push_back(EditAt(11 + k, columns[k], 547, 60, 35, text));
@@ -48,51 +49,41 @@ FormSpec Kr6Layout() {
   c.push_back(ImageAt(1, 663, 460, 41, 17));
   c.push_back(ImageAt(2, 931, 460, 41, 17));
 
-  struct LabelPlace {
-    int Number, Left, Top;
-    std::string Caption;
-  };
   const std::vector<LabelPlace> labels = {
-      {1, 280, 14, ""},
-      {2, 56, 16, ""},
-      {3, 8, 76, ""},
-      {4, 8, 115, "більшу з тією самою швидкістю?" + Blanks(4) + "Відповідь:"},
-      {5, 499, 101, ""},
-      {6, 8, 154, ""},
-      {7, 8, 193, "Відповідь округліть до сотих." + Blanks(4) + "Відповідь:"},
-      {8, 481, 178, ""},
-      {9, 8, 232, ""},
-      {10, 8, 271, "Відповідь округліть до десятих." + Blanks(4) + "Відповідь:"},
-      {11, 496, 256, ""},
-      {12, 8, 310, ""},
-      {13, 8, 349, "апельсинів одержала кожна школа?" + Blanks(5) + "Відповідь:"},
-      {14, 544, 333, ""},
-      {15, 632, 333, ""},
-      {16, 720, 333, ""},
-      {17, 8, 388, ""},
-      {18, 8, 450, ""},
-      {19, 720, 450, ""},
-      {20, 671, 414, ""},
-      {21, 671, 504, ""},
-      {22, 935, 414, ""},
-      {23, 935, 504, ""},
+      {1, 280, 14, title},
+      {2, 56, 16, text},
+      {3, 8, 76, text},
+      {4, 8, 115, text, "більшу з тією самою швидкістю?" + Blanks(4) + "Відповідь:"},
+      {5, 499, 101, small},
+      {6, 8, 154, text},
+      {7, 8, 193, text, "Відповідь округліть до сотих." + Blanks(4) + "Відповідь:"},
+      {8, 481, 178, small},
+      {9, 8, 232, text},
+      {10, 8, 271, text, "Відповідь округліть до десятих." + Blanks(4) + "Відповідь:"},
+      {11, 496, 256, small},
+      {12, 8, 310, text},
+      {13, 8, 349, text, "апельсинів одержала кожна школа?" + Blanks(5) + "Відповідь:"},
+      {14, 544, 333, small},
+      {15, 632, 333, small},
+      {16, 720, 333, small},
+      {17, 8, 388, text},
+      {18, 8, 450, text},
+      {19, 720, 450, text},
+      {20, 671, 414, small},
+      {21, 671, 504, small},
+      {22, 935, 414, small},
+      {23, 935, 504, small},
       // The m and n are Latin letters.
-      {24, 8, 517, "6. Заповніть таблицю, якщо величина m прямо пропорційна величині n:"},
-      {25, 188, 630, ""},
-      {26, 332, 582, ""},
-      {27, 405, 630, ""},
-      {28, 8, 643, ""},
-      {29, 821, 626, ""},
-      {30, 893, 626, ""},
-      {31, 965, 626, ""},
+      {24, 8, 517, text, "6. Заповніть таблицю, якщо величина m прямо пропорційна величині n:"},
+      {25, 188, 630, small},
+      {26, 332, 582, small},
+      {27, 405, 630, small},
+      {28, 8, 643, text},
+      {29, 821, 626, small},
+      {30, 893, 626, small},
+      {31, 965, 626, small},
   };
-  for (const LabelPlace& l : labels) {
-    const bool small =
-        std::find(kSmallLabels.begin(), kSmallLabels.end(), l.Number) != kSmallLabels.end();
-    c.push_back(LabelAt(l.Number, l.Left, l.Top,
-                        l.Number == 1 ? Times(37) : (small ? DefaultFont() : text),
-                        l.Caption.empty() ? "Label" + IntToStr(l.Number) : l.Caption));
-  }
+  AddLabels(c, labels);
   // The π signs come after the labels, so each lies over the "п" of "(число п" and hides it.
   c.push_back(ImageAt(3, 711, 158, 25, 25));
   c.push_back(ImageAt(4, 669, 237, 25, 25));

@@ -5,6 +5,7 @@
 #include "common/layout_dump.h"
 #include "common/marks.h"
 #include "common/number_strips.h"
+#include "common/page_places.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -50,22 +51,16 @@ FormSpec Kr7Layout() {
   c.push_back(ComboBoxAt(1, 307, 292, 49, SansSerif(24), signs));
   c.push_back(ComboBoxAt(2, 489, 292, 49, SansSerif(24), signs));
 
-  struct EditPlace {
-    int Number, Left, Top, Width;
-  };
   const EditPlace edits[] = {{1, 360, 397, 32},  {2, 396, 371, 45},  {3, 396, 424, 45},
                              {4, 760, 397, 32},  {5, 796, 371, 45},  {6, 796, 424, 45},
                              {7, 476, 503, 56},  {8, 728, 503, 56},  {9, 910, 663, 56},
                              {10, 826, 821, 45}, {11, 826, 874, 45}, {12, 915, 821, 45},
                              {13, 915, 874, 45}};
-  for (const EditPlace& e : edits) c.push_back(EditAt(e.Number, e.Left, e.Top, e.Width, 35, text));
+  AddEdits(c, edits, text);
 
   // Images: the strip, the bars of fractions in the text (41 × 17), the modulus bars
   // (6 × 40) and the sign of task 6.
   c.push_back(ImageAt(1, kStripLeft, 84, 11 * kStripCell, 58));
-  struct ImagePlace {
-    int Number, Left, Top, Width, Height;
-  };
   const ImagePlace images[] = {
       {2, 184, 410, 41, 17},  {3, 280, 410, 41, 17},  {4, 177, 392, 6, 40},
       {5, 230, 392, 6, 40},   {6, 258, 392, 6, 40},   {7, 328, 392, 6, 40},
@@ -75,13 +70,8 @@ FormSpec Kr7Layout() {
       {17, 307, 554, 6, 40},  {18, 285, 594, 6, 40},  {19, 310, 594, 6, 40},
       {20, 802, 665, 22, 28}, {21, 490, 860, 41, 17}, {22, 724, 860, 41, 17},
       {23, 828, 860, 41, 17}, {24, 917, 860, 41, 17}};
-  for (const ImagePlace& i : images)
-    c.push_back(ImageAt(i.Number, i.Left, i.Top, i.Width, i.Height));
+  AddImages(c, images);
 
-  struct LabelPlace {
-    int Number, Left, Top;
-    FontSpec Font;
-  };
   const FontSpec title = Times(37);
   const LabelPlace labels[] = {
       {1, 300, 4, title},    {2, 560, 972, text},   {3, 8, 56, text},
@@ -99,8 +89,7 @@ FormSpec Kr7Layout() {
       {37, 8, 850, text},    {38, 496, 836, text},  {39, 496, 876, text},
       {40, 730, 836, text},  {41, 730, 876, text},  {42, 700, 912, small},
       {43, 860, 926, small}};
-  for (const LabelPlace& l : labels)
-    c.push_back(LabelAt(l.Number, l.Left, l.Top, l.Font, "Label" + IntToStr(l.Number)));
+  AddLabels(c, labels);
   return spec;
 }
 

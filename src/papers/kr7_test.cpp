@@ -111,15 +111,9 @@ TEST(TForm9Generators, EveryStripHasOneZeroAndItsKeyFollowsTheKinds) {
     for (int place = 0; place < 11; ++place) {
       const NumberKind kind = NumberStripKey[strip - 1][place];
       zeros += kind == NumberKind::Zero;
-      // natural, integer, positive, negative integer, negative fraction
-      const bool rows[5] = {kind == NumberKind::Natural,
-                            kind == NumberKind::Natural || kind == NumberKind::Zero ||
-                                kind == NumberKind::NegativeInteger,
-                            kind == NumberKind::Natural || kind == NumberKind::PositiveFraction,
-                            kind == NumberKind::NegativeInteger,
-                            kind == NumberKind::NegativeFraction};
       for (int row = 1; row <= 5; ++row)
-        EXPECT_EQ(StripKeyTicked(strip, 11 * (row - 1) + place + 1), rows[row - 1]) << strip;
+        EXPECT_EQ(StripKeyTicked(strip, 11 * (row - 1) + place + 1), BelongsInGridRow(kind, row))
+            << strip;
     }
     EXPECT_EQ(zeros, 1) << strip;
   }
@@ -177,25 +171,32 @@ TEST(TForm9Generators, TheBetweenAnswerIsJudgedExactlyWhateverIsTyped) {
 // ---- the window -------------------------------------------------------------------------
 
 TEST(TForm9, AnUntouchedPageCostsTheKeysTicksTwelveItemsAndTheDigitsBelowD) {
-  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-    Page page(seed);
+  // Worked by hand from the strips' kinds. Strip 1 (N I Z P F P P P N I F) ticks 2
+  // natural numbers, 5 integers, 6 positive numbers, 2 negative integers and 2 negative
+  // fractions: 17 boxes. With the twelve items and the 5 digits below D = 5 that is 34
+  // errors in 80, 42 %.
+  struct Case {
+    int strip, digitD, keyTicks, percent;
+  } cases[] = {{1, 5, 17, 42}, {5, 8, 23, 53}, {7, 7, 21, 50}, {9, 6, 18, 45}};
+  std::uint32_t seed = 0;
+  for (const Case& c : cases) {
+    Page page(++seed);
     TForm9& f = page.window;
     ASSERT_TRUE(page.boxes.Messages().empty()) << page.boxes.Messages().front();
-    int keyOnes = 0;
-    for (int box = 1; box <= 55; ++box) keyOnes += StripKeyTicked(f.Numbers.Strip, box);
-    const int errors = keyOnes + 12 + f.Numbers.DigitD;
-    const std::string percent = std::to_string(errors * 100 / 80);
+    f.Numbers.Strip = c.strip;
+    f.Numbers.DigitD = c.digitD;
     page.clock.AdvanceSeconds(754);
     Press(f.Button(2));
-    EXPECT_EQ(f.Label(2).Caption(), "Помилок " + percent + "%");
+    const std::string percent = std::to_string(c.percent);
+    EXPECT_EQ(f.Label(2).Caption(), "Помилок " + percent + "%") << c.strip;
     EXPECT_EQ(f.Label(2).Color(), clYellow);
-    EXPECT_EQ(f.Frame.Errors(), errors * 100 / 80);
+    EXPECT_EQ(f.Frame.Errors(), c.percent) << c.strip;
     EXPECT_FALSE(f.Button(2).Visible());
-    EXPECT_EQ(RedCount(f, ControlKind::CheckBox, 1, 55), keyOnes);
+    EXPECT_EQ(RedCount(f, ControlKind::CheckBox, 1, 55), c.keyTicks) << c.strip;
     EXPECT_EQ(RedCount(f, ControlKind::Edit, 1, 13), 13);
     EXPECT_EQ(RedCount(f, ControlKind::ComboBox, 1, 2), 2);
     EXPECT_EQ(RedCount(f, ControlKind::CheckBox, 56, 61), 3);
-    EXPECT_EQ(RedCount(f, ControlKind::CheckBox, 62, 71), f.Numbers.DigitD);
+    EXPECT_EQ(RedCount(f, ControlKind::CheckBox, 62, 71), c.digitD);
     for (int n = 1; n <= 13; ++n) EXPECT_FALSE(f.Edit(n).Enabled());
     for (int n = 1; n <= 71; ++n) EXPECT_FALSE(f.CheckBox(n).Enabled());
     EXPECT_FALSE(f.ComboBox(1).Enabled());
@@ -212,8 +213,12 @@ TEST(TForm9, APupilWhoWorksFromThePageGetsNoErrors) {
     Page page(seed);
     TForm9& f = page.window;
     const Kr7Numbers& s = f.Numbers;
-    for (int box = 1; box <= 55; ++box)
-      if (StripKeyTicked(s.Strip, box)) Click(f.CheckBox(box));
+    // The strip is read off the name of its picture, "t<strip>.bmp".
+    const auto strip = Integers(f.Image(1).PictureFile()).at(0);
+    for (int row = 1; row <= 5; ++row)
+      for (int place = 0; place < 11; ++place)
+        if (BelongsInGridRow(NumberStripKey[strip - 1][place], row))
+          Click(f.CheckBox(11 * (row - 1) + place + 1));
     Choose(f.ComboBox(1), 1);
     Choose(f.ComboBox(2), 0);
     auto mixed = [&](int edit, Q value) {

@@ -5,6 +5,7 @@
 
 #include "common/exact_fraction.h"
 #include "common/layout_dump.h"
+#include "common/page_places.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -28,32 +29,21 @@ FormSpec Kr8Layout() {
   c.push_back(ComboBoxAt(1, 428, 436, 49, SansSerif(24), signs));
   c.push_back(ComboBoxAt(2, 907, 436, 49, SansSerif(24), signs));
 
-  struct EditPlace {
-    int Number, Left, Top, Width;
-  };
   const EditPlace edits[] = {
       {1, 332, 66, 64},   {2, 531, 66, 64},   {3, 754, 66, 64},   {4, 137, 126, 54},
       {5, 307, 126, 64},  {6, 518, 126, 64},  {7, 753, 126, 64},  {8, 527, 227, 64},
       {9, 860, 227, 32},  {10, 896, 201, 45}, {11, 896, 254, 45}, {12, 428, 347, 56},
       {13, 878, 347, 32}, {14, 914, 321, 45}, {15, 914, 374, 45}, {16, 392, 529, 56},
       {17, 583, 529, 56}, {18, 456, 597, 45}, {19, 568, 597, 45}};
-  for (const EditPlace& e : edits) c.push_back(EditAt(e.Number, e.Left, e.Top, e.Width, 35, text));
+  AddEdits(c, edits, text);
 
-  struct ImagePlace {
-    int Number, Left, Top, Width, Height;
-  };
   const ImagePlace images[] = {{1, 655, 240, 41, 17}, {2, 766, 240, 41, 17}, {3, 898, 240, 41, 17},
                                {4, 531, 360, 41, 17}, {5, 606, 360, 34, 17}, {6, 681, 360, 34, 17},
                                {7, 752, 360, 41, 17}, {8, 825, 360, 34, 17}, {9, 916, 360, 41, 17},
                                {10, 252, 594, 6, 40}, {11, 264, 594, 6, 40}, {12, 295, 594, 6, 40},
                                {13, 332, 594, 6, 40}};
-  for (const ImagePlace& i : images)
-    c.push_back(ImageAt(i.Number, i.Left, i.Top, i.Width, i.Height));
+  AddImages(c, images);
 
-  struct LabelPlace {
-    int Number, Left, Top;
-    FontSpec Font;
-  };
   const LabelPlace labels[] = {
       {1, 300, 4, Times(37)}, {2, 560, 702, text},   {3, 8, 70, text},      {4, 334, 102, small},
       {5, 533, 102, small},   {6, 756, 102, small},  {7, 8, 130, text},     {8, 139, 162, small},
@@ -67,8 +57,7 @@ FormSpec Kr8Layout() {
       {37, 8, 500, text},     {38, 8, 532, text},    {39, 394, 566, small}, {40, 585, 566, small},
       {41, 8, 600, text},     {42, 422, 616, small}, {43, 521, 600, text},  {44, 539, 616, small},
       {45, 458, 634, small},  {46, 570, 634, small}};
-  for (const LabelPlace& l : labels)
-    c.push_back(LabelAt(l.Number, l.Left, l.Top, l.Font, "Label" + IntToStr(l.Number)));
+  AddLabels(c, labels);
   return spec;
 }
 

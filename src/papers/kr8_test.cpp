@@ -162,12 +162,12 @@ TEST(TForm10, APupilWhoWorksFromThePageGetsNoErrors) {
 TEST(TForm10, TheRootsCountOneItemEachAndARepeatedRootIsWrong) {
   struct Case {
     const char *first, *second;
-    int errors;
+    int percent;  // 15 other items wrong: 15 of 17 is 88 %, 16 is 94 %, 17 is 100 %
     const char *firstMark, *secondMark;
   } cases[] = {
-      {"9", "-9", 0, "", ""},   {"-9", "9", 0, "", ""},  {"9", "9", 1, "", "-9"},
-      {"-9", "-9", 1, "", "9"}, {"5", "9", 1, "-9", ""}, {"9", "x", 1, "", "-9"},
-      {"-9", "", 1, "", "9"},   {"", "", 2, "9", "-9"},  {"", "-9", 1, "9", ""},
+      {"9", "-9", 88, "", ""},   {"-9", "9", 88, "", ""},  {"9", "9", 94, "", "-9"},
+      {"-9", "-9", 94, "", "9"}, {"5", "9", 94, "-9", ""}, {"9", "x", 94, "", "-9"},
+      {"-9", "", 94, "", "9"},   {"", "", 100, "9", "-9"}, {"", "-9", 94, "9", ""},
   };
   for (const Case& c : cases) {
     Page page(3);
@@ -177,7 +177,7 @@ TEST(TForm10, TheRootsCountOneItemEachAndARepeatedRootIsWrong) {
     Type(f.Edit(18), c.first);
     Type(f.Edit(19), c.second);
     Press(f.Button(2));
-    EXPECT_EQ(f.Frame.Errors(), (15 + c.errors) * 100 / 17) << c.first << " " << c.second;
+    EXPECT_EQ(f.Frame.Errors(), c.percent) << c.first << " " << c.second;
     EXPECT_EQ(f.Label(45).Caption(), c.firstMark) << c.first << " " << c.second;
     EXPECT_EQ(f.Label(46).Caption(), c.secondMark) << c.first << " " << c.second;
   }

@@ -5,6 +5,7 @@
 
 #include "common/expression_cards.h"
 #include "common/layout_dump.h"
+#include "common/page_places.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -24,29 +25,18 @@ FormSpec Kr9Layout() {
   c.push_back(ButtonAt(2, 856, 680, 131, 51, button, "Button2"));
   c.push_back(ButtonAt(3, 764, 8, 25, 25, small, "Button3"));
 
-  struct EditPlace {
-    int Number, Left, Top, Width;
-  };
   const EditPlace edits[] = {
       {1, 320, 77, 80},    {2, 669, 77, 50},    {3, 723, 51, 56},    {4, 723, 104, 56},
       {5, 180, 167, 70},   {6, 431, 167, 80},   {7, 386, 237, 104},  {8, 669, 237, 140},
       {9, 212, 297, 84},   {10, 508, 297, 120}, {11, 626, 357, 80},  {12, 200, 470, 220},
       {13, 450, 470, 130}, {14, 620, 536, 160}, {15, 800, 536, 100}, {16, 889, 617, 80}};
-  for (const EditPlace& e : edits) c.push_back(EditAt(e.Number, e.Left, e.Top, e.Width, 35, text));
+  AddEdits(c, edits, text);
 
-  struct ImagePlace {
-    int Number, Left, Top, Width, Height;
-  };
   const ImagePlace images[] = {{1, 259, 88, 9, 9},   {2, 480, 90, 55, 17}, {3, 587, 90, 41, 17},
                                {4, 730, 90, 41, 17}, {5, 304, 248, 9, 9},  {6, 556, 368, 9, 9},
                                {7, 8, 530, 420, 64}};
-  for (const ImagePlace& i : images)
-    c.push_back(ImageAt(i.Number, i.Left, i.Top, i.Width, i.Height));
+  AddImages(c, images);
 
-  struct LabelPlace {
-    int Number, Left, Top;
-    FontSpec Font;
-  };
   const LabelPlace labels[] = {
       {1, 300, 4, Times(37)}, {2, 560, 692, text},   {3, 8, 80, text},      {4, 322, 112, small},
       {5, 486, 66, text},     {6, 486, 106, text},   {7, 592, 66, text},    {8, 592, 106, text},
@@ -56,8 +46,7 @@ FormSpec Kr9Layout() {
       {21, 8, 360, text},     {22, 628, 392, small}, {23, 8, 420, text},    {24, 200, 454, small},
       {25, 8, 472, text},     {26, 440, 548, text},  {27, 450, 454, small}, {28, 8, 620, text},
       {29, 620, 520, small},  {30, 800, 520, small}, {31, 891, 652, small}};
-  for (const LabelPlace& l : labels)
-    c.push_back(LabelAt(l.Number, l.Left, l.Top, l.Font, "Label" + IntToStr(l.Number)));
+  AddLabels(c, labels);
   return spec;
 }
 
@@ -310,7 +299,7 @@ void TForm11::WritePage() {
   // its extra digits, 12 pixels each in the page's face.
   const int afterFirst = s.W1 >= 10 ? 12 : 0;
   const int afterSecond = afterFirst + (s.W2 >= 100 ? 12 : 0);
-  auto shift = [this](std::initializer_list<TControl*> controls, int by) {
+  auto shift = [](std::initializer_list<TControl*> controls, int by) {
     for (TControl* control : controls) control->SetLeft(control->Left() + by);
   };
   if (afterSecond > 0) {

@@ -235,14 +235,14 @@ TEST(TForm11, APupilWhoWorksFromTheKeyGetsNoErrors) {
   Page page(3);
   TForm11& f = page.window;
   const Kr9Numbers& s = f.Numbers;
-  Type(f.Edit(1), "-" + HundredthsText(s.ProductA * s.ProductB));
+  Type(f.Edit(1), CommaText(-s.ProductA * s.ProductB, 2));
   Type(f.Edit(2), s.Product.Whole);
   Type(f.Edit(3), s.Product.Numerator);
   Type(f.Edit(4), s.Product.Denominator);
   Type(f.Edit(5), CommaText(s.QuotientA, 1));
   Type(f.Edit(6), CommaText(-s.ByIntegerA, 2));
   for (int item = 0; item < 4; ++item) Type(f.Edit(7 + item), s.Simplified[item][1]);
-  Type(f.Edit(11), SignedTenthsText(s.R));
+  Type(f.Edit(11), CommaText(s.R, 1, true));
   Type(f.Edit(12), s.Forms[3]);
   Type(f.Edit(13), s.Value);
   Type(f.Edit(14), ExpressionCardTable[s.Card - 1].Form);

@@ -60,3 +60,11 @@ Q MixedValue(const std::string& whole, long long numerator, long long denominato
   const long long w = whole.empty() ? 0 : std::stoll(whole);
   return Q(w) + Q(numerator, denominator);
 }
+
+bool BelongsInGridRow(NumberKind kind, int row) {
+  const bool positive = kind == NumberKind::Natural || kind == NumberKind::PositiveFraction;
+  const bool negative = kind == NumberKind::NegativeInteger || kind == NumberKind::NegativeFraction;
+  const bool whole = kind != NumberKind::PositiveFraction && kind != NumberKind::NegativeFraction;
+  const bool in[5] = {whole && positive, whole, positive, whole && negative, !whole && negative};
+  return row >= 1 && row <= 5 && in[row - 1];
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/number_strips.h"
 #include "platform/rtl.h"
 
 // 14 December 2026, 9:05:07: the moment most window tests set the clock to.
@@ -64,3 +65,8 @@ struct MixedBoxes {
 MixedBoxes MixedBoxesOf(Q value);
 // A whole part typed or shown beside a fraction, as a value: "" is 0.
 Q MixedValue(const std::string& whole, long long numerator, long long denominator);
+
+// Whether a number of the kind belongs in row 1 .. 5 of the rational numbers test's answer
+// grid (natural numbers, integers, positive numbers, negative integers, negative
+// fractions), told from the number's sign and whether it is whole.
+bool BelongsInGridRow(NumberKind kind, int row);

@@ -131,6 +131,6 @@ SheetKey TForm16::Key(int task, int variant, const std::vector<std::string>& lin
   if (!TwoAnswers(task, variant)) return {{{&Edit(2), lines[first]}}, lines[first]};
   const std::vector<SheetAnswer> answers = {{&Edit(2), lines[first]}, {&Edit(3), lines[first + 1]}};
   if (task == 3) return {answers, TwoAnswersText(lines[first], lines[first + 1])};
-  // The second box's answer first, as the work has always shown it.
+  // Every other task's correction shows the second box's answer first.
   return {answers, TwoAnswersText(lines[first + 1], lines[first])};
 }

@@ -201,7 +201,8 @@ void TForm17::FormCreate() {
 
 void TForm17::ChooseVariant(int variant) {
   variant_ = variant;
-  headerPrefix_ = "Bаріант " + IntToStr(variant);  // a Latin B, as the work has always had
+  // The B of "Bаріант" is a Latin letter.
+  headerPrefix_ = "Bаріант " + IntToStr(variant);
   Label(4).SetCaption(headerPrefix_);
   for (int b = 5; b <= 8; ++b) Button(b).SetEnabled(false);
   Button(2).SetEnabled(false);

@@ -62,17 +62,6 @@ class TForm17 : public TForm {
   void Button20Click();  // "Статистика": the record into the grid
   void Button4Click() { Close(); }
   void Button21Click();  // layout dump
-  void rzne() { LoadTask(); }
-  void rzne2() { LoadTask(); }
-  void rzne3() { LoadTask(); }
-  void rzne4() { LoadTask(); }
-
-  int Variant() const { return variant_; }
-  int CurrentTask() const { return current_; }
-  int ChecksCount() const { return checks_; }
-  int RightCount() const { return right_; }
-  TaskRange Range() const { return range_; }
-  const std::array<std::string, 3>& ExpectedParts() const { return expected_; }
 
  private:
   void ChooseVariant(int variant);
