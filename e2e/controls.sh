@@ -177,27 +177,25 @@ look() {
   look_again
 }
 
-# What the control last placed shows now, into LOOK. The X library keeps a few buffers to
-# the end of the process, which a sanitized build would report as leaks of the tool.
+# What the control last placed shows now, into LOOK.
 look_again() {
   [ -n "$WINDOW_PIXELS" ] || fail "no window-pixels tool to look at the screen with"
-  LOOK=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$WINDOW_PIXELS" \
-    "$PAGE_WINDOW" "$PLACE_LEFT" "$PLACE_TOP" "$PLACE_WIDTH" "$PLACE_HEIGHT" 2>/dev/null)
+  LOOK=$("$WINDOW_PIXELS" "$PAGE_WINDOW" "$PLACE_LEFT" "$PLACE_TOP" "$PLACE_WIDTH" "$PLACE_HEIGHT" 2>/dev/null)
 }
 
 # Waits until control NAME of window TITLE shows something where the plain page was: the
-# control has been shown, or a label given a text. WHAT names it in a failure.
+# control has been shown, or a label given a text. WHAT, if given, names it in a failure.
 await_shown() {
   place "$1" "$2"
   xs_until "$WAIT" 'look_again; [ -n "$LOOK" ] && [ "${LOOK%% *}" -gt 1 ]' ||
-    fail "${3:-$2 of $1} did not appear within ${WAIT}s (it shows ${LOOK:-nothing readable})"
+    fail "${3:-$2 of $1} did not appear within ${WAIT}s: $(looked "its place stays plain")"
 }
 
 # Waits until control NAME of window TITLE shows the plain page: the control has been hidden.
 await_hidden() {
   place "$1" "$2"
   xs_until "$WAIT" 'look_again; [ "${LOOK%% *}" = 1 ]' ||
-    fail "${3:-$2 of $1} did not go within ${WAIT}s (it shows ${LOOK:-nothing readable})"
+    fail "${3:-$2 of $1} did not go within ${WAIT}s: $(looked "its place still shows ${LOOK%% *} colours")"
 }
 
 # Waits until control NAME of window TITLE shows something else than LOOK, the last look at
@@ -207,5 +205,10 @@ await_change() {
   local before=$LOOK
   place "$1" "$2"
   xs_until "$WAIT" 'look_again; [ -n "$LOOK" ] && [ "$LOOK" != "$before" ]' ||
-    fail "${3:-$2 of $1} did not change within ${WAIT}s"
+    fail "${3:-$2 of $1} did not change within ${WAIT}s: $(looked "it still shows what it did")"
+}
+
+# What the last look saw, for a failure: SAW, or that the window could not be read.
+looked() {
+  if [ -n "$LOOK" ]; then echo "$1"; else echo "the window could not be read"; fi
 }
