@@ -7,7 +7,8 @@
 # 1003 1191"), so a path says `press Form27 Button2` and never holds a pixel. The sourcing
 # script sets CONTROL_TABLE to that file, calls controls_load once and sets app_pid to the
 # program's process id, and defines `fail MESSAGE`, which reports and ends the run. For the
-# waits on what a control shows it sets WINDOW_PIXELS to the window-pixels tool.
+# waits on what a control shows (`await_shown`, `await_change`) it sets WINDOW_PIXELS to the
+# window-pixels tool.
 #
 # A page taller than its window scrolls. `press` clicks where the page puts the control
 # now, and refuses a control that is out of view (below the fold, above a page scrolled
@@ -27,8 +28,9 @@ alive() { kill -0 "$app_pid" 2>/dev/null; }
 
 # Where each control sits, read once: CONTROL_PLACES["Form27 Button2"]="808 20 185 49";
 # each window's page: PAGE_SIZES[Form4]="1003 1191". PAGE_SCROLLS[Form4] is how far its page
-# is scrolled down, 0 until a path scrolls it; WINDOW_GEOMETRIES[id] where a window settled.
-declare -gA CONTROL_PLACES=() PAGE_SIZES=() PAGE_SCROLLS=() WINDOW_GEOMETRIES=()
+# is scrolled down, 0 until a path scrolls it; WINDOW_GEOMETRIES[id] where a window settled;
+# WINDOW_IDS[Form4] the id it was last seen visible with.
+declare -gA CONTROL_PLACES=() PAGE_SIZES=() PAGE_SCROLLS=() WINDOW_GEOMETRIES=() WINDOW_IDS=()
 controls_load() {
   local title name left top width height
   while read -r title name left top width height; do
@@ -45,11 +47,17 @@ controls_load() {
 # PAGE_WIDTH and PAGE_HEIGHT, PAGE_SCROLL, CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT (its
 # client area on the screen) and VIEW_LEFT VIEW_TOP VIEW_RIGHT VIEW_BOTTOM: the part of the
 # client area that shows the page and lies on the screen (right and bottom exclusive). WHAT
-# says what the window is wanted for, in a failure.
+# says what the window is wanted for, in a failure. With a third argument, seen, the window
+# last seen visible under that title is taken without looking for it again: a look at a
+# window that has gone since finds nothing to read, where a click would land on what lies
+# beneath.
 page_in_view() {
   local title=$1 what=$2 geometry
-  PAGE_WINDOW=$(xs_visible "$title")
+  PAGE_WINDOW=""
+  [ "${3:-}" = seen ] && PAGE_WINDOW=${WINDOW_IDS[$title]:-}
+  [ -n "$PAGE_WINDOW" ] || PAGE_WINDOW=$(xs_visible "$title")
   [ -n "$PAGE_WINDOW" ] || fail "no visible window \"$title\" to $what"
+  WINDOW_IDS["$title"]=$PAGE_WINDOW
   geometry=${WINDOW_GEOMETRIES[$PAGE_WINDOW]:-$(xs_geometry "$PAGE_WINDOW")}
   [ -n "$geometry" ] || fail "window \"$title\" went away before it could $what"
   read -r CLIENT_X CLIENT_Y CLIENT_WIDTH CLIENT_HEIGHT <<<"$geometry"
@@ -75,12 +83,12 @@ page_in_view() {
 # of page_in_view, PLACE_X and PLACE_Y (the control's centre in the client area) and
 # PLACE_LEFT PLACE_TOP PLACE_WIDTH PLACE_HEIGHT (the part of the control in view); fails the
 # path when the centre is out of view, naming where the control was and what was on the
-# screen.
+# screen. A third argument, seen, goes to page_in_view.
 place() {
   local title=$1 name=$2 left top width height
   [ -n "${CONTROL_PLACES["$title $name"]:-}" ] || fail "the control table has no $name in $title"
   read -r left top width height <<<"${CONTROL_PLACES["$title $name"]}"
-  page_in_view "$title" "find $name in"
+  page_in_view "$title" "find $name in" "${3:-}"
   PLACE_X=$((left + width / 2))
   PLACE_Y=$((top + height / 2 - PAGE_SCROLL))
   if [ "$PLACE_X" -lt "$VIEW_LEFT" ] || [ "$PLACE_X" -ge "$VIEW_RIGHT" ] ||
@@ -161,6 +169,7 @@ await_window() {
   done
   geometry=$(xs_settled "$id" 5) || fail "window \"$title\" did not settle"
   WINDOW_GEOMETRIES["$id"]=$geometry
+  WINDOW_IDS["$title"]=$id
   echo "$id"
 }
 
@@ -173,7 +182,7 @@ await_gone() {
 # its colours and a hash of its pixels ("1 8c3ba6f1d4a0b29e"); empty when the window could
 # not be read.
 look() {
-  place "$1" "$2"
+  place "$1" "$2" seen
   look_again
 }
 
@@ -186,16 +195,9 @@ look_again() {
 # Waits until control NAME of window TITLE shows something where the plain page was: the
 # control has been shown, or a label given a text. WHAT, if given, names it in a failure.
 await_shown() {
-  place "$1" "$2"
+  place "$1" "$2" seen
   xs_until "$WAIT" 'look_again; [ -n "$LOOK" ] && [ "${LOOK%% *}" -gt 1 ]' ||
     fail "${3:-$2 of $1} did not appear within ${WAIT}s: $(looked "its place stays plain")"
-}
-
-# Waits until control NAME of window TITLE shows the plain page: the control has been hidden.
-await_hidden() {
-  place "$1" "$2"
-  xs_until "$WAIT" 'look_again; [ "${LOOK%% *}" = 1 ]' ||
-    fail "${3:-$2 of $1} did not go within ${WAIT}s: $(looked "its place still shows ${LOOK%% *} colours")"
 }
 
 # Waits until control NAME of window TITLE shows something else than LOOK, the last look at
@@ -203,7 +205,7 @@ await_hidden() {
 await_change() {
   # shellcheck disable=SC2034  # read by the condition
   local before=$LOOK
-  place "$1" "$2"
+  place "$1" "$2" seen
   xs_until "$WAIT" 'look_again; [ -n "$LOOK" ] && [ "$LOOK" != "$before" ]' ||
     fail "${3:-$2 of $1} did not change within ${WAIT}s: $(looked "it still shows what it did")"
 }

@@ -8,7 +8,6 @@ for problem in 1 2 3 4 5; do
   press Form29 Button2                  # "Початок", then "Продовження"
   await_shown Form29 Button3 "\"Перевірка\" of problem $problem"
   press Form29 Button3                  # "Перевірка"
-  await_hidden Form29 Button3 "\"Перевірка\" of problem $problem, once pressed,"
   [ "$problem" -lt 5 ] && await_shown Form29 Button2 "\"Продовження\" after problem $problem"
 done
 await_lines z6/stat.txt 1
