@@ -118,9 +118,8 @@ press() {
 # pixels it can scroll surely reaches the end. The program takes the notches before any
 # later click, in order, so the next press needs no wait.
 #
-# The page may also scroll by itself: when the focused control is disabled, the focus moves
-# on and the page brings the next control into view. A path scrolls again after that before
-# it presses another control.
+# The page can also scroll by itself, when the focus moves with Tab to a control out of
+# view: a path that moves the focus so scrolls again before it presses.
 scroll_page() {
   local title=$1 where=$2 range direction=down
   page_in_view "$title" "scroll"
