@@ -5,7 +5,12 @@
 //
 // the window's title, the control's name, then its left, top, width and height on the page
 // (a label sized to its text is measured in its font). Timers have no place and are left
-// out. The windows are built as start-up builds them, in the current folder, which must be
+// out. Each window's first line is its page, named Page, whose width and height say how far
+// the page scrolls in a window smaller than it:
+//
+//   Form4 Page 0 0 1003 1191
+//
+// The windows are built as start-up builds them, in the current folder, which must be
 // a laid-out working folder: an error box fails the tool instead of waiting for a click.
 // The table is written whole or not at all.
 #include <cstdio>
@@ -39,6 +44,8 @@ int main(int argc, char** argv) {
   int forms = 0;
   for (int number = 1; TForm* form = FindForm(number); ++number) {
     ++forms;
+    out << form->Caption() << " Page 0 0 " << form->PageWidth() << ' ' << form->PageHeight()
+        << '\n';
     for (const TControl* control : form->Controls()) {
       if (control->Kind() == ControlKind::Timer) continue;
       out << form->Caption() << ' ' << control->Name() << ' ' << control->Left() << ' '

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# e2e/run.sh PROGRAM ASSETS CONTROL_TABLE: the real Ostrel in real X windows.
+# e2e/run.sh PROGRAM ASSETS CONTROL_TABLE WINDOW_PIXELS: the real Ostrel in real X windows.
 #
 # Full working folders laid out by ASSETS: in each group below, the program starts without
 # an error box, a pupil takes the group's paths of e2e/paths/ in turn (each opens one window
@@ -8,17 +8,19 @@
 # box after another, in creation order, then shows the main menu, which still ends the
 # program. The groups run at once, each on its own X screen with its own program and
 # working folder, the empty folder first on the first screen; the paths find the controls
-# they press in CONTROL_TABLE.
+# they press in CONTROL_TABLE, and look at what a control shows with WINDOW_PIXELS.
 #
 # On failure it says which group and step failed, what windows were on that screen and
 # what the program wrote, and leaves a screenshot beside PROGRAM (the build folder).
 set -uo pipefail
 
-[ $# -eq 3 ] || { echo "usage: e2e/run.sh PROGRAM ASSETS CONTROL_TABLE" >&2; exit 2; }
+[ $# -eq 4 ] || { echo "usage: e2e/run.sh PROGRAM ASSETS CONTROL_TABLE WINDOW_PIXELS" >&2; exit 2; }
 program=$(realpath "$1")
 assets=$(realpath "$2")
 CONTROL_TABLE=$(realpath "$3")
+WINDOW_PIXELS=$(realpath "$4")
 [ -s "$CONTROL_TABLE" ] || { echo "FAIL: no control table $CONTROL_TABLE" >&2; exit 1; }
+[ -x "$WINDOW_PIXELS" ] || { echo "FAIL: no window-pixels tool $WINDOW_PIXELS" >&2; exit 1; }
 shots=$(dirname "$program")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=e2e/xsession.sh
@@ -82,6 +84,15 @@ passed() {
   grep -q '^Ostrel: ' "$run_dir/$run_name.err" && fail "an error was reported: $1"
   local ms=$(((${EPOCHREALTIME/./} - path_started) / 1000))
   printf 'ok: %s (%d.%01d s)\n' "$1" $((ms / 1000)) $((ms % 1000 / 100))
+}
+
+# Checks that `press` refuses control NAME of window TITLE, out of view where the page is
+# scrolled now, rather than clicking beside it.
+press_refused() {
+  local why
+  why=$( (fail() { echo "$*"; exit 1; }; press "$1" "$2") ) &&
+    fail "press clicked $2 of $1, which is out of view"
+  [[ $why == *"out of view"* ]] || fail "press refused $2 of $1 for another reason: $why"
 }
 
 # Waits until the file (relative to the working folder) has N lines, for a result line.

@@ -10,11 +10,15 @@ XS_XVFB_PID=""
 XS_WM_PID=""
 XS_TMP=""
 
-# Starts Xvfb on a display it picks itself (1280x1024, 24 bits) and openbox on it;
-# exports DISPLAY. Returns once the window manager is managing the screen.
+# The screen's size in pixels: a control that a click must reach lies within it.
+XS_WIDTH=1280
+XS_HEIGHT=1024
+
+# Starts Xvfb on a display it picks itself (XS_WIDTH by XS_HEIGHT, 24 bits) and openbox on
+# it; exports DISPLAY. Returns once the window manager is managing the screen.
 xs_start() {
   XS_TMP=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-x.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${XS_WIDTH}x${XS_HEIGHT}x24" -nolisten tcp -noreset \
     3>"$XS_TMP/display" >"$XS_TMP/xvfb.log" 2>&1 &
   XS_XVFB_PID=$!
   local number=""
@@ -105,4 +109,12 @@ xs_click() {
   # No --sync: it waits for a movement, which never comes when the pointer is already
   # there. The server takes the move and the click in order anyway.
   xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Turns the mouse wheel at X,Y of a window's client area by COUNT notches, towards the end
+# of the page (down) or its top (up).
+xs_wheel() {
+  local button=5
+  [ "$4" = up ] && button=4
+  xdotool mousemove --window "$1" "$2" "$3" click --repeat "$5" --delay 1 "$button"
 }

@@ -8,11 +8,18 @@ await_window Form33 >/dev/null
 press Form33 Button4                    # the game
 await_window Form36 >/dev/null
 press Form36 Button2                    # "Сад 1"
+await_shown Form36 Button3 "\"Перевірка\" of garden 1"
 type_into Form36 Edit1 "9"
 type_into Form36 Edit2 "9"
 type_into Form36 Edit3 "9"
+look Form36 Image1                      # the climber at rest
+resting=$LOOK
 press Form36 Button3                    # "Перевірка"
-sleep 5                                 # the clock shows the four frames of the slip
+# The clock shows the four frames of the slip, one a tick; the last is the climber at rest.
+for frame in 1 2 3 4; do
+  await_change Form36 Image1 "the climber, for frame $frame of the slip,"
+done
+[ "$LOOK" = "$resting" ] || fail "the slip did not end with the climber at rest"
 press Form36 Button1                    # "Повернення"
 await_gone Form36
 await_window Form33 >/dev/null

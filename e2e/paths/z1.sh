@@ -6,9 +6,9 @@ press Form18 Button7                    # "Задачі 1"
 await_window Form24 >/dev/null
 for problem in 1 2 3 4 5; do
   press Form24 Button2                  # "Початок", then "Продовження"
-  sleep 0.3
+  await_shown Form24 Button3 "\"Перевірка\" of problem $problem"
   press Form24 Button3                  # "Перевірка"
-  sleep 0.3
+  [ "$problem" -lt 5 ] && await_shown Form24 Button2 "\"Продовження\" after problem $problem"
 done
 await_lines z1/stat.txt 1
 press Form24 Button1                    # "Повернення"

@@ -6,9 +6,9 @@ press Form18 Button9                    # "Задачі 3"
 await_window Form26 >/dev/null
 for problem in 1 2 3 4 5; do
   press Form26 Button2                  # "Початок", then "Продовження"
-  sleep 0.3
+  await_shown Form26 Button3 "\"Перевірка\" of problem $problem"
   press Form26 Button3                  # "Перевірка"
-  sleep 0.3
+  [ "$problem" -lt 5 ] && await_shown Form26 Button2 "\"Продовження\" after problem $problem"
 done
 await_lines z3/stat.txt 1
 press Form26 Button1                    # "Повернення"

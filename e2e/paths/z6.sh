@@ -6,9 +6,9 @@ press Form18 Button12                   # "Задачі 6"
 await_window Form29 >/dev/null
 for problem in 1 2 3 4 5; do
   press Form29 Button2                  # "Початок", then "Продовження"
-  sleep 0.3
+  await_shown Form29 Button3 "\"Перевірка\" of problem $problem"
   press Form29 Button3                  # "Перевірка"
-  sleep 0.3
+  [ "$problem" -lt 5 ] && await_shown Form29 Button2 "\"Продовження\" after problem $problem"
 done
 await_lines z6/stat.txt 1
 press Form29 Button1                    # "Повернення"
