@@ -289,6 +289,7 @@ void TControl::SetColor(TColor color) {
 
 void TControl::SetFocus() {
   owner_.widgets_->Focused = this;
+  if (!owner_.Showing()) owner_.widgets_->FocusAwaitsShowing = true;
   if (widgets_->Widget) widgets_->Widget->setFocus(Qt::OtherFocusReason);
 }
 

@@ -193,9 +193,10 @@ void TForm::ShowModal() {
   window->showMaximized();
   window->raise();
   window->activateWindow();
-  if (widgets_->Focused && widgets_->Focused->Widgets().Widget) {
+  if (widgets_->FocusAwaitsShowing && widgets_->Focused && widgets_->Focused->Widgets().Widget) {
     widgets_->Focused->Widgets().Widget->setFocus();
   }
+  widgets_->FocusAwaitsShowing = false;
   QEventLoop loop;
   widgets_->Loop = &loop;
   if (showing_) loop.exec();
