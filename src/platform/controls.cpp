@@ -267,10 +267,6 @@ void TControl::SetWidth(int width) {
   width_ = width;
   ApplyGeometry();
 }
-void TControl::SetHeight(int height) {
-  height_ = height;
-  ApplyGeometry();
-}
 
 void TControl::SetVisible(bool visible) {
   visible_ = visible;

@@ -97,7 +97,6 @@ class TControl {
   void SetLeft(int left);
   void SetTop(int top);
   void SetWidth(int width);
-  void SetHeight(int height);
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
@@ -236,7 +235,6 @@ class TTimer : public TControl {
   TTimer(TForm& owner, const ControlSpec& spec);
   ~TTimer() override;
   int Interval() const { return interval_; }
-  void SetInterval(int interval);
   bool TimerEnabled() const { return timerEnabled_; }
   void SetTimerEnabled(bool enabled);
   std::function<void()> OnTimer;

@@ -22,12 +22,6 @@ TTimer::TTimer(TForm& owner, const ControlSpec& spec)
 
 TTimer::~TTimer() { delete widgets_->Timer; }
 
-void TTimer::SetInterval(int interval) {
-  interval_ = interval;
-  widgets_->Timer->stop();
-  if (timerEnabled_ && interval_ > 0) widgets_->Timer->start(interval_);
-}
-
 void TTimer::SetTimerEnabled(bool enabled) {
   timerEnabled_ = enabled;
   widgets_->Timer->stop();

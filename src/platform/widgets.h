@@ -110,8 +110,6 @@ class ImageBox : public QWidget {
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm& form) : form_(form) {}
-  // The native window and its buffer go; showing the window makes them again.
-  void ReleaseNativeWindow() { destroy(); }
   // Makes the native window again if it is gone.
   void MakeNativeWindow() {
     if (!windowHandle()) create();
