@@ -60,6 +60,18 @@ class ClockScope {
   std::function<TDateTime()> previous_;  // the clock to put back: an outer scope's one
 };
 
+// While it lives, the timers' steady clock stands at the given milliseconds until advanced.
+class SteadyClockScope {
+ public:
+  explicit SteadyClockScope(long long milliseconds = 0);
+  ~SteadyClockScope();
+  void AdvanceMilliseconds(long long milliseconds) { *now_ += milliseconds; }
+
+ private:
+  std::shared_ptr<long long> now_;
+  std::function<long long()> previous_;
+};
+
 // A fresh temporary working folder, removed with the scope. With layAssets the whole
 // asset tree is laid out in it first.
 class FixtureFolder {
