@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/rtl.h"
 #include "testing/oracles.h"
+#include "testing/scripted_random.h"
 
 // While it lives, error boxes are recorded (as the box would show them) instead of shown.
 class ErrorBoxRecorder {
