@@ -7,6 +7,7 @@
 RewardAnimation::RewardAnimation(TImage& image, TTimer& timer, std::vector<std::string> frames)
     : image_(image), timer_(timer), frames_(std::move(frames)) {
   timer_.SetTimerEnabled(false);
+  timer_.PauseWhileHidden([this](long long ticks) { CatchUp(ticks); });
 }
 
 std::vector<std::string> RewardAnimation::FrameFiles(const std::string& prefix, int count) {
@@ -23,6 +24,15 @@ void RewardAnimation::Start() {
 void RewardAnimation::Stop() {
   frame_ = 0;
   timer_.SetTimerEnabled(false);
+}
+
+void RewardAnimation::CatchUp(long long ticks) {
+  const int count = static_cast<int>(frames_.size());
+  if (frame_ < 1 || count == 0 || ticks < 1) return;
+  // Of the ticks slept through only the last one's frame would still be showing, and whole
+  // loops end where they began: that frame is due now.
+  frame_ = static_cast<int>((frame_ - 1 + (ticks - 1) % count) % count) + 1;
+  Tick();
 }
 
 void RewardAnimation::Tick() {

@@ -1,10 +1,11 @@
 // The reward of a faultless run: a short sequence of pictures that loops in the window's
 // progress image, one picture per tick of the window's timer, for as long as the program
-// runs (window shown or not). The problem sets and both level ladders use it.
+// runs. The problem sets and both level ladders use it.
 //
-// Until the reward starts a tick would change nothing, so the animation keeps its timer
-// stopped: an idle window does not wake the program. Start sets the timer going; it then
-// ticks at its own interval until the program ends.
+// A tick that would change nothing does not wake the program: until the reward starts the
+// animation keeps its timer stopped, and while its window is hidden the timer sleeps. Shown
+// again, the window shows the frame the loop would have reached meanwhile, and the loop
+// goes on from there.
 //
 //   RewardAnimation reward_{Image(1), Timer(1), RewardAnimation::FrameFiles("z1\\g", 5)};
 //   ... on the last right answer:  reward_.Start();
@@ -20,6 +21,8 @@ class RewardAnimation {
  public:
   // Stops `timer` until Start.
   RewardAnimation(TImage& image, TTimer& timer, std::vector<std::string> frames);
+  RewardAnimation(const RewardAnimation&) = delete;  // the timer calls back into this one
+  RewardAnimation& operator=(const RewardAnimation&) = delete;
 
   // prefix + "1.bmp" .. prefix + count + ".bmp", e.g. "z1\\g1.bmp" .. "z1\\g5.bmp".
   static std::vector<std::string> FrameFiles(const std::string& prefix, int count);
@@ -41,6 +44,9 @@ class RewardAnimation {
   const std::vector<std::string>& Frames() const { return frames_; }
 
  private:
+  // The window is shown again after `ticks` ticks slept through: the last of them is shown.
+  void CatchUp(long long ticks);
+
   TImage& image_;
   TTimer& timer_;
   std::vector<std::string> frames_;

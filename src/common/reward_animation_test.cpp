@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "testing/testing.h"
 
 namespace {
@@ -62,6 +64,63 @@ TEST(RewardAnimation, AMissingFrameIsReportedOnceAndTheLastPictureStays) {
   EXPECT_NE(a.boxes.Messages()[0].find("f3.bmp"), std::string::npos);
   EXPECT_EQ(a.reward.AnimationFrame(), 0);
   EXPECT_FALSE(a.form.Timer(1).TimerEnabled());  // nothing left to show
+}
+
+TEST(RewardAnimation, SleepsWhileItsWindowIsHiddenAndGoesOnAtTheFrameItWouldBeShowing) {
+  const long long interval = 3600000;  // the fixture's timer
+  // Closed 0.4 of an interval after frame 2 was shown; frame 3 was due 0.6 later.
+  struct Case {
+    long long hidden;
+    const char* shown;  // when the window is shown again
+    const char* next;   // at the tick after that
+  } cases[] = {
+      {interval / 2, "z9\\f2.bmp", "z9\\f3.bmp"},                         // no tick slept through
+      {interval * 6 / 10, "z9\\f3.bmp", "z9\\f1.bmp"},                    // one, due as it is shown
+      {interval * 5, "z9\\f1.bmp", "z9\\f2.bmp"},                         // f3 f1 f2 f3 f1
+      {interval * 3000 + interval * 6 / 10, "z9\\f3.bmp", "z9\\f1.bmp"},  // a thousand loops
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hidden);
+    Animated a;
+    SteadyClockScope clock;
+    std::function<void()> visit = [&] {
+      a.reward.Start();
+      for (int frame = 1; frame <= 2; ++frame) {
+        clock.AdvanceMilliseconds(interval);
+        a.form.Timer(1).Tick();
+      }
+      clock.AdvanceMilliseconds(interval * 4 / 10);
+    };
+    ModalDriver driver([&](TForm&) { visit(); });
+    a.form.ShowModal();
+    ASSERT_EQ(a.form.Image(1).PictureFile(), "z9\\f2.bmp");
+    clock.AdvanceMilliseconds(c.hidden);
+    std::string shown;
+    visit = [&] { shown = a.form.Image(1).PictureFile(); };
+    a.form.ShowModal();
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(a.Shown(1), std::vector<std::string>{c.next});
+    EXPECT_TRUE(a.boxes.Messages().empty());
+  }
+}
+
+TEST(RewardAnimation, AnIdleOrStoppedAnimationStaysSoWhenItsWindowIsShownAgain) {
+  for (bool started : {false, true}) {
+    SCOPED_TRACE(started);
+    Animated a;
+    SteadyClockScope clock;
+    if (started) {
+      a.reward.Start();
+      a.Shown(1);
+      a.reward.Stop();
+    }
+    ModalDriver driver([](TForm&) {});
+    a.form.ShowModal();
+    clock.AdvanceMilliseconds(3600000LL * 10);
+    a.form.ShowModal();
+    EXPECT_EQ(a.form.Image(1).PictureFile(), started ? "z9\\f1.bmp" : "");
+    EXPECT_EQ(a.reward.AnimationFrame(), 0);
+  }
 }
 
 }  // namespace

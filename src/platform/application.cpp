@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPalette>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -15,6 +16,7 @@ namespace seams {
 std::vector<std::string>* ErrorBoxes = nullptr;
 std::function<void(TForm&)> ModalDriver;
 std::function<void(const std::string&)> UnexpectedErrorBox;
+std::function<long long()> SteadyClock;
 }  // namespace seams
 
 namespace {
@@ -88,6 +90,11 @@ char* toolkitArgv[] = {toolkitName, nullptr};
 
 TApplication::TApplication(int&, char**)
     : previous_(theApplication), toolkit_(std::make_unique<Toolkit>()) {
+  // A file may be allowed to grow only so far (a quota, a limit on the session). Past that
+  // limit the system ends the program by default, in the middle of a result line; ignored,
+  // the write fails as on a full disk: the line is cut back, the pupil is told, and the
+  // program goes on.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Reading the system's font configuration is the dearest single step of start-up, and
   // the first label to be laid out waits for it. It runs beside the connection to the
   // display and the building of the windows, which need no font yet.

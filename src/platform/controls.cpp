@@ -267,10 +267,6 @@ void TControl::SetWidth(int width) {
   width_ = width;
   ApplyGeometry();
 }
-void TControl::SetHeight(int height) {
-  height_ = height;
-  ApplyGeometry();
-}
 
 void TControl::SetVisible(bool visible) {
   visible_ = visible;
@@ -289,6 +285,7 @@ void TControl::SetColor(TColor color) {
 
 void TControl::SetFocus() {
   owner_.widgets_->Focused = this;
+  if (!owner_.Showing()) owner_.widgets_->FocusAwaitsShowing = true;
   if (widgets_->Widget) widgets_->Widget->setFocus(Qt::OtherFocusReason);
 }
 

@@ -97,7 +97,6 @@ class TControl {
   void SetLeft(int left);
   void SetTop(int top);
   void SetWidth(int width);
-  void SetHeight(int height);
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
@@ -236,17 +235,29 @@ class TTimer : public TControl {
   TTimer(TForm& owner, const ControlSpec& spec);
   ~TTimer() override;
   int Interval() const { return interval_; }
-  void SetInterval(int interval);
   bool TimerEnabled() const { return timerEnabled_; }
   void SetTimerEnabled(bool enabled);
   std::function<void()> OnTimer;
   void Tick();  // one tick through the dispatcher (the toolkit's timer calls it)
 
+  // A timer whose ticks only draw sleeps while its window is hidden, since a hidden window
+  // shows nothing. When the window is shown again, `catchUp` hears how many ticks were
+  // slept through (when there were any), run as a tick of its own, and the ticks go on in
+  // the rhythm they had.
+  void PauseWhileHidden(std::function<void(long long ticks)> catchUp);
+  // The window tells its timers when it is shown and when it is hidden.
+  void WindowShown();
+  void WindowHidden();
+
  private:
-  void MakeWidget(QWidget*) override {}  // a timer has no widget
+  void MakeWidget(QWidget*) override {}            // a timer has no widget
+  void Run(const std::function<void()>& handler);  // as a tick: a failure is reported once
   int interval_;
   bool timerEnabled_ = true;
   std::string lastFailure_;
+  std::function<void(long long)> catchUp_;  // set: the timer sleeps while its window is hidden
+  bool asleep_ = false;
+  long long rhythmFrom_;  // the steady time of the last tick, or of the start
 };
 
 class TStringGrid : public TControl {
@@ -313,6 +324,7 @@ class TForm {
   void Realize();
   void ReleaseDrawing();  // once hidden
   void AttachDrawing();   // before it is shown again
+  void TellTimers(bool shown);
   int number_;
   int pageWidth_, pageHeight_;
   bool showing_ = false;

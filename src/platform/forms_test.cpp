@@ -14,9 +14,11 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <cstring>
+#include <functional>
 
 #include "platform/widgets.h"
 #include "testing/testing.h"
@@ -263,6 +265,53 @@ TEST(Timers, TickFromCreationAlsoWhileAnotherWindowIsModal) {
   modal.ShowModal();
   EXPECT_GE(ticks, 3);
   EXPECT_FALSE(ticking.Showing());
+}
+
+TEST(Timers, ATimerThatOnlyDrawsSleepsWhileItsWindowIsHiddenAndKeepsItsRhythm) {
+  SteadyClockScope clock;
+  FormSpec spec = SmallWindow();
+  spec.Controls.back() = TimerOf(1, 1000);
+  TForm form(spec);
+  TTimer& timer = form.Timer(1);
+  QTimer* toolkit = timer.Widgets().Timer;
+  int ticks = 0;
+  std::vector<long long> caughtUp;
+  timer.OnTimer = [&] { ++ticks; };
+  timer.PauseWhileHidden([&](long long slept) { caughtUp.push_back(slept); });
+  EXPECT_FALSE(toolkit->isActive());  // not shown yet, so hidden
+  EXPECT_TRUE(timer.TimerEnabled());  // the program's own setting is kept
+
+  std::function<void(TForm&)> visit;
+  ModalDriver driver([&](TForm& shown) { visit(shown); });
+  // Shown two and a half intervals after it started: two ticks were slept through, and the
+  // next one is due in half an interval.
+  clock.AdvanceMilliseconds(2500);
+  visit = [&](TForm&) {
+    EXPECT_TRUE(toolkit->isActive());
+    EXPECT_EQ(toolkit->interval(), 500);
+  };
+  form.ShowModal();
+  EXPECT_EQ(caughtUp, std::vector<long long>{2});
+  EXPECT_FALSE(toolkit->isActive());
+
+  // Hidden until just before that tick: none slept through; it comes at its time, and whole
+  // intervals follow.
+  clock.AdvanceMilliseconds(499);
+  visit = [&](TForm& shown) {
+    EXPECT_EQ(toolkit->interval(), 1);
+    QElapsedTimer deadline;
+    deadline.start();
+    QEventLoop loop;
+    while (ticks < 1 && deadline.elapsed() < 5000)
+      loop.processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(toolkit->interval(), 1000);
+    EXPECT_TRUE(toolkit->isActive());
+    shown.Close();
+    EXPECT_FALSE(toolkit->isActive());
+  };
+  form.ShowModal();
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(caughtUp.size(), 1u);
 }
 
 TEST(Windows, BoxesAndButtonsLieAbovePicturesAndLabels) {

@@ -93,23 +93,6 @@ SeededRandom::SeededRandom(std::uint32_t seed) : state_(seed) {}
 
 int SeededRandom::Next(int n) { return BoundedDraw(state_, n); }
 
-ScriptedRandom::ScriptedRandom(std::vector<int> outcomes) : outcomes_(std::move(outcomes)) {}
-
-int ScriptedRandom::Next(int n) {
-  if (next_ >= outcomes_.size()) {
-    throw std::logic_error("ScriptedRandom: Random(" + std::to_string(n) + ") asked after all " +
-                           std::to_string(outcomes_.size()) + " scripted outcomes were used");
-  }
-  const int outcome = outcomes_[next_];
-  if (outcome < 0 || outcome >= n) {
-    throw std::logic_error("ScriptedRandom: scripted outcome #" + std::to_string(next_ + 1) +
-                           " is " + std::to_string(outcome) + ", outside 0.." +
-                           std::to_string(n - 1) + " of Random(" + std::to_string(n) + ")");
-  }
-  ++next_;
-  return outcome;
-}
-
 std::unique_ptr<RandomSource> SetRandomSource(std::unique_ptr<RandomSource> source) {
   if (!source) source = std::make_unique<DefaultRandom>();
   std::swap(GlobalSource(), source);

@@ -33,19 +33,6 @@ class SeededRandom : public RandomSource {
   std::uint64_t state_;
 };
 
-// Gives the listed outcomes in order; an outcome outside 0..n-1 or running out of
-// outcomes is a fault of the test that scripted it (std::logic_error).
-class ScriptedRandom : public RandomSource {
- public:
-  explicit ScriptedRandom(std::vector<int> outcomes);
-  int Next(int n) override;
-  std::size_t Left() const { return outcomes_.size() - next_; }
-
- private:
-  std::vector<int> outcomes_;
-  std::size_t next_ = 0;
-};
-
 // Replaces the program's one generator; returns the previous one.
 std::unique_ptr<RandomSource> SetRandomSource(std::unique_ptr<RandomSource> source);
 int Random(int n);  // 0 .. n-1; Random(1) and Random(0) give 0

@@ -15,4 +15,7 @@ extern std::function<void(TForm&)> ModalDriver;
 // Where an error box goes when no recorder takes it (empty: shown). The unit tests make
 // such a box a failure that names its text, so an unexpected box never waits for a click.
 extern std::function<void(const std::string&)> UnexpectedErrorBox;
+// The time timers keep their rhythm by, in milliseconds of a clock that never goes back
+// (empty: the system's steady clock).
+extern std::function<long long()> SteadyClock;
 }  // namespace seams

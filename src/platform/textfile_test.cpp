@@ -1,17 +1,20 @@
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "platform/forms.h"
 #include "platform/paths.h"
 #include "platform/rtl.h"
 #include "testing/testing.h"
@@ -225,6 +228,43 @@ TEST(TextFile, AFullDiskAtCloseKeepsNoPartOfWhatWasWritten) {
   }
   EXPECT_EQ(file.Descriptor, -1);  // closed all the same
   EXPECT_EQ(folder.Read("trace.txt"), "kept\r\n");
+}
+
+TEST(TextFile, InTheProgramAWritePastAFileSizeLimitIsAFullDiskAndTheProgramGoesOn) {
+  // A log 20 bytes short of a limit of 4 KiB, and a result line longer than that. The
+  // program is started in a child process as it finds itself when a pupil starts it, with
+  // the system's own response to a file growing past its limit: ending the process.
+  FixtureFolder folder;
+  std::string earlier;
+  for (int run = 0; run < 104; ++run) earlier += "дата 14.12.2026 час 9:05:07 помилок 0\r\n";
+  earlier = Utf8ToCp1251(earlier + "помилок 0 рівень 1\r\n");
+  ASSERT_EQ(earlier.size(), 4076u);
+  folder.Write("stat.txt", earlier);
+  const std::string report = InChildProcess([] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    int argc = 1;
+    char name[] = "ostrel";
+    char* argv[] = {name, nullptr};
+    TApplication program(argc, argv);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 4096;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("child: no limit");
+    ErrorBoxRecorder boxes;
+    Dispatch([] {
+      TextFile log;
+      AssignFile(log, "stat.txt");
+      Append(log);
+      Writeln(log, "дата 14.12.2026 час 9:06:10 помилок 0");
+      CloseFile(log);
+    });
+    std::string shown;
+    for (const std::string& message : boxes.Messages()) shown += message + "|";
+    return shown + "alive";
+  });
+  EXPECT_EQ(report, "Disk full.|alive");
+  const std::string log = folder.Read("stat.txt");
+  EXPECT_TRUE(log == earlier) << log.size() << " bytes, ending " << Cp1251ToUtf8(log.substr(4056));
 }
 
 TEST(TextFile, WhatIsNoPlainFileIsAccessDenied) {

@@ -7,36 +7,76 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <chrono>
 
 #include "platform/forms.h"
 #include "platform/seams.h"
 #include "platform/widgets.h"
 
+namespace {
+
+long long SteadyMilliseconds() {
+  if (seams::SteadyClock) return seams::SteadyClock();
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
+}  // namespace
+
 TTimer::TTimer(TForm& owner, const ControlSpec& spec)
-    : TControl(owner, spec), interval_(spec.Interval) {
+    : TControl(owner, spec), interval_(spec.Interval), rhythmFrom_(SteadyMilliseconds()) {
   visible_ = false;
   widgets_->Timer = new QTimer();
-  QObject::connect(widgets_->Timer, &QTimer::timeout, [this] { Tick(); });
+  QObject::connect(widgets_->Timer, &QTimer::timeout, [this] {
+    // Woken for the rest of an interval begun before its window was hidden: from here on
+    // whole intervals again.
+    if (widgets_->Timer->interval() != interval_) widgets_->Timer->setInterval(interval_);
+    Tick();
+  });
   if (interval_ > 0) widgets_->Timer->start(interval_);
 }
 
 TTimer::~TTimer() { delete widgets_->Timer; }
 
-void TTimer::SetInterval(int interval) {
-  interval_ = interval;
-  widgets_->Timer->stop();
-  if (timerEnabled_ && interval_ > 0) widgets_->Timer->start(interval_);
-}
-
 void TTimer::SetTimerEnabled(bool enabled) {
   timerEnabled_ = enabled;
+  rhythmFrom_ = SteadyMilliseconds();
   widgets_->Timer->stop();
-  if (timerEnabled_ && interval_ > 0) widgets_->Timer->start(interval_);
+  if (timerEnabled_ && interval_ > 0 && !asleep_) widgets_->Timer->start(interval_);
+}
+
+void TTimer::PauseWhileHidden(std::function<void(long long ticks)> catchUp) {
+  catchUp_ = std::move(catchUp);
+  if (!Owner().Showing()) WindowHidden();
+}
+
+void TTimer::WindowHidden() {
+  if (!catchUp_ || asleep_) return;
+  asleep_ = true;
+  widgets_->Timer->stop();
+}
+
+void TTimer::WindowShown() {
+  if (!catchUp_ || !asleep_) return;
+  asleep_ = false;
+  if (!timerEnabled_ || interval_ <= 0) return;
+  const long long now = SteadyMilliseconds();
+  const long long slept = std::max(0LL, (now - rhythmFrom_) / interval_);
+  rhythmFrom_ += slept * interval_;
+  // The next tick comes when it would have come had the timer never slept.
+  const long long due = std::clamp(rhythmFrom_ + interval_ - now, 1LL, 1LL * interval_);
+  widgets_->Timer->start(static_cast<int>(due));
+  if (slept > 0) Run([this, slept] { catchUp_(slept); });
 }
 
 void TTimer::Tick() {
+  rhythmFrom_ = SteadyMilliseconds();
+  if (OnTimer) Run(OnTimer);
+}
+
+void TTimer::Run(const std::function<void()>& handler) {
   static thread_local int depth = 0;
-  if (!OnTimer || depth > 0) return;  // no tick inside a tick's own error box
+  if (depth > 0) return;  // no tick inside a tick's own error box
   struct Depth {
     Depth() { ++depth; }
     ~Depth() { --depth; }
@@ -48,7 +88,7 @@ void TTimer::Tick() {
     ErrorBox(message);
   };
   try {
-    OnTimer();
+    handler();
     lastFailure_.clear();
   } catch (const EPlatformError& error) {
     report(error.what());

@@ -81,8 +81,12 @@ struct FormWidgets {
   FormWindow* Window = nullptr;
   QScrollArea* Scroll = nullptr;
   QWidget* Page = nullptr;
-  QEventLoop* Loop = nullptr;  // the modal loop while the window is shown modally
-  TControl* Focused = nullptr;
+  QEventLoop* Loop = nullptr;   // the modal loop while the window is shown modally
+  TControl* Focused = nullptr;  // the control the program gave the focus last
+  // The program gave the focus while the window was hidden (before it was first shown, or
+  // since it was closed): showing the window puts it there. Otherwise a window shown again
+  // keeps the focus it had when it was closed, wherever the pupil had moved it.
+  bool FocusAwaitsShowing = false;
   // A hidden window gives back what it holds only to be drawn (its native window with its
   // window buffer, its pictures' pixels) and takes it again when shown; its widgets and so
   // every control's state stay.
@@ -112,8 +116,6 @@ class ImageBox : public QWidget {
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm& form) : form_(form) {}
-  // The native window and its buffer go; showing the window makes them again.
-  void ReleaseNativeWindow() { destroy(); }
   // Makes the native window again if it is gone.
   void MakeNativeWindow() {
     if (!windowHandle()) create();

@@ -124,6 +124,17 @@ void TForm::AttachDrawing() {
   if (QWidget* focused = widgets_->FocusedWhenHidden) focused->setFocus();
 }
 
+void TForm::TellTimers(bool shown) {
+  for (TControl* control : order_) {
+    if (control->Kind() != ControlKind::Timer) continue;
+    auto* timer = static_cast<TTimer*>(control);
+    if (shown)
+      timer->WindowShown();
+    else
+      timer->WindowHidden();
+  }
+}
+
 void TForm::AddControls(const FormSpec& spec) {
   for (const auto& row : spec.Controls) {
     std::unique_ptr<TControl> control;
@@ -175,9 +186,11 @@ void TForm::ShowModal() {
   showing_ = true;
   if (seams::ModalDriver) {
     AttachDrawing();
+    TellTimers(true);
     auto driver = seams::ModalDriver;
     driver(*this);
     showing_ = false;
+    TellTimers(false);
     ReleaseDrawing();
     return;
   }
@@ -193,14 +206,17 @@ void TForm::ShowModal() {
   window->showMaximized();
   window->raise();
   window->activateWindow();
-  if (widgets_->Focused && widgets_->Focused->Widgets().Widget) {
+  if (widgets_->FocusAwaitsShowing && widgets_->Focused && widgets_->Focused->Widgets().Widget) {
     widgets_->Focused->Widgets().Widget->setFocus();
   }
+  widgets_->FocusAwaitsShowing = false;
+  TellTimers(true);
   QEventLoop loop;
   widgets_->Loop = &loop;
   if (showing_) loop.exec();
   widgets_->Loop = nullptr;
   showing_ = false;
+  TellTimers(false);
   // Only here, once the modal loop has ended: the native window may still be delivering
   // the click or close event that closed the window.
   ReleaseDrawing();
@@ -210,6 +226,7 @@ void TForm::Close() {
   if (!showing_) return;
   showing_ = false;
   if (widgets_->Window) widgets_->Window->hide();
+  TellTimers(false);
   if (widgets_->Loop) widgets_->Loop->quit();
   if (IsMainForm()) QCoreApplication::quit();
 }
@@ -219,6 +236,7 @@ void TForm::ShowAsMain() {
   for (TControl* control : order_) control->SettleGeometry();
   showing_ = true;
   widgets_->Window->showMaximized();
+  TellTimers(true);
 }
 
 TControl& TForm::Control(ControlKind kind, int number) {

@@ -113,3 +113,38 @@ TEST(Windows, AHiddenWindowGivesItsBuffersBackAndIsShownAgainAsItWas) {
   EXPECT_EQ(form.ComboBox(1).ItemIndex(), 1);
   EXPECT_TRUE(form.CheckBox(1).Checked());
 }
+
+TEST(Windows, AWindowShownAgainKeepsTheFocusItHadWhenItWasClosed) {
+  TForm form(Page());
+  FormWindow* window = form.Widgets().Window;
+  auto* first = WidgetOf<QLineEdit>(form.Edit(1));
+  auto* answer = WidgetOf<QLineEdit>(form.Edit(2));
+  // A key goes where the window has its focus.
+  auto press = [window](int key, const QString& text) {
+    ASSERT_NE(window->focusWidget(), nullptr);
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window->focusWidget(), &event);
+  };
+  // The program's focus, given before the window is first shown, is where it opens.
+  form.Edit(1).SetFocus();
+  Visit(form, [&] { EXPECT_EQ(window->focusWidget(), first); });
+
+  // Given while the window is shown; the pupil types and moves on with Tab.
+  QWidget* away = nullptr;
+  Visit(form, [&] {
+    form.Edit(2).SetFocus();
+    press(Qt::Key_7, "7");
+    press(Qt::Key_Tab, "");
+    away = window->focusWidget();
+  });
+  ASSERT_NE(away, answer);
+  Visit(form, [&] {
+    EXPECT_EQ(window->focusWidget(), away);
+    press(Qt::Key_5, "5");
+  });
+  EXPECT_EQ(form.Edit(2).Text(), "7");
+
+  // Given while the window is hidden: it is where the window opens next.
+  form.Edit(1).SetFocus();
+  Visit(form, [&] { EXPECT_EQ(window->focusWidget(), first); });
+}

@@ -96,6 +96,13 @@ void ClockScope::AdvanceSeconds(int seconds) {
   m.Second = static_cast<int>(total % 60);
 }
 
+SteadyClockScope::SteadyClockScope(long long milliseconds)
+    : now_(std::make_shared<long long>(milliseconds)), previous_(std::move(seams::SteadyClock)) {
+  auto now = now_;
+  seams::SteadyClock = [now] { return *now; };
+}
+SteadyClockScope::~SteadyClockScope() { seams::SteadyClock = std::move(previous_); }
+
 FixtureFolder::FixtureFolder(bool layAssets) : previous_(WorkingFolder()) {
   std::string pattern = (std::filesystem::temp_directory_path() / "ostrel-fixture-XXXXXX").string();
   std::vector<char> buffer(pattern.begin(), pattern.end());

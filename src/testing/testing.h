@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/rtl.h"
 #include "testing/oracles.h"
+#include "testing/scripted_random.h"
 
 // While it lives, error boxes are recorded (as the box would show them) instead of shown.
 class ErrorBoxRecorder {
@@ -58,6 +59,18 @@ class ClockScope {
  private:
   std::shared_ptr<TDateTime> moment_;
   std::function<TDateTime()> previous_;  // the clock to put back: an outer scope's one
+};
+
+// While it lives, the timers' steady clock stands at the given milliseconds until advanced.
+class SteadyClockScope {
+ public:
+  explicit SteadyClockScope(long long milliseconds = 0);
+  ~SteadyClockScope();
+  void AdvanceMilliseconds(long long milliseconds) { *now_ += milliseconds; }
+
+ private:
+  std::shared_ptr<long long> now_;
+  std::function<long long()> previous_;
 };
 
 // A fresh temporary working folder, removed with the scope. With layAssets the whole
