@@ -87,9 +87,9 @@ struct FormWidgets {
   // since it was closed): showing the window puts it there. Otherwise a window shown again
   // keeps the focus it had when it was closed, wherever the pupil had moved it.
   bool FocusAwaitsShowing = false;
-  // A hidden window gives back what it holds only to be drawn (its native window with its
-  // window buffer, its pictures' pixels) and takes it again when shown; its widgets and so
-  // every control's state stay.
+  // A hidden window gives back what it holds only to be drawn (its window buffer, its
+  // pictures' pixels) and takes it again when shown; its widgets and so every control's
+  // state stay.
   bool Released = false;
   QPointer<QWidget> FocusedWhenHidden;  // the widget that had the focus when it was hidden
 };
@@ -116,10 +116,6 @@ class ImageBox : public QWidget {
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm& form) : form_(form) {}
-  // Makes the native window again if it is gone.
-  void MakeNativeWindow() {
-    if (!windowHandle()) create();
-  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

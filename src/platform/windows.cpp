@@ -199,10 +199,6 @@ void TForm::ShowModal() {
   for (TControl* control : order_) control->SettleGeometry();
   FormWindow* window = widgets_->Window;
   window->setWindowModality(Qt::ApplicationModal);
-  // A window that gave its native window back takes a new one; the toolkit may have
-  // marked it made again meanwhile (opened from a window that itself took a new one), so
-  // it is made here rather than left to showing it.
-  window->MakeNativeWindow();
   window->showMaximized();
   window->raise();
   window->activateWindow();
