@@ -31,7 +31,7 @@ void LayOutAssetTree(const std::string& dir) {
     EnsureEmptyFile(dir, std::string(folder) + (*folder ? "/" : "") + "stat.txt");
   LayMenuPictures(dir);
   LayLessonPictures(dir);
-  LayTestPictures(dir);
+  LayPaperPictures(dir);
   LayGamePictures(dir);
   LayProblemPictures(dir);
   LayTaskSheets(dir);

@@ -11,7 +11,7 @@ void LayOutAssetTree(const std::string& dir);
 // Each topic draws its own pictures into the tree (folders already made).
 void LayMenuPictures(const std::string& dir);     // working folder: owl, sun, trainer icons
 void LayLessonPictures(const std::string& dir);   // Deli, NDD, OZ, Add, dd: series and grades
-void LayTestPictures(const std::string& dir);     // kr: the tests' bars, strips and signs
+void LayPaperPictures(const std::string& dir);    // kr: the tests' bars, strips and signs
 void LayGamePictures(const std::string& dir);     // Vorl: the Mowgli game
 void LayProblemPictures(const std::string& dir);  // z1 ..: the word-problem sets
 void LayTaskSheets(const std::string& dir);       // n5, n8, n9: the independent works' sheets

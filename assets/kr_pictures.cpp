@@ -166,7 +166,7 @@ void DrawExpressionCard(const std::string& dir, int row) {
   d.Save(dir, "kr/pr" + std::to_string(row) + ".bmp");
 }
 
-void LayRationalTestPictures(const std::string& dir) {
+void LayRationalPaperPictures(const std::string& dir) {
   DrawAbsBar(dir);
   DrawLessOrEqualSign(dir);
   DrawBarWithDot(dir);
@@ -183,7 +183,7 @@ void DrawPiGlyph(const std::string& dir) {
 
 }  // namespace
 
-void LayTestPictures(const std::string& dir) {
+void LayPaperPictures(const std::string& dir) {
   // A bolder bar, as wide as the box under test No. 5's longer numerator.
   SaveBitmap(FractionBarPicture(2, 3, 57), dir, "kr/chdr.bmp");
   // The common bar between a numerator and a denominator.
@@ -193,6 +193,6 @@ void LayTestPictures(const std::string& dir) {
   SaveBitmap(FractionBarPicture(5, 2), dir, "kr/chdr4.bmp");
   for (int strip = 1; strip <= 10; ++strip) DrawNumberStrip(dir, strip);
   DrawMultiplicationDot(dir);
-  LayRationalTestPictures(dir);
+  LayRationalPaperPictures(dir);
   DrawPiGlyph(dir);
 }

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 TEST(TestPictures, EachBarIsOneDarkLineAcrossTheMiddleOfItsBox) {
   std::random_device seed;
   const fs::path dir = fs::temp_directory_path() / ("ostrel-bars-" + std::to_string(seed()));
-  LayTestPictures(dir.string());
+  LayPaperPictures(dir.string());
   for (auto [name, width] :
        {std::pair{"kr/chdr.bmp", 57}, {"kr/chdr2.bmp", 41}, {"kr/chdr4.bmp", 41}}) {
     QImage bar;
@@ -50,7 +50,7 @@ TEST(TestPictures, EachBarIsOneDarkLineAcrossTheMiddleOfItsBox) {
 TEST(TestPictures, TheModulusBarIsOneUprightStrokeAndEveryCardIsThere) {
   std::random_device seed;
   const fs::path dir = fs::temp_directory_path() / ("ostrel-mod-" + std::to_string(seed()));
-  LayTestPictures(dir.string());
+  LayPaperPictures(dir.string());
   auto load = [&](const std::string& name) {
     QImage image;
     EXPECT_TRUE(image.load(QString::fromStdString((dir / name).string()), "BMP")) << name;
@@ -74,7 +74,7 @@ TEST(TestPictures, TheModulusBarIsOneUprightStrokeAndEveryCardIsThere) {
 TEST(TestPictures, ThePiSignFillsItsBoxInDarkInk) {
   std::random_device seed;
   const fs::path dir = fs::temp_directory_path() / ("ostrel-pi-" + std::to_string(seed()));
-  LayTestPictures(dir.string());
+  LayPaperPictures(dir.string());
   QImage pi;
   ASSERT_TRUE(pi.load(QString::fromStdString((dir / "kr/pi.bmp").string()), "BMP"));
   EXPECT_EQ(pi.size(), QSize(20, 25));

@@ -9,7 +9,7 @@ int ErrorPercent(int errors, int divisor) {
   return static_cast<int>(Trunc(errors * 100.0 / divisor));
 }
 
-std::string TestResultCompletion(int percent, int seconds, const std::string& tail) {
+std::string PaperResultCompletion(int percent, int seconds, const std::string& tail) {
   return IntToStr(percent) + "%" + " час виконання " + IntToStr(seconds) + tail;
 }
 
@@ -141,5 +141,6 @@ void TestFrame::Finish(TForm& form, int divisor, const std::vector<ControlRange>
   timing_.EndReading = ClockSeconds(timing_);
   seconds_ = ElapsedSeconds(timing_.StartReading, timing_.EndReading);
   // The line is completed only once the log is open: a missing log leaves it as stamped.
-  AppendCompletedLine(timing_, StatisticsLog, TestResultCompletion(percent_, seconds_, spec_.Tail));
+  AppendCompletedLine(timing_, StatisticsLog,
+                      PaperResultCompletion(percent_, seconds_, spec_.Tail));
 }

@@ -16,7 +16,7 @@
 int ErrorPercent(int errors, int divisor);
 
 // What the check adds to the pending line: everything after " помилок ".
-std::string TestResultCompletion(int percent, int seconds, const std::string& tail);
+std::string PaperResultCompletion(int percent, int seconds, const std::string& tail);
 
 // What a test does with its check button once it has checked, so the page is judged once.
 enum class CheckButtonLock { Disable, Hide };

@@ -9,7 +9,7 @@ WindowSetup KrWindowSetup(std::uint32_t seed, const KrPageSetup& setup) {
   return {.Seed = seed,
           .Moment = kMorning,
           .Logs = setup.WithLog ? std::vector<std::string>{"stat.txt"} : std::vector<std::string>{},
-          .Lay = LayTestPictures,
+          .Lay = LayPaperPictures,
           .Missing = setup.Missing};
 }
 

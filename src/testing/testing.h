@@ -101,7 +101,7 @@ struct WindowSetup {
   TDateTime Moment = kMorning;
   bool LayAssets = false;              // the whole laid-out asset tree
   std::vector<std::string> Logs = {};  // e.g. "stat.txt", "NDD/stat.txt"
-  // Lays out only the pictures the window reads (LayTestPictures), instead of the tree.
+  // Lays out only the pictures the window reads (LayPaperPictures), instead of the tree.
   std::function<void(const std::string& dir)> Lay = nullptr;
   std::vector<std::string> Missing = {};  // removed after laying out: what the test does without
 };
