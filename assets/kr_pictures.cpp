@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <set>
 
-#include "../src/common/expression_cards.h"
-#include "../src/common/number_strips.h"
 #include "asset_tree.h"
 #include "bitmaps.h"
+#include "data/expression_cards.h"
+#include "data/number_strips.h"
 #include "paint.h"
 
 namespace {

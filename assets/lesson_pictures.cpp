@@ -16,7 +16,7 @@
 
 #include "asset_tree.h"
 #include "bitmaps.h"
-#include "common/picture_names.h"
+#include "data/picture_names.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "asset_tree.h"
-#include "common/picture_names.h"
-#include "common/problem_picture_names.h"
+#include "data/picture_names.h"
+#include "data/problem_picture_names.h"
 #include "paint.h"
 
 namespace {

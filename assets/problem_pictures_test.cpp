@@ -14,7 +14,7 @@
 #include <string>
 
 #include "asset_tree.h"
-#include "common/problem_picture_names.h"
+#include "data/problem_picture_names.h"
 #include "testing/testing.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 #include "common/lesson_flow.h"
 
-#include "common/picture_names.h"
+#include "data/picture_names.h"
 #include "platform/forms.h"
 #include "platform/rtl.h"
 

@@ -1,7 +1,7 @@
 #include "common/problem_set.h"
 
 #include "common/marks.h"
-#include "common/picture_names.h"
+#include "data/picture_names.h"
 #include "platform/rtl.h"
 
 namespace {

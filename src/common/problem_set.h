@@ -30,8 +30,8 @@
 #include "common/draws.h"
 #include "common/layout_dump.h"
 #include "common/lesson_flow.h"
-#include "common/problem_picture_names.h"
 #include "common/reward_animation.h"
+#include "data/problem_picture_names.h"
 #include "platform/forms.h"
 
 // Controls named by kind and number.

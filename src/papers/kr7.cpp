@@ -4,8 +4,8 @@
 
 #include "common/layout_dump.h"
 #include "common/marks.h"
-#include "common/number_strips.h"
 #include "common/page_places.h"
+#include "data/number_strips.h"
 #include "platform/rtl.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/number_strips.h"
+#include "data/number_strips.h"
 #include "testing/pages.h"
 #include "testing/testing.h"
 

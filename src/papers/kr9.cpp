@@ -3,9 +3,9 @@
 #include <functional>
 #include <initializer_list>
 
-#include "common/expression_cards.h"
 #include "common/layout_dump.h"
 #include "common/page_places.h"
+#include "data/expression_cards.h"
 #include "platform/rtl.h"
 
 namespace {

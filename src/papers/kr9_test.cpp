@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/expression_cards.h"
+#include "data/expression_cards.h"
 #include "testing/pages.h"
 #include "testing/testing.h"
 

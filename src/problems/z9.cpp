@@ -5,7 +5,7 @@
 #include "common/draws.h"
 #include "common/layout_dump.h"
 #include "common/marks.h"
-#include "common/problem_picture_names.h"
+#include "data/problem_picture_names.h"
 #include "platform/rtl.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/number_strips.h"
+#include "data/number_strips.h"
 #include "platform/rtl.h"
 
 // 14 December 2026, 9:05:07: the moment most window tests set the clock to.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/picture_names.h"
+#include "data/picture_names.h"
 
 namespace {
 
