@@ -280,7 +280,7 @@ TEST(TForm20, WithoutItsFolderEveryRightAnswerReportsAndTheLessonEnds) {
 TEST(TForm20, LayoutDumpWritesTwentyEntries) {
   FixtureFolder folder;
   Lesson lesson;
-  Dispatch([&] { lesson.window.Button10Click(); });
+  Dispatch([&] { lesson.window.Button(10).OnClick(); });
   const std::vector<std::string> lines = ReadLines(folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 40u);
   EXPECT_EQ(lines[0], "button1.Left:=704;");
