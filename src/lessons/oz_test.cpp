@@ -206,7 +206,7 @@ TEST(TForm21, EveryBoxWrongWithoutTheGradePictureStillLogsForty) {
 
 TEST(TForm21, LayoutDumpWritesThirtyTwoEntries) {
   Lesson lesson;
-  Dispatch([&] { lesson.window.Button9Click(); });
+  Dispatch([&] { lesson.window.Button(9).OnClick(); });
   const std::vector<std::string> lines = ReadLines(lesson.folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 64u);
   EXPECT_EQ(lines[0], "button1.Left:=744;");
