@@ -300,7 +300,7 @@ TEST(TForm22, PicturesTheLastCheckCannotLoadAreReportedAndTheLessonStillEnds) {
 
 TEST(TForm22, LayoutDumpWritesThirtyFiveEntries) {
   Lesson lesson;
-  Dispatch([&] { lesson.window.Button13Click(); });
+  Dispatch([&] { lesson.window.Button(13).OnClick(); });
   const std::vector<std::string> lines = ReadLines(lesson.folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 70u);
   EXPECT_EQ(lines[0], "button1.Left:=793;");
