@@ -314,7 +314,7 @@ TEST(TForm23, TheLetterLessonLoadsItsBarsOnlyAtTheStart) {
 
 TEST(TForm23, LayoutDumpWritesFortyEightEntriesLabelsBeforeImages) {
   Lesson lesson;
-  Dispatch([&] { lesson.window.Button12Click(); });
+  Dispatch([&] { lesson.window.Button(12).OnClick(); });
   const std::vector<std::string> lines = ReadLines(lesson.folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 96u);
   EXPECT_EQ(lines[0], "button1.Left:=760;");
