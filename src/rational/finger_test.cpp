@@ -292,7 +292,7 @@ TEST(TForm34, MissingPicturesNeverCostTheEndOfTheLessonOrItsLine) {
 
 TEST(TForm34, LayoutDumpWritesFifteenEntries) {
   Trainer t;
-  Dispatch([&] { t.window.Button6Click(); });
+  Dispatch([&] { t.window.Button(6).OnClick(); });
   const std::vector<std::string> lines = ReadLines(t.folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 30u);
   EXPECT_EQ(lines[0], "button1.Left:=790;");
