@@ -193,7 +193,7 @@ TEST(TForm35, MissingProgressAndGradePicturesStillEndTheLessonWithItsLine) {
 
 TEST(TForm35, LayoutDumpWritesTwentyEightEntries) {
   Trainer t;
-  Dispatch([&] { t.window.Button5Click(); });
+  Dispatch([&] { t.window.Button(5).OnClick(); });
   const std::vector<std::string> lines = ReadLines(t.folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 56u);
   EXPECT_EQ(lines[0], "button1.Left:=790;");
