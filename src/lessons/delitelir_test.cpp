@@ -281,7 +281,7 @@ TEST(TForm19, WithoutItsFolderEverySolvedTaskReportsAndTheLessonEnds) {
 TEST(TForm19, LayoutDumpWritesTwentySixEntries) {
   FixtureFolder folder;
   Lesson lesson;
-  Dispatch([&] { lesson.window.Button9Click(); });
+  Dispatch([&] { lesson.window.Button(9).OnClick(); });
   const std::vector<std::string> lines = ReadLines(folder.File("zzkf.txt"));
   ASSERT_EQ(lines.size(), 52u);
   const char* first[] = {"button1.Left:=800;", "button1.Top:=664;", "button2.Left:=920;",
