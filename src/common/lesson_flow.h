@@ -241,12 +241,13 @@ class LessonTrainer {
   // The lesson chosen; the trainer starts the clock itself, where its lesson starts.
   void Plan(LessonPlan plan) { plan_ = std::move(plan); }
 
-  // The check: the answer judged; then, in this order, the task counted (at a check), the
-  // buttons' first moment, the answer locked, a right last task's early end, the verdict
-  // and the count with a wrong answer's heading, corrections and bar, the buttons before
-  // the progress picture, the progress picture of a right answer, the buttons' last moment
-  // and the lock while going on, and after the last task the two buttons hidden and the
-  // end of the lesson. A picture that fails is reported and the step goes on.
+  // The check: the answer judged (and locked, AsRead); then, in this order, the task
+  // counted (AtCheck), the buttons' first moment and the lock after them, a right last
+  // task's early end, the verdict and the count with a wrong answer's heading, corrections
+  // and bar, the buttons before the progress picture, the progress picture of a right
+  // answer, the buttons' last moment and the lock while going on, and after the last task
+  // both buttons hidden and the end of the lesson. A picture that fails is reported and the
+  // check goes on.
   void Check();
   // The task counted (at posing), the buttons handed back, the correction bar hidden, and
   // the next task posed.
