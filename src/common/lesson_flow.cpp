@@ -1,5 +1,6 @@
 #include "common/lesson_flow.h"
 
+#include "common/marks.h"
 #include "data/picture_names.h"
 #include "platform/forms.h"
 #include "platform/rtl.h"
@@ -60,4 +61,120 @@ void RunLessonEnd(LessonFlow& flow, const LessonEnd& end) {
   if (end.TimeFont) end.TimeLabel.SetFont(*end.TimeFont);
   end.TimeLabel.SetCaption(TimeCaption(seconds));
   if (end.Order == LessonEnd::GradeOrder::Last) end.GradeImage.LoadFromFile(end.GradeFile);
+}
+
+LessonTrainer::LessonTrainer(TForm& form, LessonSpec spec, LessonTasks& tasks)
+    : form_(form), spec_(std::move(spec)), tasks_(tasks) {}
+
+void LessonTrainer::ChangeButtons(LessonMoment moment, bool over) {
+  const bool hideCheck = spec_.CheckHides == moment;
+  const bool showContinue =
+      spec_.ContinueShows == moment && (moment == LessonMoment::First || !over);
+  TButton& check = form_.Button(spec_.CheckButton);
+  TButton& next = form_.Button(spec_.ContinueButton);
+  if (spec_.Buttons == Handover::ShowFirst) {
+    if (showContinue) next.Show();
+    if (hideCheck) check.Hide();
+  } else {
+    if (hideCheck) check.Hide();
+    if (showContinue) next.Show();
+  }
+}
+
+void LessonTrainer::LockAnswer(const JudgedAnswer& answer) {
+  for (TControl* box : answer.Boxes) box->SetEnabled(false);
+}
+
+void LessonTrainer::ShowVerdict(const JudgedAnswer& answer) {
+  TLabel& verdict = form_.Label(spec_.VerdictLabel);
+  if (answer.Right) {
+    ++Flow.Right;
+    verdict.SetCaption(kRightVerdict);
+    tasks_.ShowSolved();
+    return;
+  }
+  Flow.Errors +=
+      spec_.Errors == ErrorCount::PerCorrectedBox ? static_cast<int>(answer.Corrections.size()) : 1;
+  verdict.SetCaption(kWrongVerdict);
+  if (spec_.RightAnswerLabel != 0)
+    form_.Label(spec_.RightAnswerLabel).SetCaption(kRightAnswerHeading);
+  for (const CorrectedBox& corrected : answer.Corrections) {
+    if (spec_.MarksWrongBoxes)
+      RedMark(*corrected.Box, *corrected.Label, corrected.Text);
+    else
+      corrected.Label->SetCaption(corrected.Text);
+  }
+  if (spec_.CorrectionBar != 0) {
+    TImage& bar = form_.Image(spec_.CorrectionBar);
+    bar.Show();
+    // The bar is decoration: the lesson goes on without it.
+    ReportAndGoOn([&] { bar.LoadFromFile(spec_.CorrectionBarFile); });
+  }
+}
+
+void LessonTrainer::Check() {
+  const std::optional<JudgedAnswer> answer = tasks_.Judge();
+  if (!answer) return;
+  if (spec_.Lock == AnswerLock::AsRead) LockAnswer(*answer);
+  if (spec_.TaskCounted == TaskCount::AtCheck) ++Flow.Task;
+  const bool over = Over();
+  ChangeButtons(LessonMoment::First, over);
+  if (spec_.Lock == AnswerLock::AfterTheButtons) LockAnswer(*answer);
+  const bool endsFirst = over && answer->Right && spec_.Ending == LastTaskEnd::BeforeARightVerdict;
+  if (endsFirst) {
+    form_.Button(spec_.CheckButton).Hide();
+    ReportAndGoOn([this] { EndLesson(); });
+  }
+  ShowVerdict(*answer);
+  ChangeButtons(LessonMoment::BeforeProgress, over);
+  if (answer->Right) {
+    // A missing picture must not cost the pupil the end of the lesson and its result line.
+    ReportAndGoOn([this] {
+      ProgressPicture(form_.Image(spec_.ProgressImage), spec_.ProgressFolder, plan_.Series,
+                      plan_.Tasks, Flow.Right);
+    });
+  }
+  ChangeButtons(LessonMoment::Last, over);
+  if (spec_.Lock == AnswerLock::WhileGoingOn && !over) LockAnswer(*answer);
+  if (!over || endsFirst) return;
+  form_.Button(spec_.CheckButton).Hide();
+  form_.Button(spec_.ContinueButton).Hide();
+  EndLesson();
+}
+
+void LessonTrainer::EndLesson() {
+  const int grade =
+      spec_.Grade == GradeCount::RightAnswers ? Flow.Right : plan_.Tasks - Flow.Errors;
+  RunLessonEnd(Flow,
+               LessonEnd{.Congratulation = form_.Label(spec_.CongratulationLabel),
+                         .GradeImage = form_.Image(spec_.GradeImage),
+                         .GradeFile = GradePictureFile(spec_.GradeFolder, grade, plan_.GradeSuffix),
+                         .TimeLabel = form_.Label(spec_.TimeLabel),
+                         .LogPath = spec_.LogPath,
+                         .Tail = plan_.Tail,
+                         .Order = spec_.Order});
+}
+
+void LessonTrainer::Continue() {
+  if (spec_.TaskCounted == TaskCount::AtPosing) ++Flow.Task;
+  TButton& check = form_.Button(spec_.CheckButton);
+  TButton& next = form_.Button(spec_.ContinueButton);
+  if (spec_.Buttons == Handover::ShowFirst) {
+    check.Show();
+    next.Hide();
+  } else {
+    next.Hide();
+    check.Show();
+  }
+  if (spec_.CorrectionBar != 0) form_.Image(spec_.CorrectionBar).Hide();
+  tasks_.PoseNext();
+}
+
+LessonWindow::LessonWindow(FormSpec layout, LessonSpec spec)
+    : TForm(std::move(layout)), trainer_(*this, std::move(spec), *this) {
+  const LessonSpec& s = trainer_.Spec();
+  Button(s.CheckButton).OnClick = [this] { trainer_.Check(); };
+  Button(s.ContinueButton).OnClick = [this] { trainer_.Continue(); };
+  Button(s.ReturnButton).OnClick = [this] { trainer_.Return(); };
+  Button(s.DumpButton).OnClick = [this] { trainer_.Dump(); };
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "common/layout_dump.h"
 #include "common/marks.h"
 #include "platform/rtl.h"
 
@@ -52,6 +51,27 @@ FormSpec Layout() {
 }
 
 const std::string kBar = "kr\\chdr2.bmp";
+
+// A wrong answer is shown in full beside the verdict, over the bar of its fraction.
+LessonSpec Spec() {
+  return LessonSpec{.CheckButton = 11,
+                    .ContinueButton = 12,
+                    .DumpButton = 13,
+                    .TaskCounted = TaskCount::AtCheck,
+                    .ContinueShows = LessonMoment::Last,
+                    .Buttons = Handover::HideFirst,
+                    .VerdictLabel = 9,
+                    .RightAnswerLabel = 10,
+                    .CorrectionBar = 4,
+                    .CorrectionBarFile = kBar,
+                    .ProgressImage = 5,
+                    .ProgressFolder = "Add\\",
+                    .CongratulationLabel = 1,
+                    .GradeImage = 6,
+                    .GradeFolder = "ADD\\",
+                    .TimeLabel = 14,
+                    .LogPath = "Add\\stat.txt"};
+}
 
 // The sign, whole part and proper fraction of an exact value.
 void SetResult(ArithmeticTask& task, const ExactFraction& value) {
@@ -414,8 +434,7 @@ std::string ArithmeticSignLine(int O, int L, int W2) {
   return sign + " " + (W2 == 0 ? "" : IntToStr(W2)) + std::string(13, ' ') + "=";
 }
 
-TForm22::TForm22() : TForm(Layout()) {
-  Button(1).OnClick = [this] { Button1Click(); };
+TForm22::TForm22() : LessonWindow(Layout(), Spec()) {
   Button(2).OnClick = [this] { Button2Click(); };
   Button(3).OnClick = [this] { Button3Click(); };
   Button(4).OnClick = [this] { Button4Click(); };
@@ -425,16 +444,13 @@ TForm22::TForm22() : TForm(Layout()) {
   Button(8).OnClick = [this] { Button8Click(); };
   Button(9).OnClick = [this] { Button9Click(); };
   Button(10).OnClick = [this] { Button10Click(); };
-  Button(11).OnClick = [this] { Button11Click(); };
-  Button(12).OnClick = [this] { Button12Click(); };
-  Button(13).OnClick = [this] { Button13Click(); };
 }
 
 void TForm22::FormCreate() {
   Button(13).Hide();
-  flow_.Right = 0;
-  flow_.Task = 0;
-  flow_.Errors = 0;
+  trainer_.Flow.Right = 0;
+  trainer_.Flow.Task = 0;
+  trainer_.Flow.Errors = 0;
   for (int l = 1; l <= 14; ++l) Label(l).SetCaption("");
   Button(1).SetCaption(kReturnCaption);
   for (int b = 6; b <= 10; ++b) Button(b).SetCaption("Урок " + IntToStr(b - 5));
@@ -445,7 +461,6 @@ void TForm22::FormCreate() {
   primes_.Fill(15);
 }
 
-void TForm22::Button1Click() { Close(); }
 void TForm22::Button2Click() { ChooseOperation(1); }
 void TForm22::Button3Click() { ChooseOperation(2); }
 void TForm22::Button4Click() { ChooseOperation(3); }
@@ -464,8 +479,10 @@ void TForm22::ChooseOperation(int operation) {
 }
 
 void TForm22::StartLesson(int lesson) {
-  flow_.StartClock();
+  trainer_.Flow.StartClock();
   lesson_ = lesson;
+  trainer_.Plan({.Series = ArithmeticSeries(operation_, lesson_),
+                 .Tail = " c  урок " + IntToStr(lesson_) + OperationWord(operation_)});
   Label(2).SetCaption("Урок " + IntToStr(lesson_));
   task_ = MakeArithmeticTask(operation_, lesson_, primes_, used_);
   for (int b = 6; b <= 10; ++b) Button(b).Hide();
@@ -488,52 +505,23 @@ void TForm22::ShowTask() {
   Image(3).LoadFromFile(kBar);
 }
 
-void TForm22::Button11Click() {
-  ++flow_.Task;
-  Button(11).Hide();
+std::optional<JudgedAnswer> TForm22::Judge() {
   const std::string whole = Edit(1).Text(), numerator = Edit(2).Text(),
                     denominator = Edit(3).Text();
-  for (int e = 1; e <= 3; ++e) Edit(e).SetEnabled(false);
   const MixedTexts expected =
       MixedNumberAnswer(task_.Negative, static_cast<int>(task_.W), static_cast<int>(task_.N),
                         static_cast<int>(task_.D));
   const bool right = ExactTextCheck(whole, expected.Whole) &&
                      ExactTextCheck(numerator, expected.Numerator) &&
                      ExactTextCheck(denominator, expected.Denominator);
-  if (!right) {
-    ++flow_.Errors;
-    Label(9).SetCaption(kWrongVerdict);
-    Label(10).SetCaption(kRightAnswerHeading);
-    Label(11).SetCaption(expected.Whole);
-    Label(12).SetCaption(expected.Numerator);
-    Label(13).SetCaption(expected.Denominator);
-    Image(4).Show();
-    ReportAndGoOn([&] { Image(4).LoadFromFile(kBar); });
-  } else {
-    Label(9).SetCaption(kRightVerdict);
-    ++flow_.Right;
-    ReportAndGoOn([&] {
-      ProgressPicture(Image(5), "Add\\", ArithmeticSeries(operation_, lesson_), 10, flow_.Right);
-    });
-  }
-  if (flow_.Task < 10) {
-    Button(12).Show();
-    return;
-  }
-  Button(12).Hide();
-  RunLessonEnd(flow_,
-               LessonEnd{.Congratulation = Label(1),
-                         .GradeImage = Image(6),
-                         .GradeFile = GradePictureFile("ADD\\", 10 - flow_.Errors),
-                         .TimeLabel = Label(14),
-                         .LogPath = "Add\\stat.txt",
-                         .Tail = " c  урок " + IntToStr(lesson_) + OperationWord(operation_)});
+  return JudgedAnswer{.Right = right,
+                      .Boxes = {&Edit(1), &Edit(2), &Edit(3)},
+                      .Corrections = {{&Edit(1), &Label(11), expected.Whole},
+                                      {&Edit(2), &Label(12), expected.Numerator},
+                                      {&Edit(3), &Label(13), expected.Denominator}}};
 }
 
-void TForm22::Button12Click() {
-  Button(12).Hide();
-  Button(11).Show();
-  task_.W1 = task_.W2 = 0;
+void TForm22::PoseNext() {
   Label(2).SetCaption("Урок " + IntToStr(lesson_));
   task_ = MakeArithmeticTask(operation_, lesson_, primes_, used_);
   for (int l : {3, 6, 9, 10, 11, 12, 13}) Label(l).SetCaption("");
@@ -541,8 +529,5 @@ void TForm22::Button12Click() {
     Edit(e).SetEnabled(true);
     Edit(e).SetText("");
   }
-  Image(4).Hide();
   ShowTask();
 }
-
-void TForm22::Button13Click() { LayoutDump(*this, 13); }

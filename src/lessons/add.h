@@ -3,6 +3,7 @@
 // whole part, a numerator and a denominator.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/draws.h"
@@ -49,12 +50,13 @@ std::string OperationWord(int O);
 // the blanks in which the second fraction stands, and "=".
 std::string ArithmeticSignLine(int O, int L, int W2);
 
-class TForm22 : public TForm {
+// The lesson engine binds Button11 (check), Button12 (continue), Button1 (return) and the
+// hidden Button13 (layout dump).
+class TForm22 : public LessonWindow {
  public:
   TForm22();
   void FormCreate() override;
 
-  void Button1Click();   // return
   void Button2Click();   // "+"
   void Button3Click();   // "-"
   void Button4Click();   // "x"
@@ -64,11 +66,7 @@ class TForm22 : public TForm {
   void Button8Click();   // lesson 3
   void Button9Click();   // lesson 4
   void Button10Click();  // lesson 5
-  void Button11Click();  // check
-  void Button12Click();  // continue
-  void Button13Click();  // layout dump
 
-  const LessonFlow& Flow() const { return flow_; }
   const ArithmeticTask& Task() const { return task_; }
   int Lesson() const { return lesson_; }
 
@@ -76,11 +74,12 @@ class TForm22 : public TForm {
   void ChooseOperation(int operation);
   void StartLesson(int lesson);
   void ShowTask();
+  std::optional<JudgedAnswer> Judge() override;
+  void PoseNext() override;
 
   int operation_ = 0;
   int lesson_ = 0;
   ArithmeticTask task_;
   PrimeTable primes_;
   PrimeUsed used_{15};
-  LessonFlow flow_;
 };

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <numeric>
 #include <tuple>
 
-#include "platform/paths.h"
+#include "testing/lessons.h"
 #include "testing/testing.h"
 
 namespace {
@@ -141,31 +140,40 @@ TEST(ArithmeticTask, WorkedExamplesWithScriptedOutcomes) {
 
 // ---- the window, driven as a pupil would ------------------------------------------------
 
+}  // namespace
+
 // The right answer worked out from the page alone.
-MixedBoxes AnswerOnScreen(TForm22& w) {
+AnswerTexts RightAnswer(TForm22& w) {
   const std::string signLine = w.Label(6).Caption();
   const std::vector<long long> second = Integers(signLine);
   const Q a = MixedValue(w.Label(3).Caption(), std::stoll(w.Label(4).Caption()),
                          std::stoll(w.Label(5).Caption()));
   const Q b = Q(second.empty() ? 0 : second[0]) +
               Q(std::stoll(w.Label(7).Caption()), std::stoll(w.Label(8).Caption()));
+  MixedBoxes boxes;
   switch (signLine[0]) {
     case '+':
-      return MixedBoxesOf(a + b);
+      boxes = MixedBoxesOf(a + b);
+      break;
     case '-':
-      return MixedBoxesOf(a - b);
+      boxes = MixedBoxesOf(a - b);
+      break;
     case 'x':
-      return MixedBoxesOf(a * b);
+      boxes = MixedBoxesOf(a * b);
+      break;
     default:
-      return MixedBoxesOf(a / b);
+      boxes = MixedBoxesOf(a / b);
   }
+  return {boxes.Whole, boxes.Numerator, boxes.Denominator};
 }
 
-void Answer(TForm22& w, const MixedBoxes& boxes) {
-  Type(w.Edit(1), boxes.Whole);
-  Type(w.Edit(2), boxes.Numerator);
-  Type(w.Edit(3), boxes.Denominator);
+void TypeAnswer(TForm22& w, const AnswerTexts& texts) {
+  Type(w.Edit(1), texts.at(0));
+  Type(w.Edit(2), texts.at(1));
+  Type(w.Edit(3), texts.at(2));
 }
+
+namespace {
 
 using Lesson = WindowFixture<TForm22>;
 
@@ -185,160 +193,6 @@ TEST(TForm22, OperationsOfferTheirLessons) {
   EXPECT_EQ(VisibleButtons(minus.window),
             (std::vector<std::string>{"Button1", "Button6", "Button7", "Button8", "Button9",
                                       "Button10"}));
-}
-
-TEST(TForm22, TenRightAnswersClimbTheSeriesAndLogTheOperation) {
-  Lesson lesson({.Seed = 5, .LayAssets = true});
-  TForm22& w = lesson.window;
-  Press(w.Button(3));
-  Press(w.Button(8));
-  EXPECT_EQ(w.Label(2).Caption(), "Урок 3");
-  EXPECT_EQ(w.Label(1).Caption(), "Обчисліть");
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1", "Button11"}));
-  EXPECT_FALSE(w.Edit(1).Focused() || w.Edit(2).Focused() || w.Edit(3).Focused());
-  EXPECT_EQ(w.Image(3).PictureFile(), "kr\\chdr2.bmp");
-  for (int task = 1; task <= 10; ++task) {
-    EXPECT_EQ(w.Label(6).Caption(), "-               =");
-    Answer(w, AnswerOnScreen(w));
-    if (task == 10) lesson.clock.AdvanceSeconds(315);
-    Press(w.Button(11));
-    EXPECT_EQ(w.Label(9).Caption(), "Правильно");
-    EXPECT_EQ(w.Image(5).PictureFile(),
-              task < 10 ? "Add\\07(" + std::to_string(10 - task) + ").bmp" : "Add\\07.bmp");
-    EXPECT_FALSE(w.Edit(2).Enabled());
-    if (task < 10) {
-      EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1", "Button12"}));
-      Press(w.Button(12));
-      EXPECT_EQ(w.Edit(2).Text(), "");
-      EXPECT_EQ(w.Label(9).Caption(), "");
-    }
-  }
-  EXPECT_TRUE(lesson.boxes.Messages().empty());
-  EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
-  EXPECT_EQ(w.Image(6).PictureFile(), "ADD\\ocenka10.bmp");
-  EXPECT_EQ(w.Label(14).Caption(), "Час 315 c");
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1"}));
-  EXPECT_EQ(lesson.folder.Read("Add/stat.txt"),
-            Utf8ToCp1251("дата 14.12.2026 час початку 9:05:07 помилок 0 час виконання 315 c  урок "
-                         "3 віднімання \r\n"));
-}
-
-TEST(TForm22, AWrongAnswerShowsTheRightOneUncolouredAndCostsAGrade) {
-  Lesson lesson({.Seed = 9, .LayAssets = true});
-  TForm22& w = lesson.window;
-  Press(w.Button(2));
-  Press(w.Button(6));
-  for (int task = 1; task <= 10; ++task) {
-    MixedBoxes right = AnswerOnScreen(w);
-    MixedBoxes typed = right;
-    // A zero whole part typed as "0" is wrong.
-    if (task == 3) typed.Whole = right.Whole.empty() ? "0" : right.Whole + "0";
-    Answer(w, typed);
-    Press(w.Button(11));
-    if (task == 3) {
-      EXPECT_EQ(w.Label(9).Caption(), "Неправильно");
-      EXPECT_EQ(w.Label(10).Caption(), "Правильна відповідь:");
-      EXPECT_EQ((MixedBoxes{w.Label(11).Caption(), w.Label(12).Caption(), w.Label(13).Caption()}),
-                right);
-      EXPECT_TRUE(w.Image(4).Visible());
-      EXPECT_EQ(w.Image(4).PictureFile(), "kr\\chdr2.bmp");
-      EXPECT_EQ(RedCount(w, ControlKind::Edit, 1, 3), 0);
-      EXPECT_EQ(w.Image(5).PictureFile(), "Add\\01(8).bmp");  // kept from the second
-      Press(w.Button(12));
-      EXPECT_FALSE(w.Image(4).Visible());
-      for (int l : {10, 11, 12, 13}) EXPECT_EQ(w.Label(l).Caption(), "") << l;
-      continue;
-    }
-    if (task < 10) Press(w.Button(12));
-  }
-  EXPECT_EQ(w.Image(5).PictureFile(), "Add\\01(1).bmp");
-  EXPECT_EQ(w.Image(6).PictureFile(), "ADD\\ocenka9.bmp");
-  EXPECT_NE(lesson.folder.Read("Add/stat.txt")
-                .find(Utf8ToCp1251("помилок 1 час виконання 86400 c  урок 1 додавання \r\n")),
-            std::string::npos);
-}
-
-// Nine right answers, then the tenth as given, after `beforeLast`.
-void LessonOfTen(TForm22& w, bool lastRight, const std::function<void()>& beforeLast) {
-  Press(w.Button(4));
-  Press(w.Button(9));
-  for (int task = 1; task <= 10; ++task) {
-    MixedBoxes answer = AnswerOnScreen(w);
-    if (task == 10 && !lastRight) answer.Denominator += "0";
-    Answer(w, answer);
-    if (task == 10) beforeLast();
-    Press(w.Button(11));
-    if (task < 10) Press(w.Button(12));
-  }
-}
-
-TEST(TForm22, PicturesTheLastCheckCannotLoadAreReportedAndTheLessonStillEnds) {
-  struct Case {
-    std::string missing;
-    bool lastRight;
-    std::string box, line;
-  } cases[] = {
-      {"Add/13.bmp", true, "13.bmp", "помилок 0"},              // the last progress step
-      {"Add/ocenka10.bmp", true, "ocenka10.bmp", "помилок 0"},  // the grade
-      {"kr/chdr2.bmp", false, "chdr2.bmp", "помилок 1"},        // the correction's bar
-  };
-  for (const Case& c : cases) {
-    Lesson lesson({.Seed = 3, .LayAssets = true});
-    TForm22& w = lesson.window;
-    LessonOfTen(w, c.lastRight, [&] { lesson.folder.Remove(c.missing); });
-    ASSERT_EQ(lesson.boxes.Messages().size(), 1u) << c.missing;
-    EXPECT_NE(lesson.boxes.Messages()[0].find(c.box), std::string::npos) << c.missing;
-    EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!") << c.missing;
-    EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1"})) << c.missing;
-    EXPECT_EQ(w.Label(14).Caption(), "Час 86400 c") << c.missing;
-    EXPECT_NE(lesson.folder.Read("Add/stat.txt")
-                  .find(Utf8ToCp1251(c.line + " час виконання 86400 c  урок 4 множення \r\n")),
-              std::string::npos)
-        << c.missing;
-  }
-}
-
-TEST(TForm22, LayoutDumpWritesThirtyFiveEntries) {
-  Lesson lesson;
-  Dispatch([&] { lesson.window.Button13Click(); });
-  const std::vector<std::string> lines = ReadLines(lesson.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 70u);
-  EXPECT_EQ(lines[0], "button1.Left:=793;");
-  EXPECT_EQ(lines[22], "button12.Left:=793;");
-  EXPECT_EQ(lines[24], "edit1.Left:=355;");
-  EXPECT_EQ(lines[30], "image1.Left:=95;");
-  EXPECT_EQ(lines[69], "label14.Top:=373;");
-}
-
-}  // namespace
-
-namespace {
-
-TEST(TForm22, EveryLessonPlaysThroughOnTheLaidOutTree) {
-  // The real pictures: a series or grade the generator names differently fails here.
-  FixtureFolder folder(true);
-  for (int O = 1; O <= 4; ++O)
-    for (int L = 1; L <= (O == 2 ? 5 : 4); ++L) {
-      RandomScope random(static_cast<std::uint32_t>(O * 10 + L));
-      CreatedWindow<TForm22> trainer;
-      TForm22& w = trainer.window;
-      Press(w.Button(O + 1));
-      Press(w.Button(L + 5));
-      for (int task = 1; task <= 10; ++task) {
-        MixedBoxes answer = AnswerOnScreen(w);
-        if (task == 6) answer.Numerator += "0";
-        Answer(w, answer);
-        Press(w.Button(11));
-        if (task < 10) Press(w.Button(12));
-      }
-      const std::string where = std::to_string(O) + "/" + std::to_string(L);
-      EXPECT_TRUE(trainer.boxes.Messages().empty())
-          << where << ": " << trainer.boxes.Messages().front();
-      EXPECT_EQ(w.Flow().Errors, 1) << where;
-      EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!") << where;
-      EXPECT_EQ(w.Image(5).PictureFile(), "Add\\" + ArithmeticSeries(O, L) + "(1).bmp") << where;
-      EXPECT_EQ(w.Image(6).PictureFile(), "ADD\\ocenka9.bmp") << where;
-    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "lessons/dd.h"
 
-#include "common/layout_dump.h"
 #include "common/marks.h"
 #include "platform/rtl.h"
 
@@ -64,6 +63,30 @@ FormSpec Layout() {
 
 const std::string kBar = "kr\\chdr2.bmp";
 const int kLessonButtons[] = {2, 5, 6, 7, 8, 9, 10, 11};
+
+// A wrong answer is shown in full beside the verdict, over the bar of its fraction. The
+// layout dump writes the labels before the images.
+LessonSpec Spec() {
+  return LessonSpec{
+      .CheckButton = 3,
+      .ContinueButton = 4,
+      .DumpButton = 12,
+      .Dump = DumpOrder{.Kinds = {ControlKind::Button, ControlKind::CheckBox, ControlKind::ComboBox,
+                                  ControlKind::Edit, ControlKind::Label, ControlKind::Image,
+                                  ControlKind::StringGrid}},
+      .TaskCounted = TaskCount::AtCheck,
+      .VerdictLabel = 12,
+      .RightAnswerLabel = 13,
+      .CorrectionBar = 5,
+      .CorrectionBarFile = kBar,
+      .ProgressImage = 7,
+      .ProgressFolder = "dd\\",
+      .CongratulationLabel = 1,
+      .GradeImage = 8,
+      .GradeFolder = "DD\\",
+      .TimeLabel = 22,
+      .LogPath = "dd\\stat.txt"};
+}
 
 // A mixed number's whole part and proper fraction, split in the full form.
 void SplitValue(const ExactFraction& value, long long& W, long long& n, long long& d) {
@@ -176,8 +199,7 @@ ExpressionTask MakeExpressionTask(int kind, const PrimeTable& P, PrimeUsed& used
   return task;
 }
 
-TForm23::TForm23() : TForm(Layout()) {
-  Button(1).OnClick = [this] { Button1Click(); };
+TForm23::TForm23() : LessonWindow(Layout(), Spec()) {
   Button(2).OnClick = [this] { Button2Click(); };
   Button(5).OnClick = [this] { Button5Click(); };
   Button(6).OnClick = [this] { Button6Click(); };
@@ -186,16 +208,13 @@ TForm23::TForm23() : TForm(Layout()) {
   Button(9).OnClick = [this] { Button9Click(); };
   Button(10).OnClick = [this] { Button10Click(); };
   Button(11).OnClick = [this] { Button11Click(); };
-  Button(3).OnClick = [this] { Button3Click(); };
-  Button(4).OnClick = [this] { Button4Click(); };
-  Button(12).OnClick = [this] { Button12Click(); };
 }
 
 void TForm23::FormCreate() {
   Button(12).Hide();
-  flow_.Task = 0;
-  flow_.Right = 0;
-  flow_.Errors = 0;
+  trainer_.Flow.Task = 0;
+  trainer_.Flow.Right = 0;
+  trainer_.Flow.Errors = 0;
   for (int e = 1; e <= 7; ++e) Edit(e).Hide();
   for (int l = 1; l <= 22; ++l) Label(l).SetCaption("");
   Button(1).SetCaption(kReturnCaption);
@@ -214,7 +233,6 @@ void TForm23::FormCreate() {
   primes_.Fill(15);
 }
 
-void TForm23::Button1Click() { Close(); }
 void TForm23::Button2Click() { StartLesson(2, 1, 10); }
 void TForm23::Button5Click() { StartLesson(5, 2, 10); }
 void TForm23::Button6Click() { StartLesson(6, 3, 10); }
@@ -236,12 +254,18 @@ std::vector<int> TForm23::AnswerBoxes() const {
 }
 
 void TForm23::StartLesson(int button, int kind, int length) {
-  flow_.StartClock();
+  trainer_.Flow.StartClock();
   Button(3).Show();
   lessonCaption_ = Button(button).Caption();
   for (int b : kLessonButtons) Button(b).Hide();
   kind_ = kind;
   length_ = length;
+  const bool shortLesson = length == 5;
+  // Kinds 1 and 3 share one short series, kinds 2 and 4 the other.
+  trainer_.Plan({.Series = !shortLesson ? "0" + IntToStr(kind) : (kind % 2 == 1 ? "s01" : "s02"),
+                 .Tasks = length,
+                 .Tail = LevelTail(IntToStr(kind)) + (shortLesson ? " короткий" : ""),
+                 .GradeSuffix = shortLesson ? "s" : ""});
   used_.Clear();
   for (int e : AnswerBoxes()) Edit(e).Show();
   // The task is drawn before its bars are loaded: a missing bar still leaves a task to
@@ -295,73 +319,38 @@ void TForm23::LoadBars() {
   if (kind_ == 3) Image(6).LoadFromFile(kBar);
 }
 
-void TForm23::Button3Click() {
-  Button(4).Show();
-  Button(3).Hide();
-  ++flow_.Task;
+std::optional<JudgedAnswer> TForm23::Judge() {
+  JudgedAnswer judged;
   const std::vector<int> boxes = AnswerBoxes();
   std::vector<std::string> answers;
   for (int e : boxes) {
     answers.push_back(Edit(e).Text());
-    Edit(e).SetEnabled(false);
+    judged.Boxes.push_back(&Edit(e));
   }
   const MixedTexts expected = MixedNumberAnswer(
       false, static_cast<int>(task_.W), static_cast<int>(task_.n), static_cast<int>(task_.d));
-  bool right = ExactTextCheck(answers[0], expected.Whole) &&
-               ExactTextCheck(answers[1], expected.Numerator) &&
-               ExactTextCheck(answers[2], expected.Denominator);
-  if (kind_ == 2) right = right && ExactTextCheck(answers[3], task_.Letter);
-  if (!right) {
-    ++flow_.Errors;
-    Label(12).SetCaption(kWrongVerdict);
-    Label(13).SetCaption(kRightAnswerHeading);
-    Label(14).SetCaption(kind_ == 2 ? expected.Whole + std::string(19, ' ') + task_.Letter
-                                    : expected.Whole);
-    Label(15).SetCaption(expected.Numerator);
-    Label(16).SetCaption(expected.Denominator);
-    Image(5).Show();
-    ReportAndGoOn([&] { Image(5).LoadFromFile(kBar); });
-  } else {
-    ++flow_.Right;
-    Label(12).SetCaption(kRightVerdict);
-    // Kinds 1 and 3 share one short series, kinds 2 and 4 the other.
-    const std::string series =
-        length_ == 10 ? "0" + IntToStr(kind_) : (kind_ % 2 == 1 ? "s01" : "s02");
-    ReportAndGoOn([&] { ProgressPicture(Image(7), "dd\\", series, length_, flow_.Right); });
-  }
-  if (flow_.Task < length_) return;
-  Button(3).Hide();
-  Button(4).Hide();
-  const std::string suffix = length_ == 5 ? "s" : "";
-  RunLessonEnd(flow_,
-               LessonEnd{.Congratulation = Label(1),
-                         .GradeImage = Image(8),
-                         .GradeFile = GradePictureFile("DD\\", length_ - flow_.Errors, suffix),
-                         .TimeLabel = Label(22),
-                         .LogPath = "dd\\stat.txt",
-                         .Tail = LevelTail(IntToStr(kind_)) + (length_ == 5 ? " короткий" : "")});
+  judged.Right = ExactTextCheck(answers[0], expected.Whole) &&
+                 ExactTextCheck(answers[1], expected.Numerator) &&
+                 ExactTextCheck(answers[2], expected.Denominator);
+  if (kind_ == 2) judged.Right = judged.Right && ExactTextCheck(answers[3], task_.Letter);
+  // The letter stands in the whole part's correction, after the fraction's place.
+  judged.Corrections = {
+      {&Edit(boxes[0]), &Label(14),
+       kind_ == 2 ? expected.Whole + std::string(19, ' ') + task_.Letter : expected.Whole},
+      {&Edit(boxes[1]), &Label(15), expected.Numerator},
+      {&Edit(boxes[2]), &Label(16), expected.Denominator}};
+  return judged;
 }
 
-void TForm23::Button4Click() {
-  Button(3).Show();
-  Button(4).Hide();
+void TForm23::PoseNext() {
   for (int e : AnswerBoxes()) {
     Edit(e).SetEnabled(true);
     Edit(e).SetText("");
   }
-  Image(5).Hide();
   for (int l = 3; l <= 16; ++l) Label(l).SetCaption("");
   if (kind_ == 4) Label(21).SetCaption("");
   used_.Clear();
   ShowTask();
   // The letter lesson keeps the bars of its first task; the others load theirs again.
   if (kind_ != 2) LoadBars();
-}
-
-void TForm23::Button12Click() {
-  DumpOrder order;
-  order.Kinds = {ControlKind::Button,    ControlKind::CheckBox, ControlKind::ComboBox,
-                 ControlKind::Edit,      ControlKind::Label,    ControlKind::Image,
-                 ControlKind::StringGrid};
-  LayoutDump(*this, 12, order);
 }

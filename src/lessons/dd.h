@@ -3,7 +3,9 @@
 // values of a, b and c; ten-task and five-task lessons.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/draws.h"
 #include "common/exact_fraction.h"
@@ -41,12 +43,13 @@ ExpressionTask MakeDecimalSubstitution(const PrimeTable& P, PrimeUsed& used);
 // The generator of any kind 1..4. `used` must be clear.
 ExpressionTask MakeExpressionTask(int kind, const PrimeTable& P, PrimeUsed& used);
 
-class TForm23 : public TForm {
+// The lesson engine binds Button3 (check), Button4 (continue), Button1 (return) and the
+// hidden Button12 (layout dump).
+class TForm23 : public LessonWindow {
  public:
   TForm23();
   void FormCreate() override;
 
-  void Button1Click();   // return
   void Button2Click();   // "Урок 1"
   void Button5Click();   // "Урок 2"
   void Button6Click();   // "Урок 3"
@@ -55,11 +58,7 @@ class TForm23 : public TForm {
   void Button9Click();   // "Урок 2C"
   void Button10Click();  // "Урок 3C"
   void Button11Click();  // "Урок 4C"
-  void Button3Click();   // check
-  void Button4Click();   // continue
-  void Button12Click();  // layout dump
 
-  const LessonFlow& Flow() const { return flow_; }
   int Kind() const { return kind_; }
   int Length() const { return length_; }
   const ExpressionTask& Task() const { return task_; }
@@ -69,6 +68,8 @@ class TForm23 : public TForm {
   void ShowTask();
   void LoadBars();
   std::vector<int> AnswerBoxes() const;
+  std::optional<JudgedAnswer> Judge() override;
+  void PoseNext() override;
 
   int kind_ = 0;    // TaskKind 1..4
   int length_ = 0;  // LessonLength: 10 or 5
@@ -76,5 +77,4 @@ class TForm23 : public TForm {
   ExpressionTask task_;
   PrimeTable primes_;
   PrimeUsed used_{15};
-  LessonFlow flow_;
 };

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "platform/paths.h"
+#include "testing/lessons.h"
 #include "testing/testing.h"
 
 namespace {
@@ -147,6 +148,14 @@ TEST(ExpressionTask, WorkedExamplesWithScriptedOutcomes) {
 
 long long Number(TLabel& label) { return std::stoll(label.Caption()); }
 
+// The kind of the task on show, told from the page: the equation shows "X=", the decimal
+// values stand under the expression, and a letter stands over the first fraction's bar.
+int KindOnScreen(TForm23& w) {
+  if (w.Label(17).Caption() == "X=") return 3;
+  if (!w.Label(21).Caption().empty()) return 4;
+  return w.Label(3).Caption().empty() ? 1 : 2;
+}
+
 // The value of the left side as the page shows it.
 Q LeftSide(TForm23& w, int kind) {
   Q a(Number(w.Label(4)), Number(w.Label(5))), b(Number(w.Label(7)), Number(w.Label(8))),
@@ -161,106 +170,34 @@ Q LeftSide(TForm23& w, int kind) {
   return w.Label(9).Caption()[0] == '+' ? ab + c : ab - c;
 }
 
-// The answer boxes and their right texts, worked out from the page alone.
-std::vector<std::pair<int, std::string>> AnswerOnScreen(TForm23& w, int kind) {
+}  // namespace
+
+// The answer boxes' right texts, worked out from the page alone: X in the equation, the
+// value otherwise, and the letter after it in the letter lesson.
+AnswerTexts RightAnswer(TForm23& w) {
+  const int kind = KindOnScreen(w);
   const Q left = LeftSide(w, kind);
   if (kind == 3) {
     const Q right = MixedValue(w.Label(18).Caption(), Number(w.Label(19)), Number(w.Label(20)));
     const MixedBoxes x = MixedBoxesOf(right / left);
-    return {{5, x.Whole}, {6, x.Numerator}, {7, x.Denominator}};
+    return {x.Whole, x.Numerator, x.Denominator};
   }
   const MixedBoxes v = MixedBoxesOf(left);
-  std::vector<std::pair<int, std::string>> boxes = {
-      {1, v.Whole}, {2, v.Numerator}, {3, v.Denominator}};
-  if (kind == 2) boxes.push_back({4, w.Label(3).Caption().substr(15)});
-  return boxes;
+  AnswerTexts texts = {v.Whole, v.Numerator, v.Denominator};
+  if (kind == 2) texts.push_back(w.Label(3).Caption().substr(15));
+  return texts;
 }
 
-void Answer(TForm23& w, const std::vector<std::pair<int, std::string>>& boxes) {
-  for (const auto& [box, text] : boxes) Type(w.Edit(box), text);
+// The texts go into the answer boxes the page shows, in order.
+void TypeAnswer(TForm23& w, const AnswerTexts& texts) {
+  std::size_t next = 0;
+  for (int box = 1; box <= 7 && next < texts.size(); ++box)
+    if (w.Edit(box).Visible()) Type(w.Edit(box), texts[next++]);
 }
+
+namespace {
 
 using Lesson = WindowFixture<TForm23>;
-
-TEST(TForm23, FaultlessLessonsClimbTheirSeriesAndLogTheirLength) {
-  struct Case {
-    int button, kind, length;
-    std::string caption, series, grade, tail;
-  } cases[] = {
-      {2, 1, 10, "Урок 1", "dd\\01", "DD\\ocenka10.bmp", "рівень 1"},
-      {7, 4, 10, "Урок 4", "dd\\04", "DD\\ocenka10.bmp", "рівень 4"},
-      {10, 3, 5, "Урок 3C", "dd\\s01", "DD\\ocenka5s.bmp", "рівень 3 короткий"},
-      {9, 2, 5, "Урок 2C", "dd\\s02", "DD\\ocenka5s.bmp", "рівень 2 короткий"},
-  };
-  for (const Case& c : cases) {
-    Lesson lesson({.Seed = 6, .LayAssets = true});
-    TForm23& w = lesson.window;
-    EXPECT_EQ(w.Button(c.button).Caption(), c.caption);
-    Press(w.Button(c.button));
-    EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1", "Button3"})) << c.caption;
-    for (int task = 1; task <= c.length; ++task) {
-      EXPECT_EQ(w.Label(2).Caption(), c.caption);
-      if (c.kind == 4) {
-        const ExpressionTask& t = w.Task();
-        EXPECT_EQ(w.Label(21).Caption(), "При: a=" + t.A + "  b=" + t.B + "  c=" + t.C);
-        EXPECT_EQ(w.Label(9).Caption(), "+              c =");
-      }
-      Answer(w, AnswerOnScreen(w, c.kind));
-      if (task == c.length) lesson.clock.AdvanceSeconds(95);
-      Press(w.Button(3));
-      EXPECT_EQ(w.Label(12).Caption(), "Правильно") << c.caption << " " << task;
-      const int left = c.length - task;
-      EXPECT_EQ(w.Image(7).PictureFile(),
-                c.series + (left ? "(" + std::to_string(left) + ")" : "") + ".bmp");
-      if (task < c.length) Press(w.Button(4));
-    }
-    EXPECT_TRUE(lesson.boxes.Messages().empty()) << c.caption;
-    EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1"})) << c.caption;
-    EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
-    EXPECT_EQ(w.Image(8).PictureFile(), c.grade);
-    EXPECT_EQ(w.Label(22).Caption(), "Час 95 c");
-    EXPECT_EQ(lesson.folder.Read("dd/stat.txt"),
-              Utf8ToCp1251("дата 14.12.2026 час початку 9:05:07 помилок 0 час виконання 95 c  " +
-                           c.tail + "\r\n"))
-        << c.caption;
-  }
-}
-
-TEST(TForm23, WrongLettersAndZeroWholesAreWrongAndTheCorrectionShowsTheAnswer) {
-  Lesson lesson({.Seed = 12, .LayAssets = true});
-  TForm23& w = lesson.window;
-  Press(w.Button(9));
-  EXPECT_EQ(w.Label(1).Caption(), "Спростіть вираз:");
-  for (int task = 1; task <= 5; ++task) {
-    auto right = AnswerOnScreen(w, 2);
-    auto typed = right;
-    // The Cyrillic look-alike of a letter, or a whole part of 0 typed out.
-    if (task % 2 == 1)
-      typed[3].second = "а";
-    else
-      typed[0].second = right[0].second.empty() ? "0" : "0" + right[0].second;
-    Answer(w, typed);
-    Press(w.Button(3));
-    EXPECT_EQ(w.Label(12).Caption(), "Неправильно");
-    EXPECT_EQ(w.Label(13).Caption(), "Правильна відповідь:");
-    EXPECT_EQ(w.Label(14).Caption(), right[0].second + std::string(19, ' ') + right[3].second);
-    EXPECT_EQ(w.Label(15).Caption(), right[1].second);
-    EXPECT_EQ(w.Label(16).Caption(), right[2].second);
-    EXPECT_TRUE(w.Image(5).Visible());
-    EXPECT_EQ(w.Image(5).PictureFile(), "kr\\chdr2.bmp");
-    EXPECT_EQ(RedCount(w, ControlKind::Edit, 1, 7), 0);
-    if (task < 5) {
-      Press(w.Button(4));
-      EXPECT_FALSE(w.Image(5).Visible());
-      EXPECT_TRUE(w.Edit(4).Enabled());
-    }
-  }
-  EXPECT_FALSE(w.Image(7).HasPicture());
-  EXPECT_EQ(w.Image(8).PictureFile(), "DD\\ocenka0s.bmp");
-  EXPECT_NE(lesson.folder.Read("dd/stat.txt")
-                .find(Utf8ToCp1251("помилок 5 час виконання 86400 c  рівень 2 короткий\r\n")),
-            std::string::npos);
-}
 
 TEST(TForm23, WithoutTheBarEveryTaskIsStillDrawnAndJudgedByItsOwnAnswer) {
   Lesson lesson({.Seed = 21, .LayAssets = true});
@@ -273,9 +210,9 @@ TEST(TForm23, WithoutTheBarEveryTaskIsStillDrawnAndJudgedByItsOwnAnswer) {
   for (int task = 1; task <= 5; ++task) {
     EXPECT_NE(w.Label(4).Caption(), "") << task;
     EXPECT_EQ(w.Label(1).Caption(), "Обчисліть значення виразу:");
-    auto answer = AnswerOnScreen(w, 1);
-    if (task == 5) answer[2].second += "0";
-    Answer(w, answer);
+    AnswerTexts answer = RightAnswer(w);
+    if (task == 5) answer[2] += "0";
+    TypeAnswer(w, answer);
     Press(w.Button(3));
     EXPECT_EQ(w.Label(12).Caption(), task < 5 ? "Правильно" : "Неправильно") << task;
     if (task < 5) {
@@ -303,58 +240,13 @@ TEST(TForm23, TheLetterLessonLoadsItsBarsOnlyAtTheStart) {
   Press(w.Button(9));
   ASSERT_EQ(lesson.boxes.Messages().size(), 1u);
   for (int task = 1; task <= 2; ++task) {
-    Answer(w, AnswerOnScreen(w, 2));
+    TypeAnswer(w, RightAnswer(w));
     Press(w.Button(3));
     EXPECT_EQ(w.Label(12).Caption(), "Правильно") << task;
     Press(w.Button(4));
   }
   EXPECT_EQ(lesson.boxes.Messages().size(), 1u) << "no box at Continue";
   EXPECT_EQ(w.Label(1).Caption(), "Спростіть вираз:");
-}
-
-TEST(TForm23, LayoutDumpWritesFortyEightEntriesLabelsBeforeImages) {
-  Lesson lesson;
-  Dispatch([&] { lesson.window.Button12Click(); });
-  const std::vector<std::string> lines = ReadLines(lesson.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 96u);
-  EXPECT_EQ(lines[0], "button1.Left:=760;");
-  EXPECT_EQ(lines[22], "edit1.Left:=392;");
-  EXPECT_EQ(lines[36], "label1.Left:=184;");
-  EXPECT_EQ(lines[79], "label22.Top:=484;");
-  EXPECT_EQ(lines[80], "image1.Left:=66;");
-  EXPECT_EQ(lines[95], "image8.Top:=641;");
-}
-
-}  // namespace
-
-namespace {
-
-TEST(TForm23, EveryLessonPlaysThroughOnTheLaidOutTree) {
-  // The real pictures: a series or grade the generator names differently fails here.
-  FixtureFolder folder(true);
-  const int buttons[] = {2, 5, 6, 7, 8, 9, 10, 11};
-  for (int b = 0; b < 8; ++b) {
-    const int kind = b % 4 + 1, length = b < 4 ? 10 : 5;
-    RandomScope random(static_cast<std::uint32_t>(b + 30));
-    CreatedWindow<TForm23> trainer;
-    TForm23& w = trainer.window;
-    Press(w.Button(buttons[b]));
-    for (int task = 1; task <= length; ++task) {
-      auto answer = AnswerOnScreen(w, kind);
-      if (task == 2) answer[1].second += "0";
-      Answer(w, answer);
-      Press(w.Button(3));
-      if (task < length) Press(w.Button(4));
-    }
-    const std::string where = w.Button(buttons[b]).Caption();
-    EXPECT_TRUE(trainer.boxes.Messages().empty())
-        << where << ": " << trainer.boxes.Messages().front();
-    EXPECT_EQ(w.Flow().Errors, 1) << where;
-    EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!") << where;
-    EXPECT_TRUE(w.Image(7).PictureFile().ends_with("(1).bmp")) << where;
-    EXPECT_EQ(w.Image(8).PictureFile(), length == 10 ? "DD\\ocenka9.bmp" : "DD\\ocenka4s.bmp")
-        << where;
-  }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "lessons/delitelir.h"
 
-#include "common/layout_dump.h"
 #include "common/marks.h"
 #include "platform/rtl.h"
 
@@ -38,6 +37,28 @@ FormSpec Layout() {
         EditAt(box, factorBox ? 274 : 4, kLadderRows[row], factorBox ? 72 : 205, 74, ladderFont));
   }
   return FormSpec{.Number = 19, .Controls = controls};
+}
+
+// A wrong entry ends the task. The pupil still sees the verdict and the last step of the
+// picture when the log or the grade picture fails at the end: the error is reported and
+// the task is finished.
+LessonSpec Spec() {
+  return LessonSpec{.CheckButton = 3,
+                    .ContinueButton = 4,
+                    .DumpButton = 9,
+                    .CheckHides = LessonMoment::BeforeProgress,
+                    .ContinueShows = LessonMoment::BeforeProgress,
+                    .Buttons = Handover::HideFirst,
+                    .VerdictLabel = 2,
+                    .ProgressImage = 1,
+                    .ProgressFolder = "Deli\\",
+                    .CongratulationLabel = 5,
+                    .GradeImage = 2,
+                    .GradeFolder = "deli\\",
+                    .TimeLabel = 4,
+                    .LogPath = "deli\\stat.txt",
+                    .Order = LessonEnd::GradeOrder::Last,
+                    .Ending = LastTaskEnd::BeforeARightVerdict};
 }
 
 struct LessonRange {
@@ -91,24 +112,20 @@ FactorLadder::Entry FactorLadder::Quotient(const std::string& text) const {
   return ExactTextCheck(text, IntToStr(quotient_)) ? Entry::Accepted : Entry::Wrong;
 }
 
-TForm19::TForm19() : TForm(Layout()) {
-  Button(1).OnClick = [this] { Button1Click(); };
+TForm19::TForm19() : LessonWindow(Layout(), Spec()) {
   Button(2).OnClick = [this] { Button2Click(); };
   Button(5).OnClick = [this] { Button5Click(); };
   Button(6).OnClick = [this] { Button6Click(); };
   Button(7).OnClick = [this] { Button7Click(); };
   Button(8).OnClick = [this] { Button8Click(); };
-  Button(3).OnClick = [this] { Button3Click(); };
-  Button(4).OnClick = [this] { Button4Click(); };
-  Button(9).OnClick = [this] { Button9Click(); };
 }
 
 void TForm19::FormCreate() {
   Button(9).Hide();
-  flow_.Task = 0;
+  trainer_.Flow.Task = 0;
   step_ = 0;
-  flow_.Errors = 0;
-  flow_.Right = 0;
+  trainer_.Flow.Errors = 0;
+  trainer_.Flow.Right = 0;
   primes_.Fill(15);
   for (int box = 1; box <= kLadderBoxes; ++box) Edit(box).Hide();
   Button(3).Hide();
@@ -124,7 +141,6 @@ void TForm19::FormCreate() {
   Button(8).SetCaption("Урок 5");
 }
 
-void TForm19::Button1Click() { Close(); }
 void TForm19::Button2Click() { StartLesson(1); }
 void TForm19::Button5Click() { StartLesson(2); }
 void TForm19::Button6Click() { StartLesson(3); }
@@ -132,16 +148,17 @@ void TForm19::Button7Click() { StartLesson(4); }
 void TForm19::Button8Click() { StartLesson(5); }
 
 void TForm19::StartLesson(int lesson) {
-  flow_.StartClock();
-  ++flow_.Task;
+  trainer_.Flow.StartClock();
+  ++trainer_.Flow.Task;
   lesson_ = lesson;
+  trainer_.Plan({.Series = "0" + IntToStr(lesson), .Tail = LevelTail(IntToStr(lesson))});
   for (int b : {2, 5, 6, 7, 8}) Button(b).Hide();
   Button(3).Show();
   Label(3).SetCaption("Урок №" + IntToStr(lesson_));
   Edit(1).Show();
   Edit(2).Show();
   factors_ = FactorCount(lesson_);
-  flow_.Right = 0;
+  trainer_.Flow.Right = 0;
   ShowTask(true);
 }
 
@@ -157,75 +174,34 @@ void TForm19::ShowTask(bool firstTask) {
   for (int box = 3; box <= kLadderBoxes; ++box) Edit(box).Hide();
 }
 
-void TForm19::Button3Click() {
+std::optional<JudgedAnswer> TForm19::Judge() {
   ++step_;
   TEdit& box = Edit(step_ + 1);
   const std::string entry = box.Text();
   const FactorLadder::Entry judged =
       step_ % 2 == 1 ? ladder_.Factor(entry) : ladder_.Quotient(entry);
-  if (judged == FactorLadder::Entry::Wrong) {
-    WrongEntry();
-    return;
-  }
+  if (judged == FactorLadder::Entry::Wrong) return JudgedAnswer{.Right = false};
   box.SetEnabled(false);
-  if (judged == FactorLadder::Entry::Solved) {
-    SolvedTask();
-    return;
-  }
+  if (judged == FactorLadder::Entry::Solved) return JudgedAnswer{.Right = true};
+  // An accepted entry opens the next box of the ladder.
   Edit(step_ + 2).Show();
   Edit(step_ + 2).SetFocus();
+  return std::nullopt;
 }
 
-void TForm19::WrongEntry() {
-  Label(2).SetCaption(kWrongVerdict);
-  Button(3).Hide();
-  Button(4).Show();
-  ++flow_.Errors;
-  if (flow_.Task == 10) {
-    Button(3).Hide();
-    Button(4).Hide();
-    EndOfLesson();
-  }
-}
-
-void TForm19::SolvedTask() {
-  if (flow_.Task == 10) {
-    Button(3).Hide();
-    // The pupil still sees the verdict and the last step of the picture when the log or
-    // the grade picture fails: the error is reported and the task is finished.
-    ReportAndGoOn([this] { EndOfLesson(); });
-  }
+void TForm19::ShowSolved() {
   Label(1).SetCaption("");
-  Label(2).SetCaption(kRightVerdict);
   TEdit& last = Edit(2 * factors_ + 1);
   last.Show();
   last.SetText("1");
   last.SetEnabled(false);
   Edit(2 * factors_).SetEnabled(false);
-  Button(3).Hide();
-  if (flow_.Task < 10) Button(4).Show();
-  ++flow_.Right;
-  ReportAndGoOn(
-      [this] { ProgressPicture(Image(1), "Deli\\", "0" + IntToStr(lesson_), 10, flow_.Right); });
 }
 
-void TForm19::EndOfLesson() {
-  RunLessonEnd(flow_, LessonEnd{.Congratulation = Label(5),
-                                .GradeImage = Image(2),
-                                .GradeFile = GradePictureFile("deli\\", 10 - flow_.Errors),
-                                .TimeLabel = Label(4),
-                                .LogPath = "deli\\stat.txt",
-                                .Tail = LevelTail(IntToStr(lesson_)),
-                                .Order = LessonEnd::GradeOrder::Last});
-}
-
-void TForm19::Button4Click() {
-  ++flow_.Task;
+void TForm19::PoseNext() {
   step_ = 0;
   Label(2).SetCaption("");
   Label(3).SetCaption("Урок №" + IntToStr(lesson_));
-  Button(4).Hide();
-  Button(3).Show();
   for (int box = 1; box <= kLadderBoxes; ++box) {
     Edit(box).SetEnabled(true);
     Edit(box).SetText("");
@@ -235,5 +211,3 @@ void TForm19::Button4Click() {
   for (int box = 3; box <= kLadderBoxes; ++box) Edit(box).Hide();
   ShowTask(false);
 }
-
-void TForm19::Button9Click() { LayoutDump(*this, 9); }

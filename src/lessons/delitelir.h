@@ -3,6 +3,7 @@
 // per press. Five lessons of ten tasks.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,30 +43,27 @@ class FactorLadder {
   int quotient_ = 1;
 };
 
-class TForm19 : public TForm {
+// The lesson engine binds Button3 (check one entry), Button4 (continue), Button1 (return)
+// and the hidden Button9 (layout dump).
+class TForm19 : public LessonWindow {
  public:
   TForm19();
   void FormCreate() override;
 
-  void Button1Click();  // return
   void Button2Click();  // lesson 1
   void Button5Click();  // lesson 2
   void Button6Click();  // lesson 3
   void Button7Click();  // lesson 4
   void Button8Click();  // lesson 5
-  void Button3Click();  // check one entry
-  void Button4Click();  // continue
-  void Button9Click();  // layout dump
 
-  const LessonFlow& Flow() const { return flow_; }
   const FactorTask& Task() const { return task_; }
 
  private:
   void StartLesson(int lesson);
   void ShowTask(bool firstTask);
-  void WrongEntry();
-  void SolvedTask();
-  void EndOfLesson();
+  std::optional<JudgedAnswer> Judge() override;
+  void ShowSolved() override;
+  void PoseNext() override;
 
   int lesson_ = 0;   // L
   int factors_ = 0;  // n
@@ -73,5 +71,4 @@ class TForm19 : public TForm {
   FactorTask task_;
   FactorLadder ladder_;
   PrimeTable primes_;
-  LessonFlow flow_;
 };

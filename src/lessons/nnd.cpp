@@ -1,6 +1,5 @@
 #include "lessons/nnd.h"
 
-#include "common/layout_dump.h"
 #include "common/marks.h"
 #include "platform/rtl.h"
 
@@ -32,6 +31,22 @@ FormSpec Layout() {
                       LabelAt(8, 392, 72, f24, "Label8"),
                       ButtonAt(7, 544, 672, 75, 25, DefaultFont(), "Button7"),
                   }};
+}
+
+LessonSpec Spec() {
+  return LessonSpec{.CheckButton = 8,
+                    .ContinueButton = 9,
+                    .DumpButton = 10,
+                    .Lock = AnswerLock::AsRead,
+                    .VerdictLabel = 3,
+                    .RightAnswerLabel = 4,
+                    .ProgressImage = 1,
+                    .ProgressFolder = "NDD\\",
+                    .CongratulationLabel = 1,
+                    .GradeImage = 2,
+                    .GradeFolder = "NDD\\",
+                    .TimeLabel = 6,
+                    .LogPath = "NDD\\stat.txt"};
 }
 
 }  // namespace
@@ -85,23 +100,19 @@ std::string GcdTaskText(int kind, const GcdTask& task) {
          ")=";
 }
 
-TForm20::TForm20() : TForm(Layout()) {
-  Button(1).OnClick = [this] { Button1Click(); };
+TForm20::TForm20() : LessonWindow(Layout(), Spec()) {
   Button(2).OnClick = [this] { Button2Click(); };
   Button(6).OnClick = [this] { Button6Click(); };
   Button(3).OnClick = [this] { Button3Click(); };
   Button(4).OnClick = [this] { Button4Click(); };
   Button(5).OnClick = [this] { Button5Click(); };
-  Button(8).OnClick = [this] { Button8Click(); };
-  Button(9).OnClick = [this] { Button9Click(); };
-  Button(10).OnClick = [this] { Button10Click(); };
 }
 
 void TForm20::FormCreate() {
   Button(10).Hide();
-  flow_.Right = 0;
-  flow_.Task = 0;
-  flow_.Errors = 0;
+  trainer_.Flow.Right = 0;
+  trainer_.Flow.Task = 0;
+  trainer_.Flow.Errors = 0;
   Button(2).SetCaption("НСД");
   Button(6).SetCaption("НСК");
   Button(3).SetCaption("Урок 1");
@@ -115,8 +126,6 @@ void TForm20::FormCreate() {
   for (int l = 1; l <= 8; ++l) Label(l).SetCaption("");
   primes_.Fill(15);
 }
-
-void TForm20::Button1Click() { Close(); }
 
 void TForm20::Button2Click() {
   mode_ = 1;
@@ -140,17 +149,18 @@ void TForm20::Button4Click() { StartLesson(2); }
 void TForm20::Button5Click() { StartLesson(3); }
 
 void TForm20::StartLesson(int lesson) {
-  flow_.StartClock();
+  trainer_.Flow.StartClock();
   Edit(1).Show();
   Button(3).Hide();
   Button(4).Hide();
   Button(5).Hide();
   Button(8).Show();
-  flow_.Task = 1;
+  trainer_.Flow.Task = 1;
   Label(7).SetCaption("Урок № " + IntToStr(lesson));
   Edit(1).SetFocus();
   used_.Clear();
   kind_ = mode_ == 1 ? lesson : lesson + 3;
+  trainer_.Plan({.Series = "0" + IntToStr(kind_), .Tail = LevelTail(IntToStr(kind_))});
   ShowTask();
 }
 
@@ -160,47 +170,20 @@ void TForm20::ShowTask() {
   Label(2).SetCaption(GcdTaskText(kind_, task_));
 }
 
-void TForm20::Button8Click() {
-  Edit(1).SetEnabled(false);
-  const std::string answer = Edit(1).Text();
+std::optional<JudgedAnswer> TForm20::Judge() {
   const std::string expected = IntToStr(task_.R);
-  Button(9).Show();
-  Button(8).Hide();
-  if (ExactTextCheck(answer, expected)) {
-    Label(3).SetCaption(kRightVerdict);
-    ++flow_.Right;
-    ReportAndGoOn(
-        [&] { ProgressPicture(Image(1), "NDD\\", "0" + IntToStr(kind_), 10, flow_.Right); });
-  } else {
-    ++flow_.Errors;
-    Label(3).SetCaption(kWrongVerdict);
-    Label(4).SetCaption(kRightAnswerHeading);
-    Label(5).SetCaption(expected);
-  }
-  if (flow_.Task == 10) {
-    Button(8).Hide();
-    Button(9).Hide();
-    RunLessonEnd(flow_, LessonEnd{.Congratulation = Label(1),
-                                  .GradeImage = Image(2),
-                                  .GradeFile = GradePictureFile("NDD\\", 10 - flow_.Errors),
-                                  .TimeLabel = Label(6),
-                                  .LogPath = "NDD\\stat.txt",
-                                  .Tail = LevelTail(IntToStr(kind_))});
-  }
+  return JudgedAnswer{.Right = ExactTextCheck(Edit(1).Text(), expected),
+                      .Boxes = {&Edit(1)},
+                      .Corrections = {{&Edit(1), &Label(5), expected}}};
 }
 
-void TForm20::Button9Click() {
-  ++flow_.Task;
+void TForm20::PoseNext() {
   Edit(1).SetEnabled(true);
   Edit(1).SetText("");
   Edit(1).SetFocus();
   Label(3).SetCaption("");
   Label(4).SetCaption("");
   Label(5).SetCaption("");
-  Button(8).Show();
-  Button(9).Hide();
   used_.Clear();
   ShowTask();
 }
-
-void TForm20::Button10Click() { LayoutDump(*this, 10); }

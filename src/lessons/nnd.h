@@ -2,6 +2,7 @@
 // numbers built from small primes, ten tasks a lesson, one integer typed per task.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/draws.h"
@@ -21,33 +22,31 @@ std::string GcdInstruction(int kind);
 // "НСД(" + A + "," + B + ")=" or "НСК(" + A + "," + B + ")=".
 std::string GcdTaskText(int kind, const GcdTask& task);
 
-class TForm20 : public TForm {
+// The lesson engine binds Button8 (check), Button9 (continue), Button1 (return) and the
+// hidden Button10 (layout dump).
+class TForm20 : public LessonWindow {
  public:
   TForm20();
   void FormCreate() override;
 
-  void Button1Click();   // return
-  void Button2Click();   // mode "НСД"
-  void Button6Click();   // mode "НСК"
-  void Button3Click();   // lesson 1
-  void Button4Click();   // lesson 2
-  void Button5Click();   // lesson 3
-  void Button8Click();   // check
-  void Button9Click();   // continue
-  void Button10Click();  // layout dump
+  void Button2Click();  // mode "НСД"
+  void Button6Click();  // mode "НСК"
+  void Button3Click();  // lesson 1
+  void Button4Click();  // lesson 2
+  void Button5Click();  // lesson 3
 
-  const LessonFlow& Flow() const { return flow_; }
   int Kind() const { return kind_; }
   const GcdTask& Task() const { return task_; }
 
  private:
   void StartLesson(int lesson);
   void ShowTask();
+  std::optional<JudgedAnswer> Judge() override;
+  void PoseNext() override;
 
   int mode_ = 0;  // 1 "НСД", 2 "НСК"
   int kind_ = 0;  // TaskKind 1..5
   GcdTask task_;
   PrimeTable primes_;
   PrimeUsed used_{15};
-  LessonFlow flow_;
 };

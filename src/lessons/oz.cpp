@@ -1,6 +1,5 @@
 #include "lessons/oz.h"
 
-#include "common/layout_dump.h"
 #include "common/marks.h"
 #include "platform/rtl.h"
 
@@ -52,6 +51,28 @@ const std::string kBar = "kr\\chdr2.bmp";
 int P5() { return RangeDraw(49, 10); }  // 2, 3, 5, 7, 11
 int P3() { return RangeDraw(29, 10); }  // 2, 3, 5
 int Q3() { return RangeDraw(29, 40); }  // 7, 11, 13
+
+// Every wrong box counts an error and is marked; the grade counts solved tasks, and the
+// last task's boxes stay as they are, with their marks.
+LessonSpec Spec() {
+  return LessonSpec{.CheckButton = 7,
+                    .ContinueButton = 8,
+                    .DumpButton = 9,
+                    .CheckHides = LessonMoment::Last,
+                    .ContinueShows = LessonMoment::Last,
+                    .Lock = AnswerLock::WhileGoingOn,
+                    .VerdictLabel = 8,
+                    .MarksWrongBoxes = true,
+                    .Errors = ErrorCount::PerCorrectedBox,
+                    .ProgressImage = 3,
+                    .ProgressFolder = "OZ\\",
+                    .CongratulationLabel = 1,
+                    .GradeImage = 4,
+                    .GradeFolder = "NDD\\",
+                    .Grade = GradeCount::RightAnswers,
+                    .TimeLabel = 13,
+                    .LogPath = "OZ\\stat.txt"};
+}
 
 }  // namespace
 
@@ -105,23 +126,19 @@ CommonDenominatorTask DrawCommonDenominatorTask(int kind, const PrimeTable& P, P
   return task;
 }
 
-TForm21::TForm21() : TForm(Layout()) {
-  Button(1).OnClick = [this] { Button1Click(); };
+TForm21::TForm21() : LessonWindow(Layout(), Spec()) {
   Button(2).OnClick = [this] { Button2Click(); };
   Button(3).OnClick = [this] { Button3Click(); };
   Button(4).OnClick = [this] { Button4Click(); };
   Button(5).OnClick = [this] { Button5Click(); };
   Button(6).OnClick = [this] { Button6Click(); };
-  Button(7).OnClick = [this] { Button7Click(); };
-  Button(8).OnClick = [this] { Button8Click(); };
-  Button(9).OnClick = [this] { Button9Click(); };
 }
 
 void TForm21::FormCreate() {
   Button(9).Hide();
-  flow_.Right = 0;
-  flow_.Task = 0;
-  flow_.Errors = 0;
+  trainer_.Flow.Right = 0;
+  trainer_.Flow.Task = 0;
+  trainer_.Flow.Errors = 0;
   for (int l = 1; l <= 14; ++l) Label(l).SetCaption("");
   Button(1).SetCaption(kReturnCaption);
   Button(2).SetCaption("Звести");
@@ -136,7 +153,6 @@ void TForm21::FormCreate() {
   primes_.Fill(15);
 }
 
-void TForm21::Button1Click() { Close(); }
 void TForm21::Button2Click() { ChooseMode(1); }
 void TForm21::Button3Click() { ChooseMode(2); }
 void TForm21::Button4Click() { StartLesson(1); }
@@ -146,7 +162,7 @@ void TForm21::Button6Click() { StartLesson(3); }
 void TForm21::ChooseMode(int mode) {
   mode_ = mode;
   // The lesson's time runs from the choice of the mode.
-  flow_.StartClock();
+  trainer_.Flow.StartClock();
   Button(4).Show();
   Button(5).Show();
   if (mode == 2) Button(6).Show();
@@ -158,9 +174,10 @@ void TForm21::StartLesson(int lesson) {
   Button(7).Show();
   for (int b = 4; b <= 6; ++b) Button(b).Hide();
   Label(14).SetCaption("Урок № " + IntToStr(lesson));
-  flow_.Task = 1;
+  trainer_.Flow.Task = 1;
   used_.Clear();
   kind_ = mode_ == 1 ? lesson : lesson + 2;
+  trainer_.Plan({.Series = "0" + IntToStr(kind_), .Tail = LevelTail(IntToStr(kind_))});
   ShowTask();
 }
 
@@ -192,49 +209,25 @@ void TForm21::ShowTask() {
   }
 }
 
-void TForm21::Button7Click() {
-  bool allRight = true;
+std::optional<JudgedAnswer> TForm21::Judge() {
+  JudgedAnswer answer{.Right = true};
   for (int box = 1; box <= Boxes(); ++box) {
+    answer.Boxes.push_back(&Edit(box));
     const std::string expected = IntToStr(task_.Expected[box - 1]);
     if (ExactTextCheck(Edit(box).Text(), expected)) continue;
-    allRight = false;
-    ++flow_.Errors;
-    Label(8).SetCaption(kWrongVerdict);
-    RedMark(Edit(box), Label(8 + box), expected);
+    answer.Right = false;
+    answer.Corrections.push_back({&Edit(box), &Label(8 + box), expected});
   }
-  if (allRight) {
-    Label(8).SetCaption(kRightVerdict);
-    ++flow_.Right;
-    ReportAndGoOn(
-        [&] { ProgressPicture(Image(3), "OZ\\", "0" + IntToStr(kind_), 10, flow_.Right); });
-  }
-  if (flow_.Task < 10) {
-    Button(8).Show();
-    Button(7).Hide();
-    for (int box = 1; box <= Boxes(); ++box) Edit(box).SetEnabled(false);
-    return;
-  }
-  // The last task's boxes stay as they are, with their marks. The grade counts solved tasks.
-  Button(8).Hide();
-  Button(7).Hide();
-  RunLessonEnd(flow_, LessonEnd{.Congratulation = Label(1),
-                                .GradeImage = Image(4),
-                                .GradeFile = GradePictureFile("NDD\\", flow_.Right),
-                                .TimeLabel = Label(13),
-                                .LogPath = "OZ\\stat.txt",
-                                .Tail = LevelTail(IntToStr(kind_))});
+  return answer;
 }
 
-void TForm21::Button8Click() {
-  ++flow_.Task;
+void TForm21::PoseNext() {
   for (int e = 1; e <= 2; ++e) {
     Edit(e).SetEnabled(true);
     Edit(e).SetColor(clWhite);
   }
   for (int e = 1; e <= 4; ++e) Edit(e).SetText("");
   for (int l = 8; l <= 12; ++l) Label(l).SetCaption("");
-  Button(7).Show();
-  Button(8).Hide();
   used_.Clear();
   if (mode_ == 1) {
     for (int e = 3; e <= 4; ++e) {
@@ -244,5 +237,3 @@ void TForm21::Button8Click() {
   }
   ShowTask();
 }
-
-void TForm21::Button9Click() { LayoutDump(*this, 9); }

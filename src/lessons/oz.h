@@ -2,6 +2,7 @@
 // or one fraction reduced to lowest terms; ten tasks a lesson, every box judged by itself.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,22 +23,19 @@ struct CommonDenominatorTask {
 CommonDenominatorTask DrawCommonDenominatorTask(int kind, const PrimeTable& primes,
                                                 PrimeUsed& used);
 
-class TForm21 : public TForm {
+// The lesson engine binds Button7 (check), Button8 (continue), Button1 (return) and the
+// hidden Button9 (layout dump).
+class TForm21 : public LessonWindow {
  public:
   TForm21();
   void FormCreate() override;
 
-  void Button1Click();  // return
   void Button2Click();  // mode "Звести"
   void Button3Click();  // mode "Спростити"
   void Button4Click();  // lesson 1
   void Button5Click();  // lesson 2
   void Button6Click();  // lesson 3
-  void Button7Click();  // check
-  void Button8Click();  // continue
-  void Button9Click();  // layout dump
 
-  const LessonFlow& Flow() const { return flow_; }
   int Kind() const { return kind_; }
   const CommonDenominatorTask& Task() const { return task_; }
 
@@ -46,11 +44,12 @@ class TForm21 : public TForm {
   void StartLesson(int lesson);
   void ShowTask();
   int Boxes() const { return mode_ == 1 ? 4 : 2; }
+  std::optional<JudgedAnswer> Judge() override;
+  void PoseNext() override;
 
   int mode_ = 0;  // 1 "Звести", 2 "Спростити"
   int kind_ = 0;  // TaskKind 1..5
   CommonDenominatorTask task_;
   PrimeTable primes_;
   PrimeUsed used_{15};
-  LessonFlow flow_;
 };

@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "platform/paths.h"
+#include "testing/lessons.h"
 #include "testing/testing.h"
 
 namespace {
@@ -79,8 +79,10 @@ TEST(CommonDenominatorTask, ScriptedDraws) {
 
 // ---- the window, driven as a pupil would ------------------------------------------------
 
+}  // namespace
+
 // The boxes' right texts worked out from the page alone.
-std::vector<std::string> AnswerOnScreen(TForm21& w) {
+AnswerTexts RightAnswer(TForm21& w) {
   const long long n1 = std::stoll(w.Label(2).Caption()), d1 = std::stoll(w.Label(3).Caption());
   if (w.Label(4).Caption().empty()) {
     const Q reduced(n1, d1);
@@ -92,55 +94,14 @@ std::vector<std::string> AnswerOnScreen(TForm21& w) {
           std::to_string(L)};
 }
 
-void Answer(TForm21& w, const std::vector<std::string>& texts) {
+void TypeAnswer(TForm21& w, const AnswerTexts& texts) {
   for (std::size_t box = 0; box < texts.size(); ++box)
     Type(w.Edit(static_cast<int>(box) + 1), texts[box]);
 }
 
-using Lesson = WindowFixture<TForm21>;
+namespace {
 
-TEST(TForm21, AFaultlessLessonClimbsItsSeriesAndLogsTheKind) {
-  Lesson lesson({.Seed = 4, .LayAssets = true});
-  TForm21& w = lesson.window;
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button2", "Button3", "Button1"}));
-  for (int l = 1; l <= 14; ++l) EXPECT_EQ(w.Label(l).Caption(), "") << l;
-  // The time runs from the choice of the mode.
-  Press(w.Button(3));
-  EXPECT_EQ(VisibleButtons(w),
-            (std::vector<std::string>{"Button4", "Button5", "Button6", "Button1"}));
-  lesson.clock.AdvanceSeconds(20);
-  Press(w.Button(5));
-  EXPECT_EQ(w.Kind(), 4);
-  EXPECT_EQ(w.Label(14).Caption(), "Урок № 2");
-  EXPECT_EQ(w.Label(1).Caption(), "Скоротіть дріб");
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button7", "Button1"}));
-  EXPECT_TRUE(w.Edit(1).Visible() && w.Edit(2).Visible());
-  EXPECT_FALSE(w.Edit(3).Visible() || w.Edit(4).Visible());
-  EXPECT_FALSE(w.Edit(1).Focused() || w.Edit(2).Focused());
-  EXPECT_EQ(w.Image(5).PictureFile(), "kr\\chdr2.bmp");
-  EXPECT_FALSE(w.Image(2).HasPicture());
-  for (int task = 1; task <= 10; ++task) {
-    Answer(w, AnswerOnScreen(w));
-    if (task == 10) lesson.clock.AdvanceSeconds(300);
-    Press(w.Button(7));
-    EXPECT_EQ(w.Label(8).Caption(), "Правильно");
-    EXPECT_EQ(w.Image(3).PictureFile(),
-              task < 10 ? "OZ\\04(" + std::to_string(10 - task) + ").bmp" : "OZ\\04.bmp");
-    if (task < 10) {
-      EXPECT_FALSE(w.Edit(1).Enabled());
-      Press(w.Button(8));
-    }
-  }
-  EXPECT_TRUE(lesson.boxes.Messages().empty());
-  EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
-  EXPECT_EQ(w.Image(4).PictureFile(), "NDD\\ocenka10.bmp");
-  EXPECT_EQ(w.Label(13).Caption(), "Час 320 c");
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1"}));
-  EXPECT_TRUE(w.Edit(1).Enabled());  // the last task's boxes stay as they were
-  EXPECT_EQ(lesson.folder.Read("OZ/stat.txt"),
-            Utf8ToCp1251("дата 14.12.2026 час початку 9:05:07 помилок 0 час виконання 320 c  "
-                         "рівень 4\r\n"));
-}
+using Lesson = WindowFixture<TForm21>;
 
 TEST(TForm21, EachWrongBoxCountsAndIsMarkedAlone) {
   Lesson lesson({.Seed = 8, .LayAssets = true});
@@ -151,12 +112,12 @@ TEST(TForm21, EachWrongBoxCountsAndIsMarkedAlone) {
   EXPECT_EQ(w.Label(6).Caption(), "=");
   EXPECT_EQ(w.Label(7).Caption(), "=");
   // The first task right, the second with one wrong box.
-  Answer(w, AnswerOnScreen(w));
+  TypeAnswer(w, RightAnswer(w));
   Press(w.Button(7));
   Press(w.Button(8));
-  std::vector<std::string> right = AnswerOnScreen(w), typed = right;
+  std::vector<std::string> right = RightAnswer(w), typed = right;
   typed[2] = " " + right[2];
-  Answer(w, typed);
+  TypeAnswer(w, typed);
   Press(w.Button(7));
   EXPECT_EQ(w.Flow().Errors, 1);
   EXPECT_EQ(w.Flow().Right, 1);
@@ -176,73 +137,10 @@ TEST(TForm21, EachWrongBoxCountsAndIsMarkedAlone) {
   const long long n1 = std::stoll(w.Label(2).Caption()), d1 = std::stoll(w.Label(3).Caption());
   const long long n2 = std::stoll(w.Label(4).Caption()), d2 = std::stoll(w.Label(5).Caption());
   const std::string product = std::to_string(d1 * d2);
-  Answer(w, {std::to_string(n1 * d2), product, std::to_string(n2 * d1), product});
+  TypeAnswer(w, {std::to_string(n1 * d2), product, std::to_string(n2 * d1), product});
   Press(w.Button(7));
   EXPECT_EQ(w.Flow().Errors, 5);
   EXPECT_EQ(RedCount(w, ControlKind::Edit, 1, 4), 4);
-}
-
-TEST(TForm21, EveryBoxWrongWithoutTheGradePictureStillLogsForty) {
-  Lesson lesson({.Seed = 2, .LayAssets = true});
-  TForm21& w = lesson.window;
-  lesson.folder.Remove("NDD/ocenka0.bmp");
-  Press(w.Button(2));
-  Press(w.Button(5));
-  for (int task = 1; task <= 10; ++task) {
-    Answer(w, {"01", "0", "0", "0"});
-    Press(w.Button(7));
-    if (task < 10) Press(w.Button(8));
-  }
-  ASSERT_EQ(lesson.boxes.Messages().size(), 1u);
-  EXPECT_NE(lesson.boxes.Messages()[0].find("ocenka0.bmp"), std::string::npos);
-  EXPECT_FALSE(w.Image(3).HasPicture());
-  EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
-  EXPECT_EQ(w.Label(13).Caption(), "Час 86400 c");
-  EXPECT_EQ(RedCount(w, ControlKind::Edit, 1, 4), 4);
-  EXPECT_EQ(lesson.folder.Read("OZ/stat.txt"),
-            Utf8ToCp1251("дата 14.12.2026 час початку 9:05:07 помилок 40 час виконання 86400 c  "
-                         "рівень 2\r\n"));
-}
-
-TEST(TForm21, LayoutDumpWritesThirtyTwoEntries) {
-  Lesson lesson;
-  Dispatch([&] { lesson.window.Button9Click(); });
-  const std::vector<std::string> lines = ReadLines(lesson.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 64u);
-  EXPECT_EQ(lines[0], "button1.Left:=744;");
-  EXPECT_EQ(lines[16], "edit1.Left:=91;");
-  EXPECT_EQ(lines[24], "image1.Left:=16;");
-  EXPECT_EQ(lines[63], "label14.Top:=64;");
-}
-
-}  // namespace
-
-namespace {
-
-TEST(TForm21, EveryLessonPlaysThroughOnTheLaidOutTree) {
-  // The real pictures: a series or grade the generator names differently fails here.
-  FixtureFolder folder(true);
-  const std::pair<int, int> lessons[] = {{2, 4}, {2, 5}, {3, 4}, {3, 5}, {3, 6}};
-  for (const auto& [mode, lessonButton] : lessons) {
-    RandomScope random(static_cast<std::uint32_t>(mode * 10 + lessonButton));
-    CreatedWindow<TForm21> trainer;
-    TForm21& w = trainer.window;
-    Press(w.Button(mode));
-    Press(w.Button(lessonButton));
-    for (int task = 1; task <= 10; ++task) {
-      std::vector<std::string> answer = AnswerOnScreen(w);
-      if (task == 6) answer[0] += "0";
-      Answer(w, answer);
-      Press(w.Button(7));
-      if (task < 10) Press(w.Button(8));
-    }
-    EXPECT_TRUE(trainer.boxes.Messages().empty())
-        << mode << "/" << lessonButton << ": " << trainer.boxes.Messages().front();
-    EXPECT_EQ(w.Flow().Errors, 1);
-    EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
-    EXPECT_EQ(w.Image(3).PictureFile(), "OZ\\0" + std::to_string(w.Kind()) + "(1).bmp");
-    EXPECT_EQ(w.Image(4).PictureFile(), "NDD\\ocenka9.bmp");
-  }
 }
 
 }  // namespace

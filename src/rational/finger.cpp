@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "common/draws.h"
-#include "common/layout_dump.h"
 #include "common/marks.h"
 #include "platform/rtl.h"
 
@@ -30,6 +29,25 @@ FormSpec Layout() {
                       ButtonAt(1, 790, 560, 220, 50, f32, "Stop"),
                       ButtonAt(6, 756, 8, 25, 25, DefaultFont(), "Button6"),
                   }};
+}
+
+// A wrong answer is marked red beside its correction.
+LessonSpec Spec() {
+  return LessonSpec{.CheckButton = 3,
+                    .ContinueButton = 2,
+                    .DumpButton = 6,
+                    .TaskCounted = TaskCount::AtCheck,
+                    .Buttons = Handover::HideFirst,
+                    .VerdictLabel = 3,
+                    .RightAnswerLabel = 4,
+                    .MarksWrongBoxes = true,
+                    .ProgressImage = 1,
+                    .ProgressFolder = "vch\\",
+                    .CongratulationLabel = 7,
+                    .GradeImage = 2,
+                    .GradeFolder = "vch\\",
+                    .TimeLabel = 6,
+                    .LogPath = "vch\\stat.txt"};
 }
 
 // The trainer's own sign chance: negative in 59 draws of 100.
@@ -135,20 +153,16 @@ std::string SumDisplay(const SignedSum& sum) {
   return text + "=";
 }
 
-TForm34::TForm34() : TForm(Layout()) {
-  Button(1).OnClick = [this] { Button1Click(); };
-  Button(2).OnClick = [this] { Button2Click(); };
-  Button(3).OnClick = [this] { Button3Click(); };
+TForm34::TForm34() : LessonWindow(Layout(), Spec()) {
   Button(4).OnClick = [this] { Button4Click(); };
   Button(5).OnClick = [this] { Button5Click(); };
-  Button(6).OnClick = [this] { Button6Click(); };
   Edit(1).OnKeyDown = [this](int key) { Edit1KeyDown(key); };
 }
 
 void TForm34::FormCreate() {
   Button(6).Hide();
-  flow_.Right = 0;
-  flow_.Errors = 0;
+  trainer_.Flow.Right = 0;
+  trainer_.Flow.Errors = 0;
   Button(1).SetCaption(kReturnCaption);
   Button(2).SetCaption(kContinueCaption);
   Button(3).SetCaption(kCheckCaption);
@@ -160,14 +174,13 @@ void TForm34::FormCreate() {
   for (int l = 1; l <= 7; ++l) Label(l).SetCaption("");
 }
 
-void TForm34::Button1Click() { Close(); }
 void TForm34::Button4Click() { StartLesson(1); }
 void TForm34::Button5Click() { StartLesson(2); }
-void TForm34::Button6Click() { LayoutDump(*this, 6); }
 
 void TForm34::StartLesson(int lesson) {
-  flow_.StartClock();
+  trainer_.Flow.StartClock();
   lesson_ = lesson;
+  trainer_.Plan({.Series = "0" + IntToStr(lesson), .Tail = LevelTail(IntToStr(lesson))});
   Button(4).Hide();
   Button(5).Hide();
   Button(3).Show();
@@ -179,48 +192,23 @@ void TForm34::StartLesson(int lesson) {
 }
 
 void TForm34::ShowSum() {
-  sum_ = MakeSignedSum(lesson_, flow_.Right);
+  sum_ = MakeSignedSum(lesson_, trainer_.Flow.Right);
   Label(2).SetCaption(SumDisplay(sum_));
 }
 
 void TForm34::Edit1KeyDown(int key) {
   // The edit is enabled exactly while the check button is shown: Enter checks only when
   // the button could. The key itself goes on to the edit untouched.
-  if (key == VK_RETURN && Edit(1).Enabled()) Button3Click();
+  if (key == VK_RETURN && Edit(1).Enabled()) trainer_.Check();
 }
 
-void TForm34::Button3Click() {
-  Button(3).Hide();
-  Button(2).Show();
-  if (ExactTextCheck(Edit(1).Text(), sum_.ExpectedText)) {
-    Label(3).SetCaption(kRightVerdict);
-    Edit(1).SetEnabled(false);
-    ++flow_.Right;
-    // A picture that cannot be shown is reported; the lesson still counts and can end.
-    ReportAndGoOn(
-        [&] { ProgressPicture(Image(1), "vch\\", "0" + IntToStr(lesson_), 10, flow_.Right); });
-  } else {
-    ++flow_.Errors;
-    Label(3).SetCaption(kWrongVerdict);
-    RedMark(Edit(1), Label(5), sum_.ExpectedText);
-    Edit(1).SetEnabled(false);
-    Label(4).SetCaption(kRightAnswerHeading);
-  }
-  if (flow_.Right + flow_.Errors == 10) {
-    Button(3).Hide();
-    Button(2).Hide();
-    RunLessonEnd(flow_, LessonEnd{.Congratulation = Label(7),
-                                  .GradeImage = Image(2),
-                                  .GradeFile = GradePictureFile("vch\\", 10 - flow_.Errors),
-                                  .TimeLabel = Label(6),
-                                  .LogPath = "vch\\stat.txt",
-                                  .Tail = LevelTail(IntToStr(lesson_))});
-  }
+std::optional<JudgedAnswer> TForm34::Judge() {
+  return JudgedAnswer{.Right = ExactTextCheck(Edit(1).Text(), sum_.ExpectedText),
+                      .Boxes = {&Edit(1)},
+                      .Corrections = {{&Edit(1), &Label(5), sum_.ExpectedText}}};
 }
 
-void TForm34::Button2Click() {
-  Button(2).Hide();
-  Button(3).Show();
+void TForm34::PoseNext() {
   Edit(1).SetEnabled(true);
   Edit(1).SetText("");
   Edit(1).SetColor(clWhite);

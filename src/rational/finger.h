@@ -4,6 +4,7 @@
 // right answers so far.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,28 +33,26 @@ SignedSum MakeSignedSum(int lesson, int level);
 // "-", and "=" at the end: "4-1,3+2-2,5=".
 std::string SumDisplay(const SignedSum& sum);
 
-class TForm34 : public TForm {
+// The lesson engine binds Button3 (check), Button2 (continue), Button1 (return) and the
+// hidden Button6 (layout dump).
+class TForm34 : public LessonWindow {
  public:
   TForm34();
   void FormCreate() override;
 
-  void Button1Click();  // return
-  void Button2Click();  // continue
-  void Button3Click();  // check
   void Button4Click();  // lesson 1
   void Button5Click();  // lesson 2
-  void Button6Click();  // layout dump
   void Edit1KeyDown(int key);
 
-  const LessonFlow& Flow() const { return flow_; }  // Right is the level
-  int Lesson() const { return lesson_; }
+  int Lesson() const { return lesson_; }  // Flow().Right is the level
   const SignedSum& Sum() const { return sum_; }
 
  private:
   void StartLesson(int lesson);
   void ShowSum();
+  std::optional<JudgedAnswer> Judge() override;
+  void PoseNext() override;
 
   int lesson_ = 0;
   SignedSum sum_;
-  LessonFlow flow_;
 };

@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "common/draws.h"
-#include "platform/paths.h"
+#include "testing/lessons.h"
 #include "testing/testing.h"
 
 namespace {
@@ -216,90 +216,12 @@ TEST(TForm34, EnterIsInertWhileTheAnswerIsJudgedAndOtherKeysCheckNothing) {
   EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button2", "Button1"}));
 }
 
-TEST(TForm34, TenWrongAnswersStayInTheFirstBandAndGradeZero) {
-  Trainer t(WithPictures(8));
-  WriteLessonPictures(t.folder, "vch", {"01"});
-  TForm34& w = t.window;
-  Press(w.Button(4));
-  for (int task = 1; task <= 10; ++task) {
-    const std::vector<long long> terms = TermsOnScreen(w.Label(2).Caption());
-    ASSERT_EQ(terms.size(), 4u);
-    for (long long term : terms) ASSERT_TRUE(term != 0 && term >= -50 && term <= 50);
-    const std::string right = AnswerOnScreen(w.Label(2).Caption());
-    Type(w.Edit(1), right == "4" ? "4,0" : "0" + right);
-    if (task == 10) t.clock.AdvanceSeconds(95);
-    Press(w.Button(3));
-    EXPECT_EQ(w.Label(3).Caption(), "Неправильно");
-    EXPECT_EQ(w.Label(4).Caption(), "Правильна відповідь:");
-    EXPECT_EQ(w.Label(5).Caption(), right);
-    EXPECT_EQ(w.Edit(1).Color(), clRed);
-    if (task < 10) {
-      Press(w.Button(2));
-      EXPECT_EQ(w.Edit(1).Color(), clWhite);
-      EXPECT_EQ(w.Edit(1).Text(), "");
-      EXPECT_EQ(w.Label(5).Caption(), "");
-      EXPECT_TRUE(w.Edit(1).Focused());
-    }
-  }
-  EXPECT_EQ(w.Flow().Right, 0);
-  EXPECT_FALSE(w.Image(1).HasPicture());
-  EXPECT_EQ(w.Image(2).PictureFile(), "vch\\ocenka0.bmp");
-  EXPECT_EQ(w.Label(7).Caption(), "Поздоровляю!");
-  EXPECT_EQ(w.Label(6).Caption(), "Час 95 c");
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1"}));
-  EXPECT_EQ(t.folder.Read("vch/stat.txt"),
-            Utf8ToCp1251("дата 14.12.2026 час початку 9:05:07 помилок 10 час виконання 95 c  "
-                         "рівень 1\r\n"));
-}
-
-TEST(TForm34, NineRightAnswersBringTheLargestSumsAndTheSeriesEnds) {
-  Trainer t(WithPictures(13));
-  WriteLessonPictures(t.folder, "vch", {"01"});
-  TForm34& w = t.window;
-  Press(w.Button(4));
-  for (int task = 1; task <= 10; ++task) {
-    const std::size_t count = TermsOnScreen(w.Label(2).Caption()).size();
-    EXPECT_EQ(count, task <= 6 ? 4u : task <= 8 ? 5u : 6u) << task;
-    Type(w.Edit(1), AnswerOnScreen(w.Label(2).Caption()));
-    Press(w.Button(3));
-    EXPECT_EQ(w.Label(3).Caption(), "Правильно");
-    EXPECT_FALSE(w.Edit(1).Enabled());
-    EXPECT_EQ(w.Image(1).PictureFile(),
-              task < 10 ? "vch\\01(" + std::to_string(10 - task) + ").bmp" : "vch\\01.bmp");
-    if (task < 10) Press(w.Button(2));
-  }
-  EXPECT_EQ(w.Image(2).PictureFile(), "vch\\ocenka10.bmp");
-  EXPECT_NE(t.folder.Read("vch/stat.txt").find(Utf8ToCp1251("помилок 0 час виконання ")),
-            std::string::npos);
-}
-
-TEST(TForm34, MissingPicturesNeverCostTheEndOfTheLessonOrItsLine) {
-  Trainer t(WithPictures(4));
-  TForm34& w = t.window;
-  t.clock.Set(TestMoment(23, 59, 0));
-  RunLesson(w, 2, {}, false);
-  const auto& boxes = t.boxes.Messages();
-  ASSERT_EQ(boxes.size(), 11u);  // ten progress steps and the grade
-  EXPECT_NE(boxes[9].find("vch/02.bmp"), std::string::npos) << boxes[9];
-  EXPECT_NE(boxes[10].find("vch/ocenka10.bmp"), std::string::npos) << boxes[10];
-  EXPECT_EQ(w.Label(7).Caption(), "Поздоровляю!");
-  EXPECT_EQ(w.Label(6).Caption(), "Час 86400 c");
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1"}));
-  EXPECT_EQ(t.folder.Read("vch/stat.txt"),
-            Utf8ToCp1251("дата 14.12.2026 час початку 23:59:00 помилок 0 час виконання 86400 c  "
-                         "рівень 2\r\n"));
-}
-
-TEST(TForm34, LayoutDumpWritesFifteenEntries) {
-  Trainer t;
-  Dispatch([&] { t.window.Button6Click(); });
-  const std::vector<std::string> lines = ReadLines(t.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 30u);
-  EXPECT_EQ(lines[0], "button1.Left:=790;");
-  EXPECT_EQ(lines[10], "edit1.Left:=470;");
-  EXPECT_EQ(lines[12], "image1.Left:=16;");
-  EXPECT_EQ(lines[16], "label1.Left:=16;");
-  EXPECT_EQ(lines[29], "label7.Top:=300;");
-}
-
 }  // namespace
+
+std::vector<long long> SumTermsOnScreen(TForm34& window) {
+  return TermsOnScreen(window.Label(2).Caption());
+}
+
+AnswerTexts RightAnswer(TForm34& window) { return {AnswerOnScreen(window.Label(2).Caption())}; }
+
+void TypeAnswer(TForm34& window, const AnswerTexts& texts) { Type(window.Edit(1), texts.at(0)); }

@@ -1,7 +1,6 @@
 #include "rational/fraction.h"
 
 #include "common/exact_fraction.h"
-#include "common/layout_dump.h"
 #include "common/marks.h"
 #include "platform/rtl.h"
 
@@ -46,6 +45,24 @@ FormSpec Layout() {
                   }};
 }
 
+// A wrong answer's boxes are all marked red, whichever of them was wrong.
+LessonSpec Spec() {
+  return LessonSpec{.CheckButton = 3,
+                    .ContinueButton = 4,
+                    .DumpButton = 5,
+                    .TaskCounted = TaskCount::AtCheck,
+                    .Buttons = Handover::HideFirst,
+                    .VerdictLabel = 11,
+                    .MarksWrongBoxes = true,
+                    .ProgressImage = 6,
+                    .ProgressFolder = "vch\\",
+                    .CongratulationLabel = 1,
+                    .GradeImage = 5,
+                    .GradeFolder = "vch\\",
+                    .TimeLabel = 12,
+                    .LogPath = "vch\\stat.txt"};
+}
+
 ExactFraction MixedValue(int whole, int numerator, int denominator) {
   return ExactFraction(static_cast<std::int64_t>(whole) * denominator + numerator, denominator);
 }
@@ -81,18 +98,15 @@ SignedMixedSum MakeSignedMixedSum() {
   return sum;
 }
 
-TForm35::TForm35() : TForm(Layout()) {
-  Button(1).OnClick = [this] { Button1Click(); };
+TForm35::TForm35() : LessonWindow(Layout(), Spec()) {
   Button(2).OnClick = [this] { Button2Click(); };
-  Button(3).OnClick = [this] { Button3Click(); };
-  Button(4).OnClick = [this] { Button4Click(); };
-  Button(5).OnClick = [this] { Button5Click(); };
+  trainer_.Plan({.Series = "01", .Tail = LevelTail("3")});
 }
 
 void TForm35::FormCreate() {
   Button(5).Hide();
-  flow_.Right = 0;
-  flow_.Errors = 0;
+  trainer_.Flow.Right = 0;
+  trainer_.Flow.Errors = 0;
   Button(2).SetCaption("Початок");
   Button(3).SetCaption(kCheckCaption);
   Button(4).SetCaption(kContinueCaption);
@@ -103,11 +117,8 @@ void TForm35::FormCreate() {
   for (int e = 1; e <= 3; ++e) Edit(e).Hide();
 }
 
-void TForm35::Button1Click() { Close(); }
-void TForm35::Button5Click() { LayoutDump(*this, 5); }
-
 void TForm35::Button2Click() {
-  flow_.StartClock();
+  trainer_.Flow.StartClock();
   // A missing bar stops the start here; the button stays for another try.
   for (int i = 1; i <= 4; ++i) Image(i).LoadFromFile("vch\\chdr2.bmp");
   Button(2).Hide();
@@ -136,43 +147,18 @@ void TForm35::ShowProblem() {
   Label(10).SetCaption(IntToStr(p.TermDenominator[2]));
 }
 
-void TForm35::Button3Click() {
-  Button(3).Hide();
-  Button(4).Show();
+std::optional<JudgedAnswer> TForm35::Judge() {
   const MixedTexts& expected = problem_.Expected;
-  const bool right = ExactTextCheck(Edit(1).Text(), expected.Whole) &&
-                     ExactTextCheck(Edit(2).Text(), expected.Numerator) &&
-                     ExactTextCheck(Edit(3).Text(), expected.Denominator);
-  if (right) {
-    Label(11).SetCaption(kRightVerdict);
-    for (int e = 1; e <= 3; ++e) Edit(e).SetEnabled(false);
-    ++flow_.Right;
-    // A picture that cannot be shown is reported; the lesson still counts and can end.
-    ReportAndGoOn([&] { ProgressPicture(Image(6), "vch\\", "01", 10, flow_.Right); });
-  } else {
-    Label(11).SetCaption(kWrongVerdict);
-    // All three boxes are marked, whichever of them was wrong.
-    RedMark(Edit(1), Label(13), expected.Whole);
-    RedMark(Edit(2), Label(14), expected.Numerator);
-    RedMark(Edit(3), Label(15), expected.Denominator);
-    for (int e = 1; e <= 3; ++e) Edit(e).SetEnabled(false);
-    ++flow_.Errors;
-  }
-  if (flow_.Right + flow_.Errors == 10) {
-    Button(3).Hide();
-    Button(4).Hide();
-    RunLessonEnd(flow_, LessonEnd{.Congratulation = Label(1),
-                                  .GradeImage = Image(5),
-                                  .GradeFile = GradePictureFile("vch\\", 10 - flow_.Errors),
-                                  .TimeLabel = Label(12),
-                                  .LogPath = "vch\\stat.txt",
-                                  .Tail = LevelTail("3")});
-  }
+  return JudgedAnswer{.Right = ExactTextCheck(Edit(1).Text(), expected.Whole) &&
+                               ExactTextCheck(Edit(2).Text(), expected.Numerator) &&
+                               ExactTextCheck(Edit(3).Text(), expected.Denominator),
+                      .Boxes = {&Edit(1), &Edit(2), &Edit(3)},
+                      .Corrections = {{&Edit(1), &Label(13), expected.Whole},
+                                      {&Edit(2), &Label(14), expected.Numerator},
+                                      {&Edit(3), &Label(15), expected.Denominator}}};
 }
 
-void TForm35::Button4Click() {
-  Button(4).Hide();
-  Button(3).Show();
+void TForm35::PoseNext() {
   problem_ = MakeSignedMixedSum();
   Label(11).SetCaption("");
   for (int l : {13, 14, 15}) Label(l).SetCaption("");

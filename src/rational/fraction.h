@@ -3,6 +3,7 @@
 // numerator, denominator).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/draws.h"
@@ -21,23 +22,21 @@ struct SignedMixedSum {
 // Denominators: one common factor of 2, 3, 5, 7 times 2, 3 and 5 in a random order.
 SignedMixedSum MakeSignedMixedSum();
 
-class TForm35 : public TForm {
+// The lesson engine binds Button3 (check), Button4 (continue), Button1 (return) and the
+// hidden Button5 (layout dump).
+class TForm35 : public LessonWindow {
  public:
   TForm35();
   void FormCreate() override;
 
-  void Button1Click();  // return
   void Button2Click();  // start
-  void Button3Click();  // check
-  void Button4Click();  // continue
-  void Button5Click();  // layout dump
 
-  const LessonFlow& Flow() const { return flow_; }
   const SignedMixedSum& Problem() const { return problem_; }
 
  private:
   void ShowProblem();
+  std::optional<JudgedAnswer> Judge() override;
+  void PoseNext() override;
 
   SignedMixedSum problem_;
-  LessonFlow flow_;
 };

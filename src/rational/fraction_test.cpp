@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <regex>
 
-#include "platform/paths.h"
+#include "testing/lessons.h"
 #include "testing/testing.h"
 
 namespace {
@@ -76,26 +76,6 @@ WindowSetup LessonSetup(std::uint32_t seed = 1) {
 
 void LayBars(const FixtureFolder& folder) { folder.Write("vch/chdr2.bmp", FixtureBitmap()); }
 
-// The task as the page shows it, worked out from its labels alone.
-MixedBoxes AnswerOnScreen(TForm35& w) {
-  auto mixed = [&](int whole, int n, int d) {
-    return Q(std::stoll(w.Label(n).Caption()), std::stoll(w.Label(d).Caption())) + Q(whole);
-  };
-  const std::string second = w.Label(5).Caption(), third = w.Label(8).Caption();
-  const long long w2 = Integers(second).at(0), w3 = Integers(third).at(0);
-  Q value = mixed(std::stoi(w.Label(2).Caption()), 3, 4);
-  const Q b = mixed(w2, 6, 7), c = mixed(w3, 9, 10);
-  value = second.rfind("+(-", 0) == 0 ? value - b : value + b;
-  value = third.find("+(-") != std::string::npos ? value - c : value + c;
-  return MixedBoxesOf(value);
-}
-
-void Answer(TForm35& w, const MixedBoxes& texts) {
-  Type(w.Edit(1), texts.Whole);
-  Type(w.Edit(2), texts.Numerator);
-  Type(w.Edit(3), texts.Denominator);
-}
-
 TEST(TForm35, TheTaskLineHasItsThreeShapes) {
   std::set<std::string> shapes;
   for (std::uint32_t seed = 1; shapes.size() < 3 && seed < 100; ++seed) {
@@ -108,52 +88,6 @@ TEST(TForm35, TheTaskLineHasItsThreeShapes) {
   }
   EXPECT_EQ(shapes, (std::set<std::string>{
                         "+W|+(-W          )=", "+(-W|)+W          =", "+(-W|)+(-W          )="}));
-}
-
-TEST(TForm35, ALessonWithOneWrongAnswerMarksAllThreeBoxes) {
-  Trainer t(LessonSetup(17));
-  LayBars(t.folder);
-  WriteLessonPictures(t.folder, "vch", {"01"});
-  TForm35& w = t.window;
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button2", "Button1"}));
-  EXPECT_EQ(w.Button(2).Caption(), "Початок");
-  for (int e = 1; e <= 3; ++e) EXPECT_FALSE(w.Edit(e).Visible());
-  Press(w.Button(2));
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button3", "Button1"}));
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(w.Image(i).PictureFile(), "vch\\chdr2.bmp");
-  for (int task = 1; task <= 10; ++task) {
-    const MixedBoxes right = AnswerOnScreen(w);
-    MixedBoxes typed = right;
-    if (task == 3) typed.Numerator += " ";
-    Answer(w, typed);
-    if (task == 10) t.clock.AdvanceSeconds(61);
-    Press(w.Button(3));
-    if (task == 3) {
-      EXPECT_EQ(w.Label(11).Caption(), "Неправильно");
-      EXPECT_EQ(RedCount(w, ControlKind::Edit, 1, 3), 3);
-      EXPECT_EQ(w.Label(13).Caption(), right.Whole);
-      EXPECT_EQ(w.Label(14).Caption(), right.Numerator);
-      EXPECT_EQ(w.Label(15).Caption(), right.Denominator);
-      EXPECT_EQ(w.Image(6).PictureFile(), "vch\\01(8).bmp");
-    } else {
-      EXPECT_EQ(w.Label(11).Caption(), "Правильно");
-    }
-    for (int e = 1; e <= 3; ++e) EXPECT_FALSE(w.Edit(e).Enabled());
-    if (task < 10) {
-      Press(w.Button(4));
-      EXPECT_EQ(RedCount(w, ControlKind::Edit, 1, 3), 0);
-      EXPECT_EQ(w.Label(13).Caption() + w.Label(11).Caption() + w.Edit(2).Text(), "");
-    }
-  }
-  EXPECT_TRUE(t.boxes.Messages().empty());
-  EXPECT_EQ(w.Image(6).PictureFile(), "vch\\01(1).bmp");
-  EXPECT_EQ(w.Image(5).PictureFile(), "vch\\ocenka9.bmp");
-  EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
-  EXPECT_EQ(w.Label(12).Caption(), "Час 61 c");
-  EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1"}));
-  EXPECT_EQ(t.folder.Read("vch/stat.txt"),
-            Utf8ToCp1251("дата 14.12.2026 час початку 9:05:07 помилок 1 час виконання 61 c  "
-                         "рівень 3\r\n"));
 }
 
 TEST(TForm35, AMissingBarStopsTheStartAndAnotherPressTriesAgain) {
@@ -172,35 +106,23 @@ TEST(TForm35, AMissingBarStopsTheStartAndAnotherPressTriesAgain) {
   EXPECT_EQ(w.Flow().Timing.PendingResultLine, "дата 14.12.2026 час початку 9:05:37 помилок ");
 }
 
-TEST(TForm35, MissingProgressAndGradePicturesStillEndTheLessonWithItsLine) {
-  Trainer t(LessonSetup(5));
-  LayBars(t.folder);
-  TForm35& w = t.window;
-  Press(w.Button(2));
-  for (int task = 1; task <= 10; ++task) {
-    Answer(w, AnswerOnScreen(w));
-    Press(w.Button(3));
-    if (task < 10) Press(w.Button(4));
-  }
-  ASSERT_EQ(t.boxes.Messages().size(), 11u);
-  EXPECT_NE(t.boxes.Messages()[9].find("vch/01.bmp"), std::string::npos);
-  EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
-  EXPECT_EQ(w.Label(12).Caption(), "Час 86400 c");
-  EXPECT_EQ(t.folder.Read("vch/stat.txt"),
-            Utf8ToCp1251("дата 14.12.2026 час початку 9:05:07 помилок 0 час виконання 86400 c  "
-                         "рівень 3\r\n"));
-}
-
-TEST(TForm35, LayoutDumpWritesTwentyEightEntries) {
-  Trainer t;
-  Dispatch([&] { t.window.Button5Click(); });
-  const std::vector<std::string> lines = ReadLines(t.folder.File("zzkf.txt"));
-  ASSERT_EQ(lines.size(), 56u);
-  EXPECT_EQ(lines[0], "button1.Left:=790;");
-  EXPECT_EQ(lines[8], "edit1.Left:=410;");
-  EXPECT_EQ(lines[14], "image1.Left:=62;");
-  EXPECT_EQ(lines[26], "label1.Left:=545;");
-  EXPECT_EQ(lines[55], "label15.Top:=158;");
-}
-
 }  // namespace
+
+// The task as the page shows it, worked out from its labels alone.
+AnswerTexts RightAnswer(TForm35& w) {
+  auto mixed = [&](int whole, int n, int d) {
+    return Q(std::stoll(w.Label(n).Caption()), std::stoll(w.Label(d).Caption())) + Q(whole);
+  };
+  const std::string second = w.Label(5).Caption(), third = w.Label(8).Caption();
+  const long long w2 = Integers(second).at(0), w3 = Integers(third).at(0);
+  Q value = mixed(std::stoi(w.Label(2).Caption()), 3, 4);
+  const Q b = mixed(w2, 6, 7), c = mixed(w3, 9, 10);
+  value = second.rfind("+(-", 0) == 0 ? value - b : value + b;
+  value = third.find("+(-") != std::string::npos ? value - c : value + c;
+  const MixedBoxes boxes = MixedBoxesOf(value);
+  return {boxes.Whole, boxes.Numerator, boxes.Denominator};
+}
+
+void TypeAnswer(TForm35& w, const AnswerTexts& texts) {
+  for (int e = 1; e <= 3; ++e) Type(w.Edit(e), texts.at(e - 1));
+}
