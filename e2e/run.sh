@@ -115,7 +115,8 @@ await_exit() {
 full_run() {
   run_name=$1
   shift
-  mkdir -p "$run_dir/$run_name"
+  WORK_FOLDER=$run_dir/$run_name
+  mkdir -p "$WORK_FOLDER"
   "$assets" "$run_dir/$run_name" 2>"$run_dir/$run_name.assets.err" ||
     { cat "$run_dir/$run_name.assets.err" >&2; fail "ostrel-assets failed"; }
   # Options the toolkit would take from a command line change nothing: the window still
