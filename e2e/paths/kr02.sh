@@ -19,6 +19,9 @@ iconv -f CP1251 -t UTF-8 "$run_dir/$run_name/stat.txt" | tail -n 1 | tr -d "\r" 
   grep -Eq "помилок [0-9]+% час виконання [0-9]+ c К\.р\.№2 Ваpіант № \+ $" ||
   fail "test No. 2 logged no line of its own"
 scroll_page Form4 top                   # the result label and "Повернення" head the page
+# Only the page drawn at its top again puts a fraction bar of task 2 there: until then the place
+# of the result label shows whatever the page scrolled down put there.
+await_picture Form4 Image10 "a bar of task 2 where the page at its top puts it" kr/chdr2.bmp
 await_shown Form4 Label5 "the result of test No. 2"
 press Form4 Button1                     # "Повернення" of test No. 2
 await_gone Form4
