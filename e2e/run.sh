@@ -164,8 +164,10 @@ empty_run() {
     box=$(await_window Ostrel) || exit 1
     timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null
     xdotool key --clearmodifiers Return
-    # The next box may reuse the window: its line on standard error tells it apart.
-    xs_until "$WAIT" '[ -z "$(xs_visible Ostrel)" ] || [ "$(grep -c "^Ostrel: " "$run_dir/empty.err")" -gt "$n" ] || ! alive' ||
+    # Each box is a window of its own, made only once the one before has closed; but the
+    # next box's line on standard error can come before the server has taken this one away.
+    # So the wait is for this window to go: a box showing after that is the next.
+    xs_until "$WAIT" '! xs_viewable "$box" || ! alive' ||
       fail "error box $n did not close on Return"
   done
   await_window Form1 Ostrel >/dev/null

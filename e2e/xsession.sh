@@ -69,6 +69,11 @@ xs_visible() {
   echo "${ids##*$'\n'}"
 }
 
+# Whether the window with this id is visible: mapped, and on a mapped frame.
+xs_viewable() {
+  [[ $(xwininfo -id "$1" 2>/dev/null) == *"Map State: IsViewable"* ]]
+}
+
 # Titles of every visible named window, one a line (for diagnostics).
 xs_titles() {
   local id
