@@ -137,8 +137,17 @@ scroll_page() {
     "$direction" $((range / 10 + 2))
 }
 
+# Waits until the window last pressed in has the keyboard. Keys go to the window that has it
+# when the server takes them, and the window manager gives it to a new window, or to one
+# clicked in, in its own time: typed at once, they could land in the window before.
+await_keyboard() {
+  xs_until "$WAIT" '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$PAGE_WINDOW" ]' ||
+    fail "the window pressed in last ($PAGE_WINDOW) did not get the keyboard within ${WAIT}s"
+}
+
 # Types TEXT (UTF-8) into the control under the pointer's last click, as keystrokes.
 type_text() {
+  await_keyboard
   xdotool type --delay 5 --clearmodifiers -- "$1"
 }
 
@@ -149,8 +158,11 @@ type_into() {
   type_text "$text"
 }
 
-# Presses a key (xdotool's name: Return, Tab, ...) in the focused window.
-key() { xdotool key --clearmodifiers "$1"; }
+# Presses a key (xdotool's name: Return, Tab, ...) in the window last pressed in.
+key() {
+  await_keyboard
+  xdotool key --clearmodifiers "$1"
+}
 
 # Waits for a visible window titled TITLE and prints its id; fails early when the program
 # ends or, with a second argument, when a window titled that appears instead.
