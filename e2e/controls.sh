@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Pressing the program's controls by name, as a pupil would, for the end-to-end run and
 # the benchmark. Sourced after xsession.sh, not run.
 #
@@ -261,18 +262,18 @@ await_picture() {
   local bottom=$((OWN_TOP + OWN_HEIGHT - PAGE_SCROLL < PLACE_TOP + PLACE_HEIGHT ? OWN_TOP + OWN_HEIGHT - PAGE_SCROLL : PLACE_TOP + PLACE_HEIGHT))
   [ "$right" -gt "$x" ] && [ "$bottom" -gt "$y" ] ||
     fail "no part of $name of $title that only it shows is in view, to see ${what}"
-  local -A expected=()
+  local -A picture_looks=()
   for file; do
-    expected[$file]=$("$WINDOW_PIXELS" --picture "$WORK_FOLDER/$file" $((x - left)) \
+    picture_looks[$file]=$("$WINDOW_PIXELS" --picture "$WORK_FOLDER/$file" $((x - left)) \
       $((y - top + PAGE_SCROLL)) $((right - x)) $((bottom - y)) 2>&1) ||
-      fail "the picture $file cannot be told in $name of $title: ${expected[$file]}"
+      fail "the picture $file cannot be told in $name of $title: ${picture_looks[$file]}"
   done
   # shellcheck disable=SC2034  # set by the condition, for a path that asks what showed
   PICTURE=""
   local shown='
     LOOK=$("$WINDOW_PIXELS" "$PAGE_WINDOW" "$x" "$y" "$((right - x))" "$((bottom - y))" 2>/dev/null)
-    for file in "${!expected[@]}"; do
-      [ "$LOOK" = "${expected[$file]}" ] && PICTURE=$file && break
+    for file in "${!picture_looks[@]}"; do
+      [ "$LOOK" = "${picture_looks[$file]}" ] && PICTURE=$file && break
     done
     [ -n "$PICTURE" ]'
   xs_until "$WAIT" "$shown" ||

@@ -102,6 +102,18 @@ await_lines() {
     fail "\"$file\" has fewer than $count lines"
 }
 
+# How many lines the file (relative to the working folder) has: 0 when there is none.
+lines_in() {
+  local file=$run_dir/$run_name/$1
+  if [ -f "$file" ]; then grep -c "" "$file"; else echo 0; fi
+}
+
+# The last line of the file (relative to the working folder) as a teacher reads it: in
+# UTF-8, without its CR.
+last_line() {
+  iconv -f CP1251 -t UTF-8 "$run_dir/$run_name/$1" | tail -n 1 | tr -d "\r"
+}
+
 # Waits for the program to end and checks that it ended by itself with status 0.
 await_exit() {
   xs_until "$WAIT" '! alive' || fail "the program did not end after \"Завершення\""
@@ -194,7 +206,8 @@ for path in "$here"/paths/*.sh; do
   name=$(basename "$path" .sh)
   [[ "$listed" == *" $name "* ]] || { echo "FAIL: e2e/paths/$name.sh is in no group of e2e/run.sh" >&2; exit 1; }
 done
-for name in ${groups[*]}; do
+read -ra names <<<"${groups[*]}"
+for name in "${names[@]}"; do
   [ -f "$here/paths/$name.sh" ] || { echo "FAIL: e2e/run.sh names a path $name that is not in e2e/paths/" >&2; exit 1; }
 done
 

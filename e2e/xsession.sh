@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A private X screen with a real window manager, and the few ways the end-to-end run and
 # the start-up benchmark look at and act on windows there. Sourced, not run.
 #

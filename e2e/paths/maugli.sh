@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Mowgli game: garden 1 from the rational-numbers menu, one answer checked, a few
 # ticks of the game clock (its slipping frames), back to the main menu with the game going
 # on.
