@@ -48,6 +48,11 @@ fail() {
   echo "FAIL [$run_name${path_name:+, $path_name}]: $*" >&2
   echo "visible windows:" >&2
   xs_titles >&2
+  echo "the X screen:" >&2
+  xs_report >&2
+  if [ -n "$app_pid" ] && alive; then
+    echo "the program runs (process $app_pid, state $(cut -d " " -f 3 "/proc/$app_pid/stat" 2>/dev/null), waiting in $(cat "/proc/$app_pid/wchan" 2>/dev/null))" >&2
+  fi
   if [ -s "$run_dir/$run_name.err" ]; then
     echo "program's standard error:" >&2
     sed 's/^/  /' "$run_dir/$run_name.err" >&2

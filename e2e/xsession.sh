@@ -75,6 +75,22 @@ xs_viewable() {
   [[ $(xwininfo -id "$1" 2>/dev/null) == *"Map State: IsViewable"* ]]
 }
 
+# What became of the X screen's own processes, for a failure that shows no window: whether
+# the X server and the window manager still run, and what they wrote.
+xs_report() {
+  local name pid log
+  for name in Xvfb openbox; do
+    if [ "$name" = Xvfb ]; then pid=$XS_XVFB_PID log=xvfb.log; else pid=$XS_WM_PID log=openbox.log; fi
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      echo "  $name runs (process $pid, state $(cut -d " " -f 3 "/proc/$pid/stat" 2>/dev/null))"
+    else
+      echo "  $name does not run"
+    fi
+    [ -s "$XS_TMP/$log" ] && sed "s/^/    /" "$XS_TMP/$log"
+  done
+  return 0
+}
+
 # Titles of every visible named window, one a line (for diagnostics).
 xs_titles() {
   local id
