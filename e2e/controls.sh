@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Pressing the program's controls by name, as a pupil would, for the end-to-end run and
 # the benchmark. Sourced after xsession.sh, not run.
 #
@@ -7,8 +8,8 @@
 # 1003 1191"), so a path says `press Form27 Button2` and never holds a pixel. The sourcing
 # script sets CONTROL_TABLE to that file, calls controls_load once and sets app_pid to the
 # program's process id, and defines `fail MESSAGE`, which reports and ends the run. For the
-# waits on what a control shows (`await_shown`, `await_change`) it sets WINDOW_PIXELS to the
-# window-pixels tool.
+# waits on what a control shows (`await_shown`, `await_picture`) it sets WINDOW_PIXELS to the
+# window-pixels tool, and for `await_picture` WORK_FOLDER to the program's working folder.
 #
 # A page taller than its window scrolls. `press` clicks where the page puts the control
 # now, and refuses a control that is out of view (below the fold, above a page scrolled
@@ -20,6 +21,7 @@
 WAIT=${WAIT:-30}  # seconds any one step may take at most
 app_pid=${app_pid:-}
 WINDOW_PIXELS=${WINDOW_PIXELS:-}
+WORK_FOLDER=${WORK_FOLDER:-}
 # At least as wide as a scroll bar: where the page is taller than the window, the bar
 # covers the window's right edge.
 SCROLL_BAR=24
@@ -136,8 +138,17 @@ scroll_page() {
     "$direction" $((range / 10 + 2))
 }
 
+# Waits until the window last pressed in has the keyboard. Keys go to the window that has it
+# when the server takes them, and the window manager gives it to a new window, or to one
+# clicked in, in its own time: typed at once, they could land in the window before.
+await_keyboard() {
+  xs_until "$WAIT" '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$PAGE_WINDOW" ]' ||
+    fail "the window pressed in last ($PAGE_WINDOW) did not get the keyboard within ${WAIT}s"
+}
+
 # Types TEXT (UTF-8) into the control under the pointer's last click, as keystrokes.
 type_text() {
+  await_keyboard
   xdotool type --delay 5 --clearmodifiers -- "$1"
 }
 
@@ -148,8 +159,11 @@ type_into() {
   type_text "$text"
 }
 
-# Presses a key (xdotool's name: Return, Tab, ...) in the focused window.
-key() { xdotool key --clearmodifiers "$1"; }
+# Presses a key (xdotool's name: Return, Tab, ...) in the window last pressed in.
+key() {
+  await_keyboard
+  xdotool key --clearmodifiers "$1"
+}
 
 # Waits for a visible window titled TITLE and prints its id; fails early when the program
 # ends or, with a second argument, when a window titled that appears instead.
@@ -177,15 +191,9 @@ await_gone() {
   xs_until "$WAIT" '[ -z "$(xs_visible "$title")" ]' || fail "window \"$title\" is still visible"
 }
 
-# What the part in view of control NAME of window TITLE shows now, into LOOK: the number of
-# its colours and a hash of its pixels ("1 8c3ba6f1d4a0b29e"); empty when the window could
-# not be read.
-look() {
-  place "$1" "$2" seen
-  look_again
-}
-
-# What the control last placed shows now, into LOOK.
+# What the part in view of the control last placed shows now, into LOOK: the number of its
+# colours and a hash of its pixels ("1 8c3ba6f1d4a0b29e"); empty when the window could not be
+# read.
 look_again() {
   [ -n "$WINDOW_PIXELS" ] || fail "no window-pixels tool to look at the screen with"
   LOOK=$("$WINDOW_PIXELS" "$PAGE_WINDOW" "$PLACE_LEFT" "$PLACE_TOP" "$PLACE_WIDTH" "$PLACE_HEIGHT" 2>/dev/null)
@@ -199,14 +207,77 @@ await_shown() {
     fail "${3:-$2 of $1} did not appear within ${WAIT}s: $(looked "its place stays plain")"
 }
 
-# Waits until control NAME of window TITLE shows something else than LOOK, the last look at
-# it, and leaves the new one in LOOK: a picture replaced, a text rewritten.
-await_change() {
-  # shellcheck disable=SC2034  # read by the condition
-  local before=$LOOK
-  place "$1" "$2" seen
-  xs_until "$WAIT" 'look_again; [ -n "$LOOK" ] && [ "$LOOK" != "$before" ]' ||
-    fail "${3:-$2 of $1} did not change within ${WAIT}s: $(looked "it still shows what it did")"
+# The part of control NAME of window TITLE that no other control of the window lies over, on
+# its page: sets OWN_LEFT OWN_TOP OWN_WIDTH OWN_HEIGHT. Where another control overlaps it, shown
+# or not, the part is cut back to the widest side clear of that control, so a look at the part
+# sees this control alone.
+own_part() {
+  local title=$1 name=$2 key left top right bottom l t w h r b
+  read -r left top w h <<<"${CONTROL_PLACES["$title $name"]}"
+  right=$((left + w)) bottom=$((top + h))
+  for key in "${!CONTROL_PLACES[@]}"; do
+    [[ $key == "$title "* && $key != "$title $name" ]] || continue
+    read -r l t w h <<<"${CONTROL_PLACES[$key]}"
+    r=$((l + w)) b=$((t + h))
+    [ "$l" -lt "$right" ] && [ "$r" -gt "$left" ] && [ "$t" -lt "$bottom" ] && [ "$b" -gt "$top" ] ||
+      continue
+    # What is left of the part beside the other control: on its left, right, top or bottom.
+    local beside=(
+      $(((l - left) * (bottom - top))) $(((right - r) * (bottom - top)))
+      $(((t - top) * (right - left))) $(((bottom - b) * (right - left)))
+    )
+    local side=0 k
+    for k in 1 2 3; do [ "${beside[$k]}" -gt "${beside[$side]}" ] && side=$k; done
+    [ "${beside[$side]}" -gt 0 ] || fail "no part of $name of $title is clear of $key: a look at it would see the other control"
+    case $side in
+      0) right=$l ;;
+      1) left=$r ;;
+      2) bottom=$t ;;
+      3) top=$b ;;
+    esac
+  done
+  OWN_LEFT=$left OWN_TOP=$top OWN_WIDTH=$((right - left)) OWN_HEIGHT=$((bottom - top))
+}
+
+# Waits until picture box NAME of window TITLE shows one of the pictures FILE... (named in the
+# working folder, WORK_FOLDER: Vorl/m1.bmp), and sets PICTURE to the one it shows. A picture no
+# larger than its box is drawn at its own size at the box's top left, so what a look at the box
+# sees once it shows that picture is known from the file before the window draws it: the wait
+# is for what the window shows, however many pictures came and went on the way, and a look
+# taken before the window was drawn matches none of them. (A larger picture is scaled down to
+# fit: no look at it is known, and the wait gives up.) WHAT names what is awaited, in a
+# failure. The look covers the part of the box in view that no other control lies over.
+await_picture() {
+  local title=$1 name=$2 what=$3 file left top
+  shift 3
+  [ -n "$WORK_FOLDER" ] || fail "no working folder to read the pictures of $name of $title from"
+  [ -n "$WINDOW_PIXELS" ] || fail "no window-pixels tool to look at the screen with"
+  place "$title" "$name" seen
+  own_part "$title" "$name"
+  read -r left top _ <<<"${CONTROL_PLACES["$title $name"]}"
+  # The own part where the page puts it now, within the part of the box in view.
+  local x=$((OWN_LEFT > PLACE_LEFT ? OWN_LEFT : PLACE_LEFT))
+  local y=$((OWN_TOP - PAGE_SCROLL > PLACE_TOP ? OWN_TOP - PAGE_SCROLL : PLACE_TOP))
+  local right=$((OWN_LEFT + OWN_WIDTH < PLACE_LEFT + PLACE_WIDTH ? OWN_LEFT + OWN_WIDTH : PLACE_LEFT + PLACE_WIDTH))
+  local bottom=$((OWN_TOP + OWN_HEIGHT - PAGE_SCROLL < PLACE_TOP + PLACE_HEIGHT ? OWN_TOP + OWN_HEIGHT - PAGE_SCROLL : PLACE_TOP + PLACE_HEIGHT))
+  [ "$right" -gt "$x" ] && [ "$bottom" -gt "$y" ] ||
+    fail "no part of $name of $title that only it shows is in view, to see ${what}"
+  local -A picture_looks=()
+  for file; do
+    picture_looks[$file]=$("$WINDOW_PIXELS" --picture "$WORK_FOLDER/$file" $((x - left)) \
+      $((y - top + PAGE_SCROLL)) $((right - x)) $((bottom - y)) 2>&1) ||
+      fail "the picture $file cannot be told in $name of $title: ${picture_looks[$file]}"
+  done
+  # shellcheck disable=SC2034  # set by the condition, for a path that asks what showed
+  PICTURE=""
+  local shown='
+    LOOK=$("$WINDOW_PIXELS" "$PAGE_WINDOW" "$x" "$y" "$((right - x))" "$((bottom - y))" 2>/dev/null)
+    for file in "${!picture_looks[@]}"; do
+      [ "$LOOK" = "${picture_looks[$file]}" ] && PICTURE=$file && break
+    done
+    [ -n "$PICTURE" ]'
+  xs_until "$WAIT" "$shown" ||
+    fail "$what did not show within ${WAIT}s: $(looked "$name of $title shows none of $*")"
 }
 
 # What the last look saw, for a failure: SAW, or that the window could not be read.

@@ -48,6 +48,11 @@ fail() {
   echo "FAIL [$run_name${path_name:+, $path_name}]: $*" >&2
   echo "visible windows:" >&2
   xs_titles >&2
+  echo "the X screen:" >&2
+  xs_report >&2
+  if [ -n "$app_pid" ] && alive; then
+    echo "the program runs (process $app_pid, state $(cut -d " " -f 3 "/proc/$app_pid/stat" 2>/dev/null), waiting in $(cat "/proc/$app_pid/wchan" 2>/dev/null))" >&2
+  fi
   if [ -s "$run_dir/$run_name.err" ]; then
     echo "program's standard error:" >&2
     sed 's/^/  /' "$run_dir/$run_name.err" >&2
@@ -102,6 +107,18 @@ await_lines() {
     fail "\"$file\" has fewer than $count lines"
 }
 
+# How many lines the file (relative to the working folder) has: 0 when there is none.
+lines_in() {
+  local file=$run_dir/$run_name/$1
+  if [ -f "$file" ]; then grep -c "" "$file"; else echo 0; fi
+}
+
+# The last line of the file (relative to the working folder) as a teacher reads it: in
+# UTF-8, without its CR.
+last_line() {
+  iconv -f CP1251 -t UTF-8 "$run_dir/$run_name/$1" | tail -n 1 | tr -d "\r"
+}
+
 # Waits for the program to end and checks that it ended by itself with status 0.
 await_exit() {
   xs_until "$WAIT" '! alive' || fail "the program did not end after \"Завершення\""
@@ -115,7 +132,8 @@ await_exit() {
 full_run() {
   run_name=$1
   shift
-  mkdir -p "$run_dir/$run_name"
+  WORK_FOLDER=$run_dir/$run_name
+  mkdir -p "$WORK_FOLDER"
   "$assets" "$run_dir/$run_name" 2>"$run_dir/$run_name.assets.err" ||
     { cat "$run_dir/$run_name.assets.err" >&2; fail "ostrel-assets failed"; }
   # Options the toolkit would take from a command line change nothing: the window still
@@ -163,8 +181,10 @@ empty_run() {
     box=$(await_window Ostrel) || exit 1
     timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null
     xdotool key --clearmodifiers Return
-    # The next box may reuse the window: its line on standard error tells it apart.
-    xs_until "$WAIT" '[ -z "$(xs_visible Ostrel)" ] || [ "$(grep -c "^Ostrel: " "$run_dir/empty.err")" -gt "$n" ] || ! alive' ||
+    # Each box is a window of its own, made only once the one before has closed; but the
+    # next box's line on standard error can come before the server has taken this one away.
+    # So the wait is for this window to go: a box showing after that is the next.
+    xs_until "$WAIT" '! xs_viewable "$box" || ! alive' ||
       fail "error box $n did not close on Return"
   done
   await_window Form1 Ostrel >/dev/null
@@ -191,7 +211,8 @@ for path in "$here"/paths/*.sh; do
   name=$(basename "$path" .sh)
   [[ "$listed" == *" $name "* ]] || { echo "FAIL: e2e/paths/$name.sh is in no group of e2e/run.sh" >&2; exit 1; }
 done
-for name in ${groups[*]}; do
+read -ra names <<<"${groups[*]}"
+for name in "${names[@]}"; do
   [ -f "$here/paths/$name.sh" ] || { echo "FAIL: e2e/run.sh names a path $name that is not in e2e/paths/" >&2; exit 1; }
 done
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A private X screen with a real window manager, and the few ways the end-to-end run and
 # the start-up benchmark look at and act on windows there. Sourced, not run.
 #
@@ -67,6 +68,27 @@ xs_visible() {
   local ids
   ids=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)
   echo "${ids##*$'\n'}"
+}
+
+# Whether the window with this id is visible: mapped, and on a mapped frame.
+xs_viewable() {
+  [[ $(xwininfo -id "$1" 2>/dev/null) == *"Map State: IsViewable"* ]]
+}
+
+# What became of the X screen's own processes, for a failure that shows no window: whether
+# the X server and the window manager still run, and what they wrote.
+xs_report() {
+  local name pid log
+  for name in Xvfb openbox; do
+    if [ "$name" = Xvfb ]; then pid=$XS_XVFB_PID log=xvfb.log; else pid=$XS_WM_PID log=openbox.log; fi
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      echo "  $name runs (process $pid, state $(cut -d " " -f 3 "/proc/$pid/stat" 2>/dev/null))"
+    else
+      echo "  $name does not run"
+    fi
+    [ -s "$XS_TMP/$log" ] && sed "s/^/    /" "$XS_TMP/$log"
+  done
+  return 0
 }
 
 # Titles of every visible named window, one a line (for diagnostics).

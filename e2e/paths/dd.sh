@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The fraction-expression trainer: a short lesson answered to the end, its line logged.
 press Form1 Button4                     # "Програми"
 await_window Form18 >/dev/null

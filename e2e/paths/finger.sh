@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The signed-sum trainer: lesson 1 from the rational-numbers menu, ten answers checked
 # with Enter, the result line in "vch\stat.txt", back to the main menu.
 press Form1 Button4                     # "Програми"

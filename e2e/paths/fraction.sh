@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The signed mixed-number trainer: its lesson from the rational-numbers menu, ten answers
 # in the three boxes, the result line in "vch\stat.txt", back to the main menu.
 press Form1 Button4                     # "Програми"
@@ -6,7 +7,7 @@ press Form18 Button16                   # "Раціональні числа"
 await_window Form33 >/dev/null
 press Form33 Button3                    # "Звичайні дроби"
 await_window Form35 >/dev/null
-lines_before=$(grep -c "" "$run_dir/$run_name/vch/stat.txt")
+lines_before=$(lines_in vch/stat.txt)
 press Form35 Button2                    # "Початок"
 for answer in 1 2 3 4 5 6 7 8 9 10; do
   type_into Form35 Edit1 "$answer"

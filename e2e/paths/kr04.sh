@@ -1,9 +1,10 @@
+# shellcheck shell=bash
 # Test No. 4: opened from the tests menu, one answer typed, checked once, back to the main menu.
 press Form1 Button2                     # "Контрольні роботи"
 await_window Form2 >/dev/null
 press Form2 Button5                     # "Контрольна робота №4"
 await_window Form6 >/dev/null
-lines=$(grep -c "" "$run_dir/$run_name/stat.txt" 2>/dev/null)
+lines=$(lines_in stat.txt)
 type_into Form6 Edit8 "91"
 press Form6 Button2                     # "Перевірка"
 await_lines stat.txt $((lines + 1))

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Mowgli game: garden 1 from the rational-numbers menu, one answer checked, a few
 # ticks of the game clock (its slipping frames), back to the main menu with the game going
 # on.
@@ -8,18 +9,20 @@ await_window Form33 >/dev/null
 press Form33 Button4                    # the game
 await_window Form36 >/dev/null
 press Form36 Button2                    # "Сад 1"
+# The garden opens with the climber at rest at the foot of the tree; the boy who stood
+# beside it (Vorl/first.bmp) is gone.
+await_picture Form36 Image1 "the climber at rest in garden 1" Vorl/m1.bmp
 await_shown Form36 Button3 "\"Перевірка\" of garden 1"
 type_into Form36 Edit1 "9"
 type_into Form36 Edit2 "9"
 type_into Form36 Edit3 "9"
-look Form36 Image1                      # the climber at rest
-resting=$LOOK
-press Form36 Button3                    # "Перевірка"
-# The clock shows the four frames of the slip, one a tick; the last is the climber at rest.
-for frame in 1 2 3 4; do
-  await_change Form36 Image1 "the climber, for frame $frame of the slip,"
-done
-[ "$LOOK" = "$resting" ] || fail "the slip did not end with the climber at rest"
+press Form36 Button3                    # "Перевірка": 9 9/9 is never right
+# A wrong answer makes him slip, a frame a tick of the game clock: a wobble, hanging by his
+# hands, a wobble, and at rest again. A frame seen twice or missed changes nothing: each wait
+# is for what the picture shows, the slip (either of its frames) and then the rest. The
+# garden's clock shows the tiger only 29 ticks after the garden opened, long after this.
+await_picture Form36 Image1 "the climber slipping after a wrong answer" Vorl/m222.bmp Vorl/m1vis2.bmp
+await_picture Form36 Image1 "the climber at rest again after the slip" Vorl/m1.bmp
 press Form36 Button1                    # "Повернення"
 await_gone Form36
 await_window Form33 >/dev/null

@@ -1,9 +1,10 @@
+# shellcheck shell=bash
 # The GCD and LCM trainer: "НСД", lesson 1, ten answers (right or not), its line logged.
 press Form1 Button4                     # "Програми"
 await_window Form18 >/dev/null
 press Form18 Button3                    # "НСД-НСК"
 await_window Form20 >/dev/null
-lines=$(grep -c "" "$run_dir/$run_name/NDD/stat.txt" 2>/dev/null)
+lines=$(lines_in NDD/stat.txt)
 press Form20 Button2                    # "НСД"
 press Form20 Button3                    # "Урок 1"
 for task in 1 2 3 4 5 6 7 8 9 10; do

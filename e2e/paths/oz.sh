@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The common-denominator trainer: a lesson of "Спростити" answered to the end, its line logged.
 press Form1 Button4                     # "Програми"
 await_window Form18 >/dev/null

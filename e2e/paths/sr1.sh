@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Independent work No. 1: variant 1, task 7 alone, answered and checked, back to the menu.
 press Form1 Button3                     # "Самостійні роботи"
 await_window Form14 >/dev/null

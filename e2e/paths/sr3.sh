@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Independent work No. 3: variant 1, task 3 alone, answered, checked and recorded, the record
 # shown in the grid, back to the menu.
 press Form1 Button3                     # "Самостійні роботи"

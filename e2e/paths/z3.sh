@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Word-problem set 3: opened from the programs menu, five problems checked as they stand
 # (a whole run), its result line in "z3\stat.txt", back to the main menu.
 press Form1 Button4                     # "Програми"

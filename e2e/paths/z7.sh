@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Word-problem set 7: opened from the programs menu, a whole run of five problems posed and
 # checked unanswered, its line appended to "z7\stat.txt", back to the main menu.
 press Form1 Button4                     # "Програми"

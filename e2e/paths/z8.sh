@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Circle problems: opened from the programs menu, eight checks with the answer 0 (level 0
 # throughout), the result line in "zcircle\stat.txt", back to the main menu.
 press Form1 Button4                     # "Програми"

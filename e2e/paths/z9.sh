@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Proportions problems: opened from the programs menu, five checks with the first part 0
 # (level 0 throughout), the result line in "z8\stat.txt", back to the main menu.
 press Form1 Button4                     # "Програми"
