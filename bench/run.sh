@@ -23,7 +23,7 @@ CONTROL_TABLE=$build/e2e/controls.txt
 . "$here/../e2e/controls.sh"
 
 for file in ostrel ostrel-assets bare-window e2e/controls.txt; do
-  [ -e "$build/$file" ] || { echo "no $build/$file: build first" >&2; exit 1; }
+  [ -e "$build/$file" ] || { echo "no $build/$file: build with the tests first" >&2; exit 1; }
 done
 controls_load
 
