@@ -23,7 +23,7 @@ CONTROL_TABLE=$build/e2e/controls.txt
 . "$here/../e2e/controls.sh"
 
 for file in ostrel ostrel-assets bare-window e2e/controls.txt; do
-  [ -e "$build/$file" ] || { echo "no $build/$file: build first" >&2; exit 1; }
+  [ -e "$build/$file" ] || { echo "no $build/$file: build with the tests first" >&2; exit 1; }
 done
 controls_load
 
@@ -131,7 +131,7 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 
 # One line a run: "LAYOUT_MS TREE_KB OSTREL_MS OSTREL_HWM OSTREL_WAKEUPS TOUR_RSS BARE_MS BARE_HWM BARE_WAKEUPS"
 : >"$folder/runs"
-for i in $(seq "$runs"); do
+for _ in $(seq "$runs"); do
   rm -rf "$folder/work"
   start=${EPOCHREALTIME/./}
   "$build/ostrel-assets" "$folder/work" 2>/dev/null
