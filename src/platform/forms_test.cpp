@@ -412,6 +412,39 @@ TEST(Grids, CellsTakeTheirGivenSizeAndTheHeaderRowItsFaceColour) {
   EXPECT_EQ(grid.Cell(1, 2), "так");
 }
 
+TEST(Grids, WhatTheGridShowsFollowsItsCellsAndGrowingShowsOnlyTheCellsItGains) {
+  TForm form(
+      FormSpec{.Number = 92, .Controls = {StringGridAt(1, 10, 10, 500, 200, 3, 4, DefaultFont())}});
+  TStringGrid& grid = form.StringGrid(1);
+  auto* table = static_cast<QTableWidget*>(grid.Widgets().Widget.data());
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 3; ++column)
+      grid.SetCell(column, row, IntToStr(10 * row + column));
+  grid.SetRowCount(2);
+  grid.SetColCount(2);
+  grid.SetCell(2, 3, "поза сіткою");  // kept, and shown once the grid reaches it
+  grid.SetCell(1, 1, "так");
+  int shown = 0;
+  QObject::connect(table->model(), &QAbstractItemModel::dataChanged, [&] { ++shown; });
+  grid.SetRowCount(5);
+  EXPECT_EQ(shown, 3 * 2);  // the three rows it gains, not the rows it kept
+  grid.SetColCount(4);
+  EXPECT_EQ(shown, 3 * 2 + 5 * 2);
+  ASSERT_EQ(table->rowCount(), 5);
+  ASSERT_EQ(table->columnCount(), 4);
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      const QTableWidgetItem* item = table->item(row, column);
+      ASSERT_NE(item, nullptr) << row << "," << column;
+      EXPECT_EQ(item->text().toStdString(), grid.Cell(column, row)) << row << "," << column;
+      EXPECT_EQ(item->background().color() == ToQColor(clBtnFace), row == 0) << row;
+    }
+  }
+  EXPECT_EQ(table->item(3, 2)->text().toStdString(), "поза сіткою");
+  EXPECT_EQ(table->item(1, 1)->text().toStdString(), "так");
+  EXPECT_EQ(table->item(3, 0)->text().toStdString(), "30");
+}
+
 TEST(Grids, TheFixedRowStaysInPlaceWhileTheOthersScroll) {
   ControlSpec row = StringGridAt(1, 10, 10, 300, 103, 2, 12, DefaultFont());
   row.CellWidth = 120;
