@@ -2,12 +2,20 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/rtl.h"
 
 namespace seams {
+// The generator Random draws from instead of the program's own (null: the program's own,
+// which Randomize seeds from the clock). Randomize leaves a generator set here as it is,
+// so a seeded or scripted run replays exactly.
+extern std::unique_ptr<RandomSource> RandomGenerator;
+// What Now gives instead of the system's clock (empty: the system's clock).
+extern std::function<TDateTime()> Clock;
 // Where error boxes go instead of the screen (null: shown).
 extern std::vector<std::string>* ErrorBoxes;
 // What ShowModal does instead of running a modal loop (empty: the real loop).

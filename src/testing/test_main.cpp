@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   std::set_terminate(NameTheEscapedFault);
   TApplication app(argc, argv);
-  SetRandomSource(std::make_unique<SeededRandom>(20261216));
+  seams::RandomGenerator = std::make_unique<SeededRandom>(20261216);
   seams::UnexpectedErrorBox = [](const std::string& text) {
     ADD_FAILURE() << "an error box that no test expected: " << text;
   };

@@ -36,7 +36,7 @@ class ModalDriver {
   std::function<void(TForm&)> previous_;
 };
 
-// While it lives, the program's generator is the given one.
+// While it lives, Random draws from the given generator (null: the program's own).
 class RandomScope {
  public:
   explicit RandomScope(std::unique_ptr<RandomSource> source);
