@@ -93,7 +93,7 @@ void TTimer::Run(const std::function<void()>& handler) {
   } catch (const EPlatformError& error) {
     report(error.what());
   } catch (const std::exception& error) {
-    if (seams::ErrorBoxes) throw;  // in tests a fault of our own fails the test
+    if (seams::RethrowOwnFaults) throw;
     report(error.what());
   }
 }

@@ -47,6 +47,17 @@ ModalDriver::ModalDriver(std::function<void(TForm&)> driver)
 
 ModalDriver::~ModalDriver() { seams::ModalDriver = std::move(previous_); }
 
+OwnFaultsShown::OwnFaultsShown() : previous_(std::exchange(seams::RethrowOwnFaults, false)) {}
+OwnFaultsShown::~OwnFaultsShown() { seams::RethrowOwnFaults = previous_; }
+
+ErrorBoxesOnScreen::ErrorBoxesOnScreen()
+    : previousRecorder_(std::exchange(seams::ErrorBoxes, nullptr)),
+      previousUnexpected_(std::exchange(seams::UnexpectedErrorBox, nullptr)) {}
+ErrorBoxesOnScreen::~ErrorBoxesOnScreen() {
+  seams::ErrorBoxes = previousRecorder_;
+  seams::UnexpectedErrorBox = std::move(previousUnexpected_);
+}
+
 RandomScope::RandomScope(std::unique_ptr<RandomSource> source)
     : previous_(std::exchange(seams::RandomGenerator, std::move(source))) {}
 RandomScope::RandomScope(std::uint32_t seed) : RandomScope(std::make_unique<SeededRandom>(seed)) {}
