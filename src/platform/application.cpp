@@ -129,8 +129,6 @@ int TApplication::Run() {
   return QApplication::exec();
 }
 
-TApplication* Application() { return theApplication; }
-
 std::map<std::string, CachedPicture>* PictureCache() {
   return theApplication ? &theApplication->toolkit_->Pictures : nullptr;
 }
