@@ -48,7 +48,9 @@ struct ProblemSetSpec {
   int Kinds = 5;
   ProblemSetPictureNames Pictures;  // its folder (pictures, grades, log), series and frames
 
-  int ReferenceLabel = 0;  // set at creation, never read
+  // The label at the bottom right that shows ReferenceText from creation on (a posing
+  // reset that lists it empties it).
+  int ReferenceLabel = 0;
   std::string ReferenceText;
   int AnswerLabel = 0;       // gets "Відповідь: " at every problem
   int VerdictLabel = 0;      // "Правильно" / "Неправильно"

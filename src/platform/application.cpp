@@ -14,6 +14,7 @@
 
 namespace seams {
 std::vector<std::string>* ErrorBoxes = nullptr;
+bool RethrowOwnFaults = false;
 std::function<void(TForm&)> ModalDriver;
 std::function<void(const std::string&)> UnexpectedErrorBox;
 std::function<long long()> SteadyClock;
@@ -60,11 +61,10 @@ void Dispatch(const std::function<void()>& handler) {
   } catch (const EPlatformError& error) {
     ErrorBox(error.what());
   } catch (const std::exception& error) {
-    // In tests a fault of our own must fail the test, not hide in a recorded box.
-    if (seams::ErrorBoxes) throw;
+    if (seams::RethrowOwnFaults) throw;
     ErrorBox(error.what());
   } catch (...) {
-    if (seams::ErrorBoxes) throw;
+    if (seams::RethrowOwnFaults) throw;
     ErrorBox("Unknown error");
   }
 }
@@ -128,8 +128,6 @@ int TApplication::Run() {
   main->ShowAsMain();
   return QApplication::exec();
 }
-
-TApplication* Application() { return theApplication; }
 
 std::map<std::string, CachedPicture>* PictureCache() {
   return theApplication ? &theApplication->toolkit_->Pictures : nullptr;

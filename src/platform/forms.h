@@ -372,8 +372,6 @@ class TApplication {
   std::unique_ptr<Toolkit> toolkit_;
 };
 
-// The one application object, set while it exists.
-TApplication* Application();
 // The window registry that menus open windows through (also used by tests that build
 // windows without an application object).
 void RegisterForm(TForm* form);

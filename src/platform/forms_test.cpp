@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -19,6 +20,7 @@
 #include <QWidget>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 
 #include "platform/widgets.h"
 #include "testing/testing.h"
@@ -81,6 +83,88 @@ TEST(Dispatch, APlatformErrorAbandonsTheRestOfTheHandlerAndShowsTheBox) {
   EXPECT_EQ(steps, 1);
   ASSERT_EQ(boxes.Messages().size(), 1u);
   EXPECT_EQ(boxes.Messages()[0], "File not found.");
+}
+
+// A window whose creation handler fails halfway with a fault of our own.
+class FailingCreation : public TForm {
+ public:
+  FailingCreation() : TForm(SmallWindow()) {}
+  void FormCreate() override {
+    Label(1).SetCaption("створено");
+    throw std::out_of_range("vector::_M_range_check");
+    Label(1).SetCaption("never reached");
+  }
+};
+
+TEST(Dispatch, AFaultOfOurOwnInAClickATickOrACreationShowsItsBoxAndAbandonsTheRest) {
+  OwnFaultsShown shown;
+  ErrorBoxRecorder boxes;
+  TForm form(SmallWindow());
+  int steps = 0;
+  form.Button(1).OnClick = [&] {
+    ++steps;
+    throw std::logic_error("no such control");
+    ++steps;  // never reached
+  };
+  Press(form.Button(1));
+  form.Timer(1).OnTimer = [&] {
+    ++steps;
+    throw std::runtime_error("Помилка");
+  };
+  for (int tick = 0; tick < 3; ++tick) form.Timer(1).Tick();  // reported once, as any failure
+  PressKey(form.Edit(1), VK_RETURN);                          // no key handler: nothing happens
+  form.Edit(1).OnKeyDown = [](int) { throw 7; };
+  PressKey(form.Edit(1), VK_RETURN);
+  int argc = 1;
+  char name[] = "ostrel";
+  char* argv[] = {name, nullptr};
+  TApplication program(argc, argv);
+  FailingCreation* created = program.CreateForm<FailingCreation>();
+  EXPECT_EQ(steps, 4);
+  EXPECT_EQ(created->Label(1).Caption(), "створено");
+  EXPECT_EQ(program.MainForm(), created);
+  EXPECT_EQ(boxes.Messages(),
+            (std::vector<std::string>{"no such control.", "Помилка.", "Unknown error.",
+                                      "vector::_M_range_check."}));
+}
+
+TEST(Dispatch, InTheUnitTestsAFaultOfOurOwnFailsTheTestInsteadOfShowingABox) {
+  ErrorBoxRecorder boxes;
+  EXPECT_THROW(Dispatch([] { throw std::logic_error("fault"); }), std::logic_error);
+  EXPECT_THROW(Dispatch([] { throw 7; }), int);
+  TForm form(SmallWindow());
+  form.Timer(1).OnTimer = [] { throw std::logic_error("fault"); };
+  EXPECT_THROW(form.Timer(1).Tick(), std::logic_error);
+  EXPECT_TRUE(boxes.Messages().empty());
+}
+
+TEST(ErrorBox, OnTheScreenItIsCaptionedOstrelWithAnErrorIconTheFullStopAndOK) {
+  OwnFaultsShown shown;
+  ErrorBoxesOnScreen onScreen;
+  TForm form(SmallWindow());
+  form.Button(1).OnClick = [] { throw std::logic_error("vector::_M_range_check"); };
+  struct Seen {
+    std::string Caption, Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Buttons;
+  };
+  std::vector<Seen> seen;
+  // The box runs a loop of its own; the first event in it closes the box again.
+  QTimer::singleShot(0, [&seen] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(top);
+      if (!box) continue;
+      seen.push_back({box->windowTitle().toStdString(), box->text().toStdString(), box->icon(),
+                      box->standardButtons()});
+      box->done(QMessageBox::Ok);
+    }
+  });
+  Press(form.Button(1));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Caption, "Ostrel");
+  EXPECT_EQ(seen[0].Text, "vector::_M_range_check.");
+  EXPECT_EQ(seen[0].Icon, QMessageBox::Critical);
+  EXPECT_EQ(seen[0].Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 TEST(Controls, ReachedByKindAndNumberAndNamedLikeTheForm) {
@@ -410,6 +494,39 @@ TEST(Grids, CellsTakeTheirGivenSizeAndTheHeaderRowItsFaceColour) {
   grid.SetRowCount(6);
   EXPECT_EQ(table->rowHeight(5), 20);
   EXPECT_EQ(grid.Cell(1, 2), "так");
+}
+
+TEST(Grids, WhatTheGridShowsFollowsItsCellsAndGrowingShowsOnlyTheCellsItGains) {
+  TForm form(
+      FormSpec{.Number = 92, .Controls = {StringGridAt(1, 10, 10, 500, 200, 3, 4, DefaultFont())}});
+  TStringGrid& grid = form.StringGrid(1);
+  auto* table = static_cast<QTableWidget*>(grid.Widgets().Widget.data());
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 3; ++column)
+      grid.SetCell(column, row, IntToStr(10 * row + column));
+  grid.SetRowCount(2);
+  grid.SetColCount(2);
+  grid.SetCell(2, 3, "поза сіткою");  // kept, and shown once the grid reaches it
+  grid.SetCell(1, 1, "так");
+  int shown = 0;
+  QObject::connect(table->model(), &QAbstractItemModel::dataChanged, [&] { ++shown; });
+  grid.SetRowCount(5);
+  EXPECT_EQ(shown, 3 * 2);  // the three rows it gains, not the rows it kept
+  grid.SetColCount(4);
+  EXPECT_EQ(shown, 3 * 2 + 5 * 2);
+  ASSERT_EQ(table->rowCount(), 5);
+  ASSERT_EQ(table->columnCount(), 4);
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      const QTableWidgetItem* item = table->item(row, column);
+      ASSERT_NE(item, nullptr) << row << "," << column;
+      EXPECT_EQ(item->text().toStdString(), grid.Cell(column, row)) << row << "," << column;
+      EXPECT_EQ(item->background().color() == ToQColor(clBtnFace), row == 0) << row;
+    }
+  }
+  EXPECT_EQ(table->item(3, 2)->text().toStdString(), "поза сіткою");
+  EXPECT_EQ(table->item(1, 1)->text().toStdString(), "так");
+  EXPECT_EQ(table->item(3, 0)->text().toStdString(), "30");
 }
 
 TEST(Grids, TheFixedRowStaysInPlaceWhileTheOthersScroll) {

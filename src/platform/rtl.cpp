@@ -8,7 +8,13 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
-#include <utility>
+
+#include "platform/seams.h"
+
+namespace seams {
+std::unique_ptr<RandomSource> RandomGenerator;
+std::function<TDateTime()> Clock;
+}  // namespace seams
 
 namespace {
 
@@ -40,9 +46,7 @@ std::uint64_t ClockSeed() {
   return SplitMix64(mix);
 }
 
-// The generator the layer installs by itself (and the only one Randomize reseeds): a
-// generator set by a test stays as it is, so a scripted or seeded run replays exactly
-// even through code that calls Randomize.
+// The program's own generator, seeded from the clock, and the only one Randomize reseeds.
 class DefaultRandom final : public RandomSource {
  public:
   DefaultRandom() : state_(ClockSeed()) {}
@@ -53,9 +57,14 @@ class DefaultRandom final : public RandomSource {
   std::uint64_t state_;
 };
 
-std::unique_ptr<RandomSource>& GlobalSource() {
-  static std::unique_ptr<RandomSource> source = std::make_unique<DefaultRandom>();
-  return source;
+DefaultRandom& OwnGenerator() {
+  static DefaultRandom generator;
+  return generator;
+}
+
+RandomSource& Generator() {
+  if (seams::RandomGenerator) return *seams::RandomGenerator;
+  return OwnGenerator();
 }
 
 // ---- UTF-8 characters -----------------------------------------------------------------
@@ -78,11 +87,6 @@ std::size_t CharacterBytes(const std::string& text, std::size_t at) {
   return length;
 }
 
-std::function<TDateTime()>& ClockFunction() {
-  static std::function<TDateTime()> clock;
-  return clock;
-}
-
 bool IsBlank(char c) { return c == ' '; }
 
 }  // namespace
@@ -93,26 +97,18 @@ SeededRandom::SeededRandom(std::uint32_t seed) : state_(seed) {}
 
 int SeededRandom::Next(int n) { return BoundedDraw(state_, n); }
 
-std::unique_ptr<RandomSource> SetRandomSource(std::unique_ptr<RandomSource> source) {
-  if (!source) source = std::make_unique<DefaultRandom>();
-  std::swap(GlobalSource(), source);
-  return source;
-}
-
 // Random(n) for n <= 0 gives 0 and asks the generator nothing (no outcome could be
 // scripted for it). Random(1) gives 0 but still asks the generator for Next(1), so a
 // scripted sequence lists one outcome (0) for every call the code makes with n >= 1.
 int Random(int n) {
   if (n <= 0) return 0;
-  const int outcome = GlobalSource()->Next(n);
+  const int outcome = Generator().Next(n);
   return n == 1 ? 0 : outcome;
 }
 
-// Reseeds the layer's own generator from the high-resolution clock. A generator set with
-// SetRandomSource (a test's seeded or scripted one) is left alone.
-void Randomize() {
-  if (auto* own = dynamic_cast<DefaultRandom*>(GlobalSource().get())) own->Reseed();
-}
+// Reseeds the program's own generator from the high-resolution clock. A generator a test
+// set in its place (seeded or scripted) draws on as it was.
+void Randomize() { OwnGenerator().Reseed(); }
 
 // ---- numbers and text -----------------------------------------------------------------
 
@@ -199,7 +195,7 @@ std::string Copy(const std::string& text, int index, int count) {
 // ---- clock ----------------------------------------------------------------------------
 
 TDateTime Now() {
-  if (const auto& clock = ClockFunction()) return clock();
+  if (seams::Clock) return seams::Clock();
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
@@ -215,10 +211,6 @@ TDateTime Now() {
   moment.Second = local.tm_sec > 59 ? 59 : local.tm_sec;  // a leap second reads as :59
   moment.Millisecond = static_cast<int>(millis < 0 ? millis + 1000 : millis);
   return moment;
-}
-
-std::function<TDateTime()> SetClock(std::function<TDateTime()> clock) {
-  return std::exchange(ClockFunction(), std::move(clock));
 }
 
 std::string DateToStr(const TDateTime& moment) {

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,10 +31,8 @@ class SeededRandom : public RandomSource {
   std::uint64_t state_;
 };
 
-// Replaces the program's one generator; returns the previous one.
-std::unique_ptr<RandomSource> SetRandomSource(std::unique_ptr<RandomSource> source);
 int Random(int n);  // 0 .. n-1; Random(1) and Random(0) give 0
-void Randomize();   // seeds the generator from the clock
+void Randomize();   // seeds the program's generator from the clock
 
 // ---- numbers and text -----------------------------------------------------------------
 
@@ -64,8 +60,5 @@ struct TDateTime {
 };
 
 TDateTime Now();
-// Tests set the clock; an empty function restores the system clock. Returns the clock
-// it replaces, so a scope can put that one back.
-std::function<TDateTime()> SetClock(std::function<TDateTime()> clock);
 std::string DateToStr(const TDateTime& moment);  // dd.mm.yyyy
 std::string TimeToStr(const TDateTime& moment);  // H:MM:SS, 24-hour

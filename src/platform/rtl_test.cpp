@@ -65,13 +65,13 @@ TEST(Random, UsesTheInstalledSource) {
   EXPECT_EQ(Random(3), 2);
 }
 
-TEST(Random, SetRandomSourceReturnsThePreviousOne) {
-  auto first = std::make_unique<ScriptedRandom>(std::vector<int>{1});
-  RandomSource* firstAddress = first.get();
-  auto original = SetRandomSource(std::move(first));
-  ASSERT_NE(original, nullptr);
-  auto back = SetRandomSource(std::move(original));
-  EXPECT_EQ(back.get(), firstAddress);
+TEST(Random, AScopePutsBackTheGeneratorItReplaced) {
+  RandomScope outer(std::vector<int>{3, 3});
+  {
+    RandomScope inner(std::vector<int>{1});
+    EXPECT_EQ(Random(5), 1);
+  }
+  EXPECT_EQ(Random(5), 3);
 }
 
 TEST(Random, SeededSourceReplays) {
@@ -89,7 +89,7 @@ TEST(Random, SeededSourceReplays) {
 }
 
 TEST(Random, DefaultSourceWorksAndRandomizes) {
-  RandomScope swap(nullptr);  // nullptr installs a fresh clock-seeded default generator
+  RandomScope swap(nullptr);  // nullptr: the program's own clock-seeded generator
   Randomize();
   for (int k = 0; k < 100; ++k) {
     const int v = Random(10);
@@ -285,18 +285,12 @@ TEST(TimeToStr, TwentyFourHourWithoutLeadingZeroOnTheHour) {
   EXPECT_EQ(at(12, 0, 0), "12:00:00");
 }
 
-TEST(Clock, SetClockAndRestore) {
-  TDateTime fixed;
-  fixed.Year = 2026;
-  fixed.Month = 12;
-  fixed.Day = 14;
-  fixed.Hour = 23;
-  fixed.Minute = 59;
-  fixed.Second = 58;
-  SetClock([fixed] { return fixed; });
-  EXPECT_EQ(DateToStr(Now()), "14.12.2026");
-  EXPECT_EQ(TimeToStr(Now()), "23:59:58");
-  SetClock({});
+TEST(Clock, ASetClockAndThenTheSystemsClockAgain) {
+  {
+    ClockScope fixed(TestMoment(23, 59, 58));
+    EXPECT_EQ(DateToStr(Now()), "14.12.2026");
+    EXPECT_EQ(TimeToStr(Now()), "23:59:58");
+  }
   const TDateTime now = Now();
   EXPECT_GE(now.Year, 2024);
   EXPECT_GE(now.Month, 1);

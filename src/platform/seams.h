@@ -2,14 +2,27 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/forms.h"
+#include "platform/rtl.h"
 
 namespace seams {
+// The generator Random draws from instead of the program's own (null: the program's own,
+// which Randomize seeds from the clock). Randomize leaves a generator set here as it is,
+// so a seeded or scripted run replays exactly.
+extern std::unique_ptr<RandomSource> RandomGenerator;
+// What Now gives instead of the system's clock (empty: the system's clock).
+extern std::function<TDateTime()> Clock;
 // Where error boxes go instead of the screen (null: shown).
 extern std::vector<std::string>* ErrorBoxes;
+// Whether a fault of our own that reaches the dispatcher (anything thrown but the
+// platform's error) is thrown on instead of shown in the error box (false: shown, as the
+// program shows it to the pupil). The unit tests set it, so that such a fault fails the
+// test that made it instead of hiding in a box.
+extern bool RethrowOwnFaults;
 // What ShowModal does instead of running a modal loop (empty: the real loop).
 extern std::function<void(TForm&)> ModalDriver;
 // Where an error box goes when no recorder takes it (empty: shown). The unit tests make

@@ -93,7 +93,7 @@ void TTimer::Run(const std::function<void()>& handler) {
   } catch (const EPlatformError& error) {
     report(error.what());
   } catch (const std::exception& error) {
-    if (seams::ErrorBoxes) throw;  // in tests a fault of our own fails the test
+    if (seams::RethrowOwnFaults) throw;
     report(error.what());
   }
 }
@@ -206,20 +206,24 @@ void TStringGrid::ShowCell(int column, int row) const {
   grid->setItem(row, column, item);
 }
 
+// The cells a grid keeps already show what they hold (every change of a cell shows it):
+// a grid that grows shows only the cells it gains, so growing it costs what it gains.
 void TStringGrid::SetColCount(int columns) {
+  const int kept = columns_;
   columns_ = std::max(0, columns);
   if (auto* grid = static_cast<QTableWidget*>(widgets_->Widget.data())) {
     grid->setColumnCount(columns_);
     for (int row = 0; row < rows_; ++row)
-      for (int column = 0; column < columns_; ++column) ShowCell(column, row);
+      for (int column = kept; column < columns_; ++column) ShowCell(column, row);
   }
 }
 
 void TStringGrid::SetRowCount(int rows) {
+  const int kept = rows_;
   rows_ = std::max(0, rows);
   if (auto* grid = static_cast<QTableWidget*>(widgets_->Widget.data())) {
     grid->setRowCount(rows_);
-    for (int row = 0; row < rows_; ++row)
+    for (int row = kept; row < rows_; ++row)
       for (int column = 0; column < columns_; ++column) ShowCell(column, row);
   }
 }

@@ -59,14 +59,11 @@ ProblemSetSpec Spec() {
   };
 }
 
-// Index a..b drawn as Trunc((Random(R) + K) / 10).
-int Index(int R, int K) { return RangeDraw(R, K); }
-
 // G := P[1..4] x P[1..4] x P[1..3]: the greatest common part of the gifts and bouquets.
 int CommonPart(const PrimeTable& P) {
-  int g = P[Index(39, 10)];
-  g *= P[Index(39, 10)];
-  g *= P[Index(29, 10)];
+  int g = P[RangeDraw(39, 10)];
+  g *= P[RangeDraw(39, 10)];
+  g *= P[RangeDraw(29, 10)];
   return g;
 }
 
@@ -81,10 +78,10 @@ const std::vector<std::string>& WeekdayNames() {
 Set1Problem MakeDictionariesProblem(const PrimeTable& P, PrimeUsed& used) {
   used.Clear();
   Set1Problem p;
-  const int i = Index(39, 10);
+  const int i = RangeDraw(39, 10);
   const int a = P[i];
   used[i] = 1;
-  const int b = P[Index(59, 90)];
+  const int b = P[RangeDraw(59, 90)];
   p.X1 = a * b;
   int first = a * b, second = a * b;
   const int lower = a * b - 1 - Random(5);
@@ -102,9 +99,9 @@ Set1Problem MakeGiftsProblem(const PrimeTable& P, PrimeUsed& used) {
   const int g = CommonPart(P);
   p.X1 = g;
   int chocolates = g, oranges = g, bananas = g;
-  for (int draw = 0; draw < 3; ++draw) chocolates *= P[Index(29, 10)];
-  oranges *= P[Index(19, 50)];
-  bananas *= P[Index(19, 70)];
+  for (int draw = 0; draw < 3; ++draw) chocolates *= P[RangeDraw(29, 10)];
+  oranges *= P[RangeDraw(19, 50)];
+  bananas *= P[RangeDraw(19, 70)];
   p.X2 = static_cast<int>(Trunc(static_cast<double>(chocolates) / g));
   p.X3 = static_cast<int>(Trunc(static_cast<double>(oranges) / g));
   p.X4 = static_cast<int>(Trunc(static_cast<double>(bananas) / g));
@@ -121,10 +118,10 @@ Set1Problem MakeBouquetsProblem(const PrimeTable& P, PrimeUsed& used) {
   const int g = CommonPart(P);
   p.X1 = g;
   int yellow = g, white = g, red = g;
-  yellow *= P[Index(29, 10)];
-  yellow *= P[Index(29, 10)];
-  white *= P[Index(19, 50)];
-  red *= P[Index(19, 70)];
+  yellow *= P[RangeDraw(29, 10)];
+  yellow *= P[RangeDraw(29, 10)];
+  white *= P[RangeDraw(19, 50)];
+  red *= P[RangeDraw(19, 70)];
   p.T1 = IntToStr(yellow);
   p.T2 = IntToStr(white);
   p.T3 = IntToStr(red);
@@ -134,9 +131,9 @@ Set1Problem MakeBouquetsProblem(const PrimeTable& P, PrimeUsed& used) {
 Set1Problem MakeStepsProblem(const PrimeTable& P, PrimeUsed& used) {
   used.Clear();
   Set1Problem p;
-  const int g = P[Index(39, 10)];
-  const int first = g * P[Index(39, 10)];
-  const int second = g * P[Index(19, 50)];
+  const int g = P[RangeDraw(39, 10)];
+  const int first = g * P[RangeDraw(39, 10)];
+  const int second = g * P[RangeDraw(19, 50)];
   p.X1 = static_cast<int>(Trunc(static_cast<double>(first) * second / g));
   p.T1 = IntToStr(first);
   p.T2 = IntToStr(second);
@@ -146,12 +143,12 @@ Set1Problem MakeStepsProblem(const PrimeTable& P, PrimeUsed& used) {
 Set1Problem MakePoolVisitsProblem(const PrimeTable&, PrimeUsed& used) {
   used.Clear();
   Set1Problem p;
-  const int a = Index(49, 20);
+  const int a = RangeDraw(49, 20);
   int b = a;
-  while (b == a) b = Index(49, 20);
+  while (b == a) b = RangeDraw(49, 20);
   int c = a;
-  while (c == a || c == b) c = Index(49, 20);
-  p.LastMeeting = Index(69, 10);
+  while (c == a || c == b) c = RangeDraw(49, 20);
+  p.LastMeeting = RangeDraw(69, 10);
   p.X1 = 60;
   for (int n = 60; n >= 2; --n)
     if (DivisibleTest(n, a) && DivisibleTest(n, b) && DivisibleTest(n, c)) p.X1 = n;
@@ -166,13 +163,13 @@ Set1Problem MakePoolVisitsProblem(const PrimeTable&, PrimeUsed& used) {
 Set1Problem MakeCandiesProblem(const PrimeTable& P, PrimeUsed& used) {
   used.Clear();
   Set1Problem p;
-  const int p1 = P[Index(39, 20)];
-  const int i2 = Index(39, 20);
+  const int p1 = P[RangeDraw(39, 20)];
+  const int i2 = RangeDraw(39, 20);
   const int p2 = P[i2];
   used[i2] = 1;
   const int p3 = P[DistinctDraw(used, 49, 20, false)];
   const int first = p1 * p2, second = p1 * p3, multiple = p1 * p2 * p3;
-  p.X1 = multiple * P[Index(49, 70)];
+  p.X1 = multiple * P[RangeDraw(49, 70)];
   const int h = multiple / 2;
   const int lower = p.X1 - Random(h - 2) - h;
   const int upper = Random(h - 2) + p.X1 + h;

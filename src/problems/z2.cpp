@@ -76,8 +76,6 @@ ProblemSetSpec Spec() {
   };
 }
 
-int Index(int R, int K) { return RangeDraw(R, K); }
-
 // The upward and downward searches for a second fraction over D2 beside N1/D1.
 int SmallestAbove(int N1, int D1, int D2, int from) {
   int n = from;
@@ -99,9 +97,9 @@ Set2Problem MakeCheeseProblem(const PrimeTable& P, PrimeUsed& used) {
   for (;;) {
     used.Clear();
     Set2Problem p;
-    int g = P[Index(39, 10)];
-    g *= P[Index(39, 10)];
-    const int k = Index(49, 10);
+    int g = P[RangeDraw(39, 10)];
+    g *= P[RangeDraw(39, 10)];
+    const int k = RangeDraw(49, 10);
     p.D1 = g * P[k];
     used[k] = 1;
     p.D2 = g * P[DistinctDraw(used, 49, 10, false)];
@@ -133,7 +131,7 @@ Set2Problem MakeCarOrTruckProblem() {
 Set2Problem MakeSourCreamProblem(const PrimeTable& P, PrimeUsed& used) {
   used.Clear();
   Set2Problem p;
-  const int i = Index(39, 50);
+  const int i = RangeDraw(39, 50);
   p.D1 = P[i];
   used[i] = 1;
   p.D2 = P[DistinctDraw(used, 39, 50, false)];
@@ -154,10 +152,10 @@ Set2Problem MakeSourCreamProblem(const PrimeTable& P, PrimeUsed& used) {
 Set2Problem MakeCinderellaProblem(const PrimeTable& P, PrimeUsed& used) {
   used.Clear();
   Set2Problem p;
-  const int g = P[Index(39, 10)];
+  const int g = P[RangeDraw(39, 10)];
   p.D1 = g;
   p.D2 = g;
-  const int i = Index(39, 10);
+  const int i = RangeDraw(39, 10);
   p.D1 *= P[i];
   used[i] = 1;
   p.D2 *= P[DistinctDraw(used, 29, 30, false)];
@@ -176,8 +174,8 @@ Set2Problem MakeBoatProblem(const PrimeTable& P, PrimeUsed& used) {
   Set2Problem p;
   p.W1 = Random(30) + 15;
   p.W2 = Random(5) + 2;
-  const int g = P[Index(39, 10)];
-  const int i = Index(39, 10);
+  const int g = P[RangeDraw(39, 10)];
+  const int i = RangeDraw(39, 10);
   p.D1 = g * P[i];
   used[i] = 1;
   p.D2 = g * P[DistinctDraw(used, 49, 20, false)];

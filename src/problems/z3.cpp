@@ -124,8 +124,7 @@ ProblemSetSpec Spec() {
   };
 }
 
-int Index(int R, int K) { return RangeDraw(R, K); }
-int FirstIndexDraw() { return Index(39, 10); }  // 1..4, 4 from 9 of 39
+int FirstIndexDraw() { return RangeDraw(39, 10); }  // 1..4, 4 from 9 of 39
 
 // n/d reduced, taken as it is.
 std::pair<int, int> Reduced(int n, int d) {
@@ -209,7 +208,7 @@ Set3Problem MakeTrianglePerimeterProblem(const PrimeTable& P, PrimeUsed& used) {
     const int j = FirstIndexDraw();
     used[j] = 1;
     const int k = DistinctDraw(used, 39, 10, false);
-    const int D1 = P[i] * P[j], D2 = P[i] * P[k], D3 = P[Index(19, 50)];
+    const int D1 = P[i] * P[j], D2 = P[i] * P[k], D3 = P[RangeDraw(19, 50)];
     const int N1 = Random(D1 - 3) + 1;
     const int N2 = Random(D2 - 3) + 1;
     const int N3 = Random(D3 - 3) + 1;
@@ -253,7 +252,7 @@ Set3Problem MakeTreasureProblem(const PrimeTable& P, PrimeUsed& used) {
 Set3Problem MakePloughingProblem(const PrimeTable& P, PrimeUsed& used) {
   used.Clear();
   Set3Problem p;
-  const int g = P[Index(39, 50)];
+  const int g = P[RangeDraw(39, 50)];
   const int i = FirstIndexDraw();
   used[i] = 1;
   int H1 = g * P[i], H2 = g * P[DistinctDraw(used, 39, 10, false)];
@@ -269,7 +268,7 @@ Set3Problem MakePloughingProblem(const PrimeTable& P, PrimeUsed& used) {
 Set3Problem MakeFencePaintingProblem(const PrimeTable& P, PrimeUsed& used) {
   used.Clear();
   Set3Problem p;
-  const int g = P[Index(39, 50)];
+  const int g = P[RangeDraw(39, 50)];
   const int i = FirstIndexDraw();
   used[i] = 1;
   const int A = g * P[i];
@@ -313,8 +312,8 @@ Set3Problem MakeFillDrainProblem(const PrimeTable& P, PrimeUsed& used) {
 Set3Problem MakeTwoPipesProblem(const PrimeTable& P, PrimeUsed& used) {
   used.Clear();
   Set3Problem p;
-  const int T = P[Index(29, 10)];
-  const int S = P[Index(29, 40)];
+  const int T = P[RangeDraw(29, 10)];
+  const int S = P[RangeDraw(29, 40)];
   const auto [n, d] = Reduced(S - T, T * S);
   p.Numbers = {T, S};
   p.Group[0] = {0, n, d};

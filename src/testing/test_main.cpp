@@ -1,6 +1,7 @@
 // The unit tests run on the toolkit's offscreen platform with a fixed seed. No test may
 // wait for a click: an error box that no recorder expects fails the running test with
-// its text, and a fault that escapes through the toolkit names itself before the end.
+// its text, a fault of our own is thrown on from the dispatcher instead of shown, and a
+// fault that escapes through the toolkit names itself before the end.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   std::set_terminate(NameTheEscapedFault);
   TApplication app(argc, argv);
-  SetRandomSource(std::make_unique<SeededRandom>(20261216));
+  seams::RandomGenerator = std::make_unique<SeededRandom>(20261216);
+  // A fault of our own fails the test that made it; a test that wants its box says so.
+  seams::RethrowOwnFaults = true;
   seams::UnexpectedErrorBox = [](const std::string& text) {
     ADD_FAILURE() << "an error box that no test expected: " << text;
   };

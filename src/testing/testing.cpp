@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "asset_tree.h"
 #include "platform/seams.h"
@@ -46,12 +47,23 @@ ModalDriver::ModalDriver(std::function<void(TForm&)> driver)
 
 ModalDriver::~ModalDriver() { seams::ModalDriver = std::move(previous_); }
 
+OwnFaultsShown::OwnFaultsShown() : previous_(std::exchange(seams::RethrowOwnFaults, false)) {}
+OwnFaultsShown::~OwnFaultsShown() { seams::RethrowOwnFaults = previous_; }
+
+ErrorBoxesOnScreen::ErrorBoxesOnScreen()
+    : previousRecorder_(std::exchange(seams::ErrorBoxes, nullptr)),
+      previousUnexpected_(std::exchange(seams::UnexpectedErrorBox, nullptr)) {}
+ErrorBoxesOnScreen::~ErrorBoxesOnScreen() {
+  seams::ErrorBoxes = previousRecorder_;
+  seams::UnexpectedErrorBox = std::move(previousUnexpected_);
+}
+
 RandomScope::RandomScope(std::unique_ptr<RandomSource> source)
-    : previous_(SetRandomSource(std::move(source))) {}
+    : previous_(std::exchange(seams::RandomGenerator, std::move(source))) {}
 RandomScope::RandomScope(std::uint32_t seed) : RandomScope(std::make_unique<SeededRandom>(seed)) {}
 RandomScope::RandomScope(std::vector<int> scripted)
     : RandomScope(std::make_unique<ScriptedRandom>(std::move(scripted))) {}
-RandomScope::~RandomScope() { SetRandomSource(std::move(previous_)); }
+RandomScope::~RandomScope() { seams::RandomGenerator = std::move(previous_); }
 
 namespace {
 bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -63,9 +75,9 @@ int DaysIn(int year, int month) {
 
 ClockScope::ClockScope(TDateTime moment) : moment_(std::make_shared<TDateTime>(moment)) {
   auto shared = moment_;
-  previous_ = SetClock([shared] { return *shared; });
+  previous_ = std::exchange(seams::Clock, [shared] { return *shared; });
 }
-ClockScope::~ClockScope() { SetClock(std::move(previous_)); }
+ClockScope::~ClockScope() { seams::Clock = std::move(previous_); }
 void ClockScope::Set(TDateTime moment) { *moment_ = moment; }
 
 void ClockScope::AdvanceSeconds(int seconds) {

@@ -36,7 +36,31 @@ class ModalDriver {
   std::function<void(TForm&)> previous_;
 };
 
-// While it lives, the program's generator is the given one.
+// While it lives, a fault of our own that reaches the dispatcher (anything thrown but the
+// platform's error) is shown in the error box as the program shows it, instead of failing
+// the running test.
+class OwnFaultsShown {
+ public:
+  OwnFaultsShown();
+  ~OwnFaultsShown();
+
+ private:
+  bool previous_;
+};
+
+// While it lives, an error box goes to the screen as the program shows it, recorded by
+// nothing: a test that shows one must close it itself.
+class ErrorBoxesOnScreen {
+ public:
+  ErrorBoxesOnScreen();
+  ~ErrorBoxesOnScreen();
+
+ private:
+  std::vector<std::string>* previousRecorder_;
+  std::function<void(const std::string&)> previousUnexpected_;
+};
+
+// While it lives, Random draws from the given generator (null: the program's own).
 class RandomScope {
  public:
   explicit RandomScope(std::unique_ptr<RandomSource> source);

@@ -148,23 +148,26 @@ void ShowAnswerRecord(TStringGrid& grid) {
   TextFile reader;
   AssignFile(reader, AnswerRecord::File);
   Reset(reader);
+  std::vector<std::array<std::string, 6>> entries;
+  while (!Eof(reader))
+    for (std::string& line : entries.emplace_back()) line = Readln(reader);
+  CloseFile(reader);
+  // The grid is grown once, to the whole record, before it is filled: grown a row at a
+  // time, a long record would take a time rising with the square of its length.
   const int previousRows = grid.RowCount();
+  const int rows = static_cast<int>(entries.size()) + 1;
   grid.SetColCount(8);
   for (int column = 0; column < 8; ++column) grid.SetCell(column, 0, kGridHeaders[column]);
-  int row = 1;
-  while (!Eof(reader)) {
-    std::array<std::string, 6> entry;
-    for (std::string& line : entry) line = Readln(reader);
-    if (row >= grid.RowCount()) grid.SetRowCount(row + 1);
+  if (rows > previousRows) grid.SetRowCount(rows);
+  for (int row = 1; row < rows; ++row) {
+    const std::array<std::string, 6>& entry = entries[row - 1];
     grid.SetCell(0, row, IntToStr(row));
     for (int n = 0; n < 6; ++n) grid.SetCell(1 + n, row, entry[n]);
     grid.SetCell(7, row, AnswerRecordVerdict(entry));
-    ++row;
   }
-  CloseFile(reader);
-  for (int r = row; r < previousRows; ++r)
-    for (int column = 0; column < 8; ++column) grid.SetCell(column, r, "");
-  grid.SetRowCount(std::max(kGridRows, row));
+  for (int row = rows; row < previousRows; ++row)
+    for (int column = 0; column < 8; ++column) grid.SetCell(column, row, "");
+  grid.SetRowCount(std::max(kGridRows, rows));
 }
 
 TForm17::TForm17() : TForm(Layout()) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -276,6 +278,58 @@ TEST(TForm17, ALongerRecordGrowsTheGridAndAShorterOneClearsWhatItLeft) {
   EXPECT_EQ(grid.Cell(0, 1), "1");
   EXPECT_EQ(grid.Cell(1, 1), "2");
   for (int row = 2; row <= 14; ++row) EXPECT_EQ(grid.Cell(0, row), "") << row;
+}
+
+namespace {
+
+// How long filling a grid of the results grid's size takes, cell by cell, in this build on
+// this machine at this moment: what showing a record of as many entries should cost.
+double SecondsToFillAGrid(int columns, int rows) {
+  ControlSpec spec = StringGridAt(1, 24, 496, 1000, 203, columns, 12, DefaultFont());
+  spec.CellWidth = 120;
+  spec.CellHeight = 20;
+  TForm plain(FormSpec{.Number = 95, .Controls = {spec}});
+  plain.Widgets();
+  TStringGrid& grid = plain.StringGrid(1);
+  const auto start = std::chrono::steady_clock::now();
+  grid.SetRowCount(rows);
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column)
+      grid.SetCell(column, row, "Текст " + std::to_string(row));
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+TEST(TForm17, ARecordOfAThousandEntriesShowsInOnePass) {
+  // 6,000 lines, as a record the teacher keeps and copies may grow. Showing it costs about
+  // twice what filling a grid of its size cell by cell does; grown a row at a time, with
+  // every cell shown again at each row, it cost two hundred times that (2 s in an optimised
+  // build, 15 s in a sanitized one). The bound, ten times the fill and at least a quarter of a
+  // second, holds in any build on a loaded machine and still refuses a fill of quadratic time.
+  WorkThree w;
+  std::vector<std::string> lines;
+  for (int entry = 1; entry <= 1000; ++entry) {
+    const std::string n = std::to_string(entry);
+    const std::string typed = entry % 3 == 0 ? "ні" : "Текст " + n;
+    for (const std::string& line :
+         {n + "/7", "Текст " + n, std::string("*"), n + "/7", typed, std::string("*")})
+      lines.push_back(line);
+  }
+  WriteSheet(w.run.folder, "n8/stat.txt", lines);
+  const double bound = std::max(0.25, 10 * SecondsToFillAGrid(8, 1001));
+  w.f.Widgets();  // the grid made, as on the window a pupil sees
+  const auto start = std::chrono::steady_clock::now();
+  w.Statistics();
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took.count(), bound);
+  TStringGrid& grid = w.f.StringGrid(1);
+  EXPECT_EQ(grid.RowCount(), 1001);
+  EXPECT_EQ(grid.Cell(0, 1000), "1000");
+  EXPECT_EQ(grid.Cell(2, 1000), "Текст 1000");
+  EXPECT_EQ(grid.Cell(7, 999), "Неправильно");
+  EXPECT_EQ(grid.Cell(7, 1000), "Правильно");
+  EXPECT_TRUE(w.run.boxes.Messages().empty());
 }
 
 TEST(TForm17, AFullDiskLosesTheEntryButNotTheVerdict) {

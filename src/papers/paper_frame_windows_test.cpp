@@ -1,4 +1,4 @@
-// What the test frame does for every one of the eleven tests, proved window by window: a
+// What the test frame does for every one of the eleven papers, proved window by window: a
 // checked page kept as it is when the window is opened again, a missing log reported only
 // after the page is judged and locked, and the layout dump of the window's own controls.
 // Each window is one row; what a window shows differently is in its row.
@@ -67,7 +67,7 @@ struct DumpLine {
   std::string Line;
 };
 
-struct KrWindow {
+struct PaperWindow {
   std::string Name;
   PageOpener Open;
   int ResultLabel = 2;
@@ -93,11 +93,11 @@ struct KrWindow {
   std::vector<std::pair<std::string, std::string>> DumpedInOrder = {};  // first before second
 };
 
-void PrintTo(const KrWindow& window, std::ostream* out) { *out << window.Name; }
+void PrintTo(const PaperWindow& window, std::ostream* out) { *out << window.Name; }
 
 const std::string kAllWrong = "Помилок 100%";
 
-const KrWindow kWindows[] = {
+const PaperWindow kWindows[] = {
     {.Name = "TForm3",
      .Open = Opener<TForm3>(),
      .ResultLabel = 48,
@@ -236,12 +236,12 @@ void ExpectLocked(const TButton& check, CheckButtonLock lock) {
   }
 }
 
-class KrFrame : public ::testing::TestWithParam<KrWindow> {};
+class PaperFrameWindows : public ::testing::TestWithParam<PaperWindow> {};
 
 }  // namespace
 
-TEST_P(KrFrame, TheCheckedPageStaysAsItIsAfterReopening) {
-  const KrWindow& row = GetParam();
+TEST_P(PaperFrameWindows, TheCheckedPageStaysAsItIsAfterReopening) {
+  const PaperWindow& row = GetParam();
   const auto page = row.Open(row.ReopenSeed, {});
   TForm& f = page->Form();
   Type(f.Edit(row.ReopenEdit), row.ReopenTyped);
@@ -258,8 +258,8 @@ TEST_P(KrFrame, TheCheckedPageStaysAsItIsAfterReopening) {
   EXPECT_EQ(ReadLines(page->Folder().File("stat.txt")).size(), 1u);
 }
 
-TEST_P(KrFrame, WithoutTheLogThePageIsJudgedAndLockedThenTheBoxReportsIt) {
-  const KrWindow& row = GetParam();
+TEST_P(PaperFrameWindows, WithoutTheLogThePageIsJudgedAndLockedThenTheBoxReportsIt) {
+  const PaperWindow& row = GetParam();
   const auto page = row.Open(row.NoLogSeed, {.WithLog = false});
   TForm& f = page->Form();
   Press(f.Button(2));
@@ -278,8 +278,8 @@ TEST_P(KrFrame, WithoutTheLogThePageIsJudgedAndLockedThenTheBoxReportsIt) {
   EXPECT_FALSE(page->Folder().Exists("stat.txt"));
 }
 
-TEST_P(KrFrame, TheLayoutDumpWritesTheLeftAndTopOfItsControls) {
-  const KrWindow& row = GetParam();
+TEST_P(PaperFrameWindows, TheLayoutDumpWritesTheLeftAndTopOfItsControls) {
+  const PaperWindow& row = GetParam();
   const auto page = row.Open(row.DumpSeed, {});
   TForm& f = page->Form();
   Dispatch([&f] { f.Button(3).OnClick(); });
@@ -297,7 +297,7 @@ TEST_P(KrFrame, TheLayoutDumpWritesTheLeftAndTopOfItsControls) {
   for (const auto& [first, second] : row.DumpedInOrder) EXPECT_LT(at(first), at(second));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, KrFrame, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<KrWindow>& info) {
+INSTANTIATE_TEST_SUITE_P(Papers, PaperFrameWindows, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<PaperWindow>& info) {
                            return info.param.Name;
                          });
