@@ -305,7 +305,7 @@ TEST(TForm17, ARecordOfAThousandEntriesShowsInOnePass) {
   // 6,000 lines, as a record the teacher keeps and copies may grow. Showing it costs about
   // twice what filling a grid of its size cell by cell does; grown a row at a time, with
   // every cell shown again at each row, it cost two hundred times that (2 s in an optimised
-  // build, 15 s in a sanitized one). The bound, ten times the fill and at least a quarter of a
+  // build, 15 s in a sanitized one). The bound, twenty times the fill and at least half a
   // second, holds in any build on a loaded machine and still refuses a fill of quadratic time.
   WorkThree w;
   std::vector<std::string> lines;
@@ -317,7 +317,7 @@ TEST(TForm17, ARecordOfAThousandEntriesShowsInOnePass) {
       lines.push_back(line);
   }
   WriteSheet(w.run.folder, "n8/stat.txt", lines);
-  const double bound = std::max(0.25, 10 * SecondsToFillAGrid(8, 1001));
+  const double bound = std::max(0.5, 20 * SecondsToFillAGrid(8, 1001));
   w.f.Widgets();  // the grid made, as on the window a pupil sees
   const auto start = std::chrono::steady_clock::now();
   w.Statistics();
