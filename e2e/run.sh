@@ -33,9 +33,9 @@ controls_load || { echo "FAIL: the control table $CONTROL_TABLE is empty" >&2; e
 # the first with the empty folder's run, take about as long as one another; a path that
 # needs another's results goes in its group.
 groups=(
-  "kr01 kr02 kr03 kr04 kr05 kr06 kr07 kr08 kr09 kr10 kr12"
+  "kr01 kr02 kr03 kr04 kr05 kr06 kr07 kr08 kr09 kr10 kr12 minimized"
   "sr1 sr2 sr3 add fraction z1 z2"
-  "dd nnd oz z3 z4 z5"
+  "dd nnd oz z3 z4 z5 sr3_paste"
   "delitelir finger maugli z6 z7 z8 z9"
 )
 

@@ -16,6 +16,7 @@ namespace seams {
 std::vector<std::string>* ErrorBoxes = nullptr;
 bool RethrowOwnFaults = false;
 std::function<void(TForm&)> ModalDriver;
+std::function<void(TForm&)> ShownVisit;
 std::function<void(const std::string&)> UnexpectedErrorBox;
 std::function<long long()> SteadyClock;
 }  // namespace seams

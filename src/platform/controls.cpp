@@ -59,6 +59,51 @@ class KeyWatcher : public QObject {
   TControl& control_;
 };
 
+// A single-line box: it never holds a line break. Whatever puts text in (a paste, a middle
+// click, a drop) keeps only the first line of what it brings.
+class EditBox : public QLineEdit {
+ public:
+  EditBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+
+ protected:
+  bool event(QEvent* event) override {
+    const QString before = text();
+    const bool handled = QLineEdit::event(event);
+    if (text() != before) KeepFirstLine(before);
+    return handled;
+  }
+
+ private:
+  static qsizetype LineBreak(const QString& text) {
+    const qsizetype lf = text.indexOf(QLatin1Char('\n'));
+    const qsizetype cr = text.indexOf(QLatin1Char('\r'));
+    if (lf < 0) return cr;
+    return cr < 0 ? lf : std::min(lf, cr);
+  }
+
+  void KeepFirstLine(const QString& before) {
+    const QString now = text();
+    if (LineBreak(now) < 0) return;
+    // What came in ends at the cursor; what follows it, and what precedes it as far as the
+    // old text agrees, was there before.
+    const qsizetype end = cursorPosition();
+    const qsizetype tail = now.size() - end;
+    const qsizetype most = std::min(end, before.size() - tail);
+    qsizetype head = 0;
+    while (head < most && before[head] == now[head]) ++head;
+    QString brought = now.mid(head, end - head);
+    if (const qsizetype cut = LineBreak(brought); cut >= 0) brought.truncate(cut);
+    QString kept = now.left(head) + brought + now.mid(end);
+    qsizetype cursor = head + brought.size();
+    if (const qsizetype cut = LineBreak(kept); cut >= 0) {
+      kept.truncate(cut);
+      cursor = std::min(cursor, kept.size());
+    }
+    setText(kept);
+    setCursorPosition(static_cast<int>(cursor));
+  }
+};
+
 }  // namespace
 
 void WatchKeys(QWidget* widget, TControl& control) {
@@ -269,13 +314,25 @@ void TControl::SetWidth(int width) {
 }
 
 void TControl::SetVisible(bool visible) {
+  if (!visible) LeaveFocusWithWindow();
   visible_ = visible;
   if (widgets_->Widget) widgets_->Widget->setVisible(visible);
 }
 
 void TControl::SetEnabled(bool enabled) {
+  if (!enabled) LeaveFocusWithWindow();
   enabled_ = enabled;
   if (widgets_->Widget) widgets_->Widget->setEnabled(enabled);
+}
+
+void TControl::LeaveFocusWithWindow() {
+  if (owner_.widgets_->Focused == this) owner_.widgets_->Focused = nullptr;
+  QWidget* widget = widgets_->Widget;
+  if (!widget) return;
+  // The toolkit would hand the focus on to the next control of the page and scroll the page
+  // to it; taken away first, the focus stays with the window and the page where it is.
+  QWidget* focused = widget->window()->focusWidget();
+  if (focused && (focused == widget || widget->isAncestorOf(focused))) focused->clearFocus();
 }
 
 void TControl::SetColor(TColor color) {
@@ -286,7 +343,10 @@ void TControl::SetColor(TColor color) {
 void TControl::SetFocus() {
   owner_.widgets_->Focused = this;
   if (!owner_.Showing()) owner_.widgets_->FocusAwaitsShowing = true;
-  if (widgets_->Widget) widgets_->Widget->setFocus(Qt::OtherFocusReason);
+  QWidget* widget = widgets_->Widget;
+  if (!widget) return;
+  widget->setFocus(Qt::OtherFocusReason);
+  if (owner_.Showing()) ScrollIntoView(*owner_.widgets_->Scroll, *widget);
 }
 
 bool TControl::Focused() const { return owner_.widgets_->Focused == this; }
@@ -387,7 +447,7 @@ void TButton::SetCaption(const std::string& caption) {
 TEdit::TEdit(TForm& owner, const ControlSpec& spec) : TControl(owner, spec), text_(spec.Caption) {}
 
 void TEdit::MakeWidget(QWidget* parent) {
-  auto* edit = new QLineEdit(ToQString(text_), parent);
+  auto* edit = new EditBox(ToQString(text_), parent);
   edit->setTextMargins(1, 0, 1, 0);
   widgets_->Widget = edit;
   QObject::connect(edit, &QLineEdit::textChanged,

@@ -133,6 +133,8 @@ class TControl {
   virtual void MakeWidget(QWidget* parent) = 0;
   void ApplyGeometry();
   void ApplyLook();
+  // Hidden or disabled, the control gives up the focus to its window, not to another control.
+  void LeaveFocusWithWindow();
   // The size the control takes from its text, with no widget of its own yet.
   void MeasureNatural(int& width, int& height) const;
   // Whether the control's widget is made and its window has not given its drawing back.
@@ -313,6 +315,15 @@ class TForm {
   bool Has(ControlKind kind, int number) const;
   // Every control in the order of the layout table.
   const std::vector<TControl*>& Controls() const { return order_; }
+
+  // The control that has the window's focus; none while the window keeps it itself (or
+  // has no widgets yet).
+  TControl* ActiveControl();
+  // The part of the page in view: where the page is scrolled to, and the view's size.
+  struct PageView {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+  };
+  PageView VisiblePage();
 
   // The toolkit side, made on first use: the window, its page and every control's widget.
   FormWidgets& Widgets();

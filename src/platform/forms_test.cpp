@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScrollBar>
@@ -447,6 +449,39 @@ TEST(Controls, EveryControlWithAWidgetHearsRealKeys) {
   EXPECT_EQ(heard, (std::vector<std::string>{"Button1 Enter", "Edit1 Enter", "CheckBox1 Enter",
                                              "ComboBox1 Enter", "Image1 Enter", "Image2 Enter",
                                              "Label1 Enter"}));
+}
+
+TEST(Controls, APasteIntoAnEditBoxKeepsOnlyTheFirstLineOfTheClipboard) {
+  struct Case {
+    std::string Before;
+    int Cursor, Selected;  // where the paste goes: the cursor, and how much it replaces
+    QString Clipboard;
+    std::string After;
+    int CursorAfter;
+  };
+  const std::vector<Case> cases = {
+      {"", 0, 0, "12\n72\r\n1", "12", 2},
+      {"", 0, 0, "5\r\n", "5", 1},
+      {"ab", 1, 0, "x\ny", "axb", 2},
+      {"ab", 0, 0, "a\nz", "aab", 1},  // what it brings may look like what was there
+      {"abcd", 1, 2, "7\r8", "a7d", 2},
+      {"42", 2, 0, "\n5", "42", 2},
+      {"42", 1, 0, "33", "4332", 3},  // a single line comes in whole
+  };
+  TForm form(SmallWindow());
+  auto* edit = static_cast<QLineEdit*>(form.Edit(1).Widgets().Widget.data());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Clipboard.toStdString());
+    form.Edit(1).SetText(c.Before);
+    edit->setSelection(c.Cursor, c.Selected);
+    if (c.Selected == 0) edit->setCursorPosition(c.Cursor);
+    QGuiApplication::clipboard()->setText(c.Clipboard);
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(edit, &paste);
+    EXPECT_EQ(form.Edit(1).Text(), c.After);
+    EXPECT_EQ(edit->text().toStdString(), c.After);
+    EXPECT_EQ(edit->cursorPosition(), c.CursorAfter);
+  }
 }
 
 TEST(Windows, ADuplicateControlIsAFaultOfTheTableAndLeavesNoWindow) {

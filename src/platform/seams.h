@@ -25,6 +25,10 @@ extern std::vector<std::string>* ErrorBoxes;
 extern bool RethrowOwnFaults;
 // What ShowModal does instead of running a modal loop (empty: the real loop).
 extern std::function<void(TForm&)> ModalDriver;
+// What the next real modal loop runs once its window is shown, as the pupil would first act
+// there (empty: nothing); the window is closed after it unless it closed itself. Taken by
+// the first window shown, so the windows it opens in turn run their loops as the pupil's.
+extern std::function<void(TForm&)> ShownVisit;
 // Where an error box goes when no recorder takes it (empty: shown). The unit tests make
 // such a box a failure that names its text, so an unexpected box never waits for a click.
 extern std::function<void(const std::string&)> UnexpectedErrorBox;

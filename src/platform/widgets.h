@@ -28,6 +28,10 @@ TColor DefaultColor(ControlKind kind);
 // Makes the control's OnKeyDown hear the keys pressed in its widget.
 void WatchKeys(QWidget* widget, TControl& control);
 
+// Scrolls the page the least that brings the widget on it wholly into view (its top left
+// corner, when it is larger than the view), and not at all when it is in view already.
+void ScrollIntoView(QScrollArea& scroll, const QWidget& widget);
+
 // Whether the form is the application's main window (false without an application).
 bool IsApplicationMainForm(const TForm* form);
 
@@ -112,12 +116,14 @@ class ImageBox : public QWidget {
   QPixmap pixmap_;
 };
 
-// The top-level window: its close box does what the window's return button does.
+// The top-level window: its close box does what the window's return button does, and it is
+// minimized and brought back with the program's other windows.
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm& form) : form_(form) {}
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -6,9 +6,11 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QPixmapCache>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/forms.h"
 #include "platform/seams.h"
@@ -21,9 +23,59 @@ std::map<int, TForm*>& Registry() {
   return forms;
 }
 
+// Moves a scroll bar the least that shows [start, start + length) in a view `view` long.
+void BringIntoView(QScrollBar& bar, int start, int length, int view) {
+  const int first = bar.value();
+  if (start < first) {
+    bar.setValue(start);
+  } else if (start + length > first + view) {
+    bar.setValue(std::min(start, start + length - view));
+  }
+}
+
+// Minimizes, or brings back, every window of the program on the screen; brought back, the
+// modal window shown last is in front.
+void MinimizeOrRestoreTheProgram(bool minimized) {
+  QWidget* front = QApplication::activeModalWidget();
+  for (const auto& [number, form] : Registry()) {
+    FormWindow* window = form->Showing() ? form->Widgets().Window : nullptr;
+    if (!window || !window->isVisible() || window->isMinimized() == minimized) continue;
+    if (minimized) {
+      window->showMinimized();
+    } else {
+      window->showMaximized();
+    }
+    if (!front && form->IsMainForm()) front = window;
+  }
+  if (minimized || !front) return;
+  front->raise();
+  front->activateWindow();
+}
+
 }  // namespace
 
+void ScrollIntoView(QScrollArea& scroll, const QWidget& widget) {
+  QWidget* page = scroll.widget();
+  if (!page || !page->isAncestorOf(&widget)) return;
+  const QPoint at = widget.mapTo(page, QPoint(0, 0));
+  BringIntoView(*scroll.horizontalScrollBar(), at.x(), widget.width(), scroll.viewport()->width());
+  BringIntoView(*scroll.verticalScrollBar(), at.y(), widget.height(), scroll.viewport()->height());
+}
+
 // ---- windows ---------------------------------------------------------------------------
+
+// The program's windows on the screen are minimized together and come back together, the
+// modal window the pupil works in in front: a modal window minimized alone would leave its
+// openers on the screen, ignoring every click.
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !form_.Showing()) return;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  const bool minimized = isMinimized();
+  if (bool(change->oldState() & Qt::WindowMinimized) == minimized) return;
+  // Once the toolkit has done with this change: each window that follows reports its own.
+  QTimer::singleShot(0, qApp, [minimized] { MinimizeOrRestoreTheProgram(minimized); });
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The close box does what the return button does: hide, keep everything.
@@ -207,6 +259,13 @@ void TForm::ShowModal() {
   }
   widgets_->FocusAwaitsShowing = false;
   TellTimers(true);
+  if (auto visit = std::exchange(seams::ShownVisit, nullptr)) {
+    QTimer::singleShot(0, window, [this, visit] {
+      QCoreApplication::processEvents();
+      visit(*this);
+      Close();
+    });
+  }
   QEventLoop loop;
   widgets_->Loop = &loop;
   if (showing_) loop.exec();
@@ -241,6 +300,22 @@ TControl& TForm::Control(ControlKind kind, int number) {
     throw std::logic_error(Caption() + " has no " + KindStem(kind) + std::to_string(number));
   }
   return *it->second;
+}
+
+TControl* TForm::ActiveControl() {
+  QWidget* focused = widgets_->Window ? widgets_->Window->focusWidget() : nullptr;
+  if (!focused) return nullptr;
+  for (TControl* control : order_) {
+    QWidget* widget = control->Widgets().Widget;
+    if (widget && (widget == focused || widget->isAncestorOf(focused))) return control;
+  }
+  return nullptr;
+}
+
+TForm::PageView TForm::VisiblePage() {
+  QScrollArea* scroll = Widgets().Scroll;
+  return {scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value(),
+          scroll->viewport()->width(), scroll->viewport()->height()};
 }
 
 bool TForm::Has(ControlKind kind, int number) const { return controls_.count({kind, number}) != 0; }

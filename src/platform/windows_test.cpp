@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QWindow>
 #include <functional>
 
@@ -38,20 +37,6 @@ void SaveBitmap(const std::string& path, Qt::GlobalColor colour) {
   ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP"));
 }
 
-// Shows the window in its real modal loop, runs `visit` inside it once the window is
-// active, as a pupil finds it, and closes it (also when `visit` did not).
-void Visit(TForm& form, const std::function<void()>& visit) {
-  QTimer start;
-  start.setSingleShot(true);
-  QObject::connect(&start, &QTimer::timeout, [&] {
-    QCoreApplication::processEvents();
-    visit();
-    form.Close();
-  });
-  start.start(0);
-  form.ShowModal();
-}
-
 template <class Widget>
 Widget* WidgetOf(TControl& control) {
   return static_cast<Widget*>(control.Widgets().Widget.data());
@@ -74,7 +59,7 @@ TEST(Windows, AHiddenWindowGivesItsBuffersBackAndIsShownAgainAsItWas) {
   FormWindow* window = form.Widgets().Window;
   auto* picture = WidgetOf<ImageBox>(form.Image(1));
 
-  Visit(form, [&] {
+  VisitOnScreen(form, [&] {
     EXPECT_NE(window->windowHandle(), nullptr);
     auto* edit = WidgetOf<QLineEdit>(form.Edit(2));
     edit->setFocus();
@@ -100,7 +85,7 @@ TEST(Windows, AHiddenWindowGivesItsBuffersBackAndIsShownAgainAsItWas) {
   EXPECT_FALSE(form.Image(1).Widgets().Picture->Decoded());
   EXPECT_EQ(form.Edit(2).Text(), "42");
 
-  Visit(form, [&] {
+  VisitOnScreen(form, [&] {
     EXPECT_NE(window->windowHandle(), nullptr);
     EXPECT_EQ(WidgetOf<QLineEdit>(form.Edit(2))->text(), "42");
     EXPECT_TRUE(WidgetOf<QCheckBox>(form.CheckBox(1))->isChecked());
@@ -127,18 +112,18 @@ TEST(Windows, AWindowShownAgainKeepsTheFocusItHadWhenItWasClosed) {
   };
   // The program's focus, given before the window is first shown, is where it opens.
   form.Edit(1).SetFocus();
-  Visit(form, [&] { EXPECT_EQ(window->focusWidget(), first); });
+  VisitOnScreen(form, [&] { EXPECT_EQ(window->focusWidget(), first); });
 
   // Given while the window is shown; the pupil types and moves on with Tab.
   QWidget* away = nullptr;
-  Visit(form, [&] {
+  VisitOnScreen(form, [&] {
     form.Edit(2).SetFocus();
     press(Qt::Key_7, "7");
     press(Qt::Key_Tab, "");
     away = window->focusWidget();
   });
   ASSERT_NE(away, answer);
-  Visit(form, [&] {
+  VisitOnScreen(form, [&] {
     EXPECT_EQ(window->focusWidget(), away);
     press(Qt::Key_5, "5");
   });
@@ -146,5 +131,105 @@ TEST(Windows, AWindowShownAgainKeepsTheFocusItHadWhenItWasClosed) {
 
   // Given while the window is hidden: it is where the window opens next.
   form.Edit(1).SetFocus();
-  Visit(form, [&] { EXPECT_EQ(window->focusWidget(), first); });
+  VisitOnScreen(form, [&] { EXPECT_EQ(window->focusWidget(), first); });
+}
+
+namespace {
+
+// A page larger than the screen, so that the window scrolls: a control far down on the
+// right comes next after the first button in the order the toolkit hands the focus on.
+FormSpec TallPage() {
+  return FormSpec{.Number = 94,
+                  .PageWidth = 1600,
+                  .PageHeight = 1400,
+                  .Controls = {
+                      ButtonAt(1, 10, 10, 120, 40, Times(24), "Button1"),
+                      EditAt(1, 1400, 1300, 100, 35, Times(24)),
+                      ButtonAt(2, 10, 60, 120, 40, Times(24), "Button2"),
+                      EditAt(2, 10, 110, 100, 35, Times(24)),
+                      EditAt(3, 300, 200, 100, 35, Times(24)),
+                  }};
+}
+
+QPoint ScrolledTo(TForm& form) {
+  const TForm::PageView view = form.VisiblePage();
+  return {view.Left, view.Top};
+}
+
+}  // namespace
+
+TEST(Windows, HidingOrDisablingTheFocusedControlLeavesTheFocusWithTheWindowAndThePageWhereItIs) {
+  TForm form(TallPage());
+  FormWindow* window = form.Widgets().Window;
+  VisitOnScreen(form, [&] {
+    ASSERT_LT(form.VisiblePage().Height, 1300) << "the page must scroll";
+    // As a click does, then the click's handler hides the button.
+    WidgetOf<QWidget>(form.Button(1))->setFocus(Qt::MouseFocusReason);
+    form.Button(1).Hide();
+    EXPECT_EQ(window->focusWidget(), nullptr);
+    EXPECT_EQ(form.ActiveControl(), nullptr);
+    EXPECT_EQ(ScrolledTo(form), QPoint(0, 0));
+
+    WidgetOf<QWidget>(form.Button(2))->setFocus(Qt::MouseFocusReason);
+    form.Button(2).SetEnabled(false);
+    EXPECT_EQ(window->focusWidget(), nullptr);
+    EXPECT_EQ(ScrolledTo(form), QPoint(0, 0));
+
+    // The program's focus goes with its control too.
+    form.Edit(2).SetFocus();
+    ASSERT_TRUE(form.Edit(2).Focused());
+    form.Edit(2).SetEnabled(false);
+    EXPECT_FALSE(form.Edit(2).Focused());
+    EXPECT_EQ(window->focusWidget(), nullptr);
+    EXPECT_EQ(ScrolledTo(form), QPoint(0, 0));
+
+    // A key then goes to the window, which does nothing with it.
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QCoreApplication::sendEvent(window, &space);
+    EXPECT_EQ(window->focusWidget(), nullptr);
+  });
+}
+
+TEST(Windows, TheFocusGivenScrollsItsControlIntoViewOnlyWhenItIsOutOfViewAndNoFurther) {
+  TForm form(TallPage());
+  VisitOnScreen(form, [&] {
+    const int width = form.VisiblePage().Width, height = form.VisiblePage().Height;
+    ASSERT_LT(height, 1300);
+    // In view: nothing moves.
+    form.Edit(2).SetFocus();
+    EXPECT_EQ(ScrolledTo(form), QPoint(0, 0));
+    // Below and right of the view: it comes just inside its bottom right corner.
+    form.Edit(1).SetFocus();
+    EXPECT_EQ(ScrolledTo(form), QPoint(1500 - width, 1335 - height));
+    // Now in view, from where the page is: nothing moves.
+    const QPoint there = ScrolledTo(form);
+    form.Edit(1).SetFocus();
+    EXPECT_EQ(ScrolledTo(form), there);
+    // Above and left of the view: it comes just inside its top left corner.
+    form.Edit(3).SetFocus();
+    EXPECT_EQ(ScrolledTo(form), QPoint(300, 200));
+  });
+}
+
+TEST(Windows, TheWindowsOnTheScreenAreMinimizedTogetherAndComeBackWithTheModalOneInFront) {
+  TForm opener(Page());
+  TForm modal(TallPage());
+  FormWindow* behind = opener.Widgets().Window;
+  FormWindow* front = modal.Widgets().Window;
+  VisitOnScreen(opener, [&] {
+    VisitOnScreen(modal, [&] {
+      // The window manager minimizes the modal window: its opener goes with it.
+      front->setWindowState(front->windowState() | Qt::WindowMinimized);
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(front->isMinimized());
+      EXPECT_TRUE(behind->isMinimized()) << "the opener stays on the screen, taking no click";
+      // The opener brought back (from a task bar, say) brings the modal window back too.
+      behind->setWindowState(behind->windowState() & ~Qt::WindowMinimized);
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(behind->isMinimized());
+      EXPECT_FALSE(front->isMinimized());
+      EXPECT_TRUE(front->isMaximized());
+      EXPECT_EQ(QApplication::activeModalWidget(), front);
+    });
+  });
 }

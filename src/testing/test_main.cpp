@@ -1,19 +1,40 @@
-// The unit tests run on the toolkit's offscreen platform with a fixed seed. No test may
-// wait for a click: an error box that no recorder expects fails the running test with
-// its text, a fault of our own is thrown on from the dispatcher instead of shown, and a
-// fault that escapes through the toolkit names itself before the end.
+// The unit tests run on the toolkit's offscreen platform, on a netbook's screen (1024 × 600,
+// smaller than the pages, so a window shown scrolls as it does there), with a fixed seed. No test
+// may wait for a click: an error box that no recorder expects fails the running test with its text,
+// a fault of our own is thrown on from the dispatcher instead of shown, and a fault that escapes
+// through the toolkit names itself before the end.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "platform/forms.h"
 #include "platform/rtl.h"
 #include "platform/seams.h"
 
 namespace {
+
+// The offscreen platform takes its screens from a file; read once, at start.
+std::string NetbookScreen() {
+  char path[] = "/tmp/ostrel-screen-XXXXXX";
+  const int file = mkstemp(path);
+  if (file < 0) return "";
+  const std::string screens =
+      R"({"screens": [{"name": "netbook", "x": 0, "y": 0, "width": 1024, "height": 600,)"
+      R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  const bool written =
+      write(file, screens.data(), screens.size()) == static_cast<ssize_t>(screens.size());
+  close(file);
+  if (!written) {
+    unlink(path);
+    return "";
+  }
+  return path;
+}
 
 void NameTheEscapedFault() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -35,9 +56,16 @@ void NameTheEscapedFault() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  std::string screen;
+  const char* asked = std::getenv("QT_QPA_PLATFORM");
+  if (!asked || std::string(asked) == "offscreen") {
+    screen = NetbookScreen();
+    const std::string platform = screen.empty() ? "offscreen" : "offscreen:configfile=" + screen;
+    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+  }
   std::set_terminate(NameTheEscapedFault);
   TApplication app(argc, argv);
+  if (!screen.empty()) unlink(screen.c_str());
   seams::RandomGenerator = std::make_unique<SeededRandom>(20261216);
   // A fault of our own fails the test that made it; a test that wants its box says so.
   seams::RethrowOwnFaults = true;

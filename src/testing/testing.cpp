@@ -47,6 +47,12 @@ ModalDriver::ModalDriver(std::function<void(TForm&)> driver)
 
 ModalDriver::~ModalDriver() { seams::ModalDriver = std::move(previous_); }
 
+void VisitOnScreen(TForm& form, const std::function<void()>& visit) {
+  seams::ShownVisit = [&visit](TForm&) { visit(); };
+  form.ShowModal();
+  seams::ShownVisit = nullptr;
+}
+
 OwnFaultsShown::OwnFaultsShown() : previous_(std::exchange(seams::RethrowOwnFaults, false)) {}
 OwnFaultsShown::~OwnFaultsShown() { seams::RethrowOwnFaults = previous_; }
 

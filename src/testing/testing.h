@@ -97,6 +97,11 @@ class SteadyClockScope {
   std::function<long long()> previous_;
 };
 
+// Shows the window in its real modal loop, on the screen the toolkit gives, runs `visit`
+// there once the window is shown, as a pupil finds it, and closes the window (also when
+// `visit` did not).
+void VisitOnScreen(TForm& form, const std::function<void()>& visit);
+
 // A fresh temporary working folder, removed with the scope. With layAssets the whole
 // asset tree is laid out in it first.
 class FixtureFolder {
