@@ -1,20 +1,11 @@
 #include "common/lesson_flow.h"
 
+#include <utility>
+
 #include "common/marks.h"
 #include "data/picture_names.h"
 #include "platform/forms.h"
 #include "platform/rtl.h"
-
-void LessonFlow::StartClock() {
-  StampStartTime(Timing);
-  Timing.StartReading = ClockSeconds(Timing);
-}
-
-int LessonFlow::StopClock() {
-  Timing.EndReading = ClockSeconds(Timing);
-  Seconds = ElapsedSeconds(Timing.StartReading, Timing.EndReading);
-  return Seconds;
-}
 
 std::string ProgressPictureFile(const std::string& folder, const std::string& series, int steps,
                                 int right) {
@@ -28,12 +19,6 @@ void ProgressPicture(TImage& image, const std::string& folder, const std::string
   if (!file.empty()) image.LoadFromFile(file);
 }
 
-std::string GradePictureFile(const std::string& folder, int grade, const std::string& suffix) {
-  return folder + GradePictureName(grade, suffix);
-}
-
-void ReportAndGoOn(const std::function<void()>& step) { Dispatch(step); }
-
 void ReportedFailures::ReportOnceAndGoOn(const std::string& file,
                                          const std::function<void()>& step) {
   try {
@@ -43,28 +28,15 @@ void ReportedFailures::ReportOnceAndGoOn(const std::string& file,
   }
 }
 
-std::string LevelTail(const std::string& level) { return " c  рівень " + level; }
-
-std::string LessonResultCompletion(int errors, int seconds, const std::string& tail) {
-  return IntToStr(errors) + " час виконання " + IntToStr(seconds) + tail;
-}
-
-std::string TimeCaption(int seconds) { return "Час " + IntToStr(seconds) + " c"; }
-
-void RunLessonEnd(LessonFlow& flow, const LessonEnd& end) {
-  end.Congratulation.SetCaption(kCongratulation);
-  if (end.Order == LessonEnd::GradeOrder::BeforeClock)
-    ReportAndGoOn([&] { end.GradeImage.LoadFromFile(end.GradeFile); });
-  const int seconds = flow.StopClock();
-  AppendCompletedLine(flow.Timing, end.LogPath,
-                      LessonResultCompletion(flow.Errors, seconds, end.Tail));
-  if (end.TimeFont) end.TimeLabel.SetFont(*end.TimeFont);
-  end.TimeLabel.SetCaption(TimeCaption(seconds));
-  if (end.Order == LessonEnd::GradeOrder::Last) end.GradeImage.LoadFromFile(end.GradeFile);
-}
-
 LessonTrainer::LessonTrainer(TForm& form, LessonSpec spec, LessonTasks& tasks)
     : form_(form), spec_(std::move(spec)), tasks_(tasks) {}
+
+void LessonTrainer::StartLesson(LessonPlan plan) {
+  plan_ = std::move(plan);
+  flow_.task_ = spec_.TaskCounted == TaskCount::AtPosing ? 1 : 0;
+  flow_.right_ = 0;
+  flow_.errors_ = 0;
+}
 
 void LessonTrainer::ChangeButtons(LessonMoment moment, bool over) {
   const bool hideCheck = spec_.CheckHides == moment;
@@ -88,12 +60,12 @@ void LessonTrainer::LockAnswer(const JudgedAnswer& answer) {
 void LessonTrainer::ShowVerdict(const JudgedAnswer& answer) {
   TLabel& verdict = form_.Label(spec_.VerdictLabel);
   if (answer.Right) {
-    ++Flow.Right;
+    ++flow_.right_;
     verdict.SetCaption(kRightVerdict);
     tasks_.ShowSolved();
     return;
   }
-  Flow.Errors +=
+  flow_.errors_ +=
       spec_.Errors == ErrorCount::PerCorrectedBox ? static_cast<int>(answer.Corrections.size()) : 1;
   verdict.SetCaption(kWrongVerdict);
   if (spec_.RightAnswerLabel != 0)
@@ -116,7 +88,7 @@ void LessonTrainer::Check() {
   const std::optional<JudgedAnswer> answer = tasks_.Judge();
   if (!answer) return;
   if (spec_.Lock == AnswerLock::AsRead) LockAnswer(*answer);
-  if (spec_.TaskCounted == TaskCount::AtCheck) ++Flow.Task;
+  if (spec_.TaskCounted == TaskCount::AtCheck) ++flow_.task_;
   const bool over = Over();
   ChangeButtons(LessonMoment::First, over);
   if (spec_.Lock == AnswerLock::AfterTheButtons) LockAnswer(*answer);
@@ -131,7 +103,7 @@ void LessonTrainer::Check() {
     // A missing picture must not cost the pupil the end of the lesson and its result line.
     ReportAndGoOn([this] {
       ProgressPicture(form_.Image(spec_.ProgressImage), spec_.ProgressFolder, plan_.Series,
-                      plan_.Tasks, Flow.Right);
+                      plan_.Tasks, flow_.right_);
     });
   }
   ChangeButtons(LessonMoment::Last, over);
@@ -144,19 +116,20 @@ void LessonTrainer::Check() {
 
 void LessonTrainer::EndLesson() {
   const int grade =
-      spec_.Grade == GradeCount::RightAnswers ? Flow.Right : plan_.Tasks - Flow.Errors;
-  RunLessonEnd(Flow,
+      spec_.Grade == GradeCount::RightAnswers ? flow_.right_ : plan_.Tasks - flow_.errors_;
+  RunLessonEnd(flow_.clock_,
                LessonEnd{.Congratulation = form_.Label(spec_.CongratulationLabel),
                          .GradeImage = form_.Image(spec_.GradeImage),
                          .GradeFile = GradePictureFile(spec_.GradeFolder, grade, plan_.GradeSuffix),
                          .TimeLabel = form_.Label(spec_.TimeLabel),
                          .LogPath = spec_.LogPath,
+                         .Errors = flow_.errors_,
                          .Tail = plan_.Tail,
                          .Order = spec_.Order});
 }
 
 void LessonTrainer::Continue() {
-  if (spec_.TaskCounted == TaskCount::AtPosing) ++Flow.Task;
+  if (spec_.TaskCounted == TaskCount::AtPosing) ++flow_.task_;
   TButton& check = form_.Button(spec_.CheckButton);
   TButton& next = form_.Button(spec_.ContinueButton);
   if (spec_.Buttons == Handover::ShowFirst) {

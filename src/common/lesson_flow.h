@@ -1,6 +1,7 @@
 // What every lesson trainer does the same way: its counters and clock, the progress
-// picture that moves on after each right answer, the grade picture, and the end of the
-// lesson that congratulates, grades, appends the result line and shows the time.
+// picture that moves on after each right answer, and the end of the lesson that
+// congratulates, grades, appends the result line and shows the time (LessonEnd, which the
+// ladders and the problem sets share, in run.h).
 //
 // A trainer derives from LessonWindow, which is the TForm whose check, continue, return and
 // layout dump buttons the engine binds, and whose check runs the step every trainer shares:
@@ -22,34 +23,30 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/layout_dump.h"
-#include "common/timing.h"
+#include "common/run.h"
 #include "platform/forms.h"
 
-inline const std::string kCongratulation = "Поздоровляю!";
-inline const std::string kRightVerdict = "Правильно";
-inline const std::string kWrongVerdict = "Неправильно";
-inline const std::string kRightAnswerHeading = "Правильна відповідь:";
-inline const std::string kCheckCaption = "Перевірка";
-inline const std::string kContinueCaption = "Продовження";
-inline const std::string kReturnCaption = "Повернення";
+// The counters of one lesson and its clock. Only the trainer changes them: they are 0 when
+// it is built, go back to 0 when a lesson starts (LessonTrainer::StartLesson; a window
+// starts one lesson per run), and from then on only count up, in the trainer's check and
+// continue. The clock starts where the trainer says (LessonTrainer::StartClock) and ends
+// with the lesson.
+class LessonFlow {
+ public:
+  int Task() const { return task_; }      // t: 1 for the first task
+  int Right() const { return right_; }    // c: right answers (solved tasks)
+  int Errors() const { return errors_; }  // E
+  const RunClock& Clock() const { return clock_; }
 
-// The counters of one lesson (0 at window creation, never reset: one lesson per run) and
-// its clock.
-struct LessonFlow {
-  int Task = 0;     // t: 1 for the first task
-  int Right = 0;    // c: right answers (solved tasks)
-  int Errors = 0;   // E
-  int Seconds = 0;  // S, once the lesson is over
-  TimingState Timing;
-
-  // The lesson starts: the stamp of the result line and the start reading.
-  void StartClock();
-  // The lesson ends: the end reading; returns (and keeps) the elapsed seconds.
-  int StopClock();
+ private:
+  friend class LessonTrainer;
+  int task_ = 0;
+  int right_ = 0;
+  int errors_ = 0;
+  RunClock clock_;
 };
 
 // folder + series + "(" + (N - c) + ").bmp" after the c-th right answer (c < N), and
@@ -60,12 +57,6 @@ std::string ProgressPictureFile(const std::string& folder, const std::string& se
 // A picture that cannot be loaded throws the platform's error.
 void ProgressPicture(TImage& image, const std::string& folder, const std::string& series, int steps,
                      int right);
-// folder + "ocenka" + grade + suffix + ".bmp".
-std::string GradePictureFile(const std::string& folder, int grade, const std::string& suffix = "");
-
-// Runs one step of a handler so that its failure is reported in the error box and the
-// handler goes on with its next step (a picture is decoration; the lesson is not).
-void ReportAndGoOn(const std::function<void()>& step);
 
 // The failures a window has already shown. A window whose clock keeps trying the same
 // picture tick after tick shows each failing file's error once, and goes on without it.
@@ -79,38 +70,6 @@ class ReportedFailures {
  private:
   std::set<std::string> shown_;
 };
-
-// " c " + " рівень " + level: the tail that most trainers give their result line.
-std::string LevelTail(const std::string& level);
-// What the end of a lesson adds to its pending line: E + " час виконання " + S + tail.
-std::string LessonResultCompletion(int errors, int seconds, const std::string& tail);
-// "Час " + S + " c".
-std::string TimeCaption(int seconds);
-
-// The end of a lesson, parametrised by the window's controls and files.
-struct LessonEnd {
-  enum class GradeOrder {
-    // Congratulation, grade picture, end reading, result line, time. A grade picture that
-    // cannot be loaded is reported and the rest still runs: losing the pupil's result for
-    // a missing decoration would lose data.
-    BeforeClock,
-    // Congratulation, end reading, result line, time, grade picture last.
-    Last,
-  };
-
-  TLabel& Congratulation;  // gets "Поздоровляю!"
-  TImage& GradeImage;
-  std::string GradeFile;  // as the window spells it, e.g. "NDD\\ocenka9.bmp"
-  TLabel& TimeLabel;      // gets "Час " + S + " c"
-  std::string LogPath;    // e.g. "NDD\\stat.txt"
-  std::string Tail;       // what follows the seconds: " c " + ...
-  GradeOrder Order = GradeOrder::BeforeClock;
-  std::optional<FontSpec> TimeFont;  // when set, the time label takes it just before the time
-};
-
-// Runs the end block. A log that cannot be opened, written or closed throws the
-// platform's error: the time is then not shown (nor, in the Last order, the grade).
-void RunLessonEnd(LessonFlow& flow, const LessonEnd& end);
 
 // ---- the step every trainer shares ------------------------------------------------------
 
@@ -238,8 +197,14 @@ class LessonTrainer {
  public:
   LessonTrainer(TForm& form, LessonSpec spec, LessonTasks& tasks);
 
-  // The lesson chosen; the trainer starts the clock itself, where its lesson starts.
-  void Plan(LessonPlan plan) { plan_ = std::move(plan); }
+  // The lesson's time runs from now: the stamp of its result line and the start reading.
+  // Each trainer starts it where its lesson's time starts: at the choice of the lesson, or
+  // of the mode before it.
+  void StartClock() { flow_.clock_.Start(); }
+  // The lesson the pupil chose starts: its plan taken, its counters back to 0 and, where
+  // tasks are counted as they are posed, its first task counted. The clock runs on as
+  // StartClock set it.
+  void StartLesson(LessonPlan plan);
 
   // The check: the answer judged (and locked, AsRead); then, in this order, the task
   // counted (AtCheck), the buttons' first moment and the lock after them, a right last
@@ -257,11 +222,10 @@ class LessonTrainer {
 
   const LessonSpec& Spec() const { return spec_; }
   const LessonPlan& CurrentPlan() const { return plan_; }
-
-  LessonFlow Flow;
+  const LessonFlow& Flow() const { return flow_; }
 
  private:
-  bool Over() const { return Flow.Task >= plan_.Tasks; }
+  bool Over() const { return flow_.task_ >= plan_.Tasks; }
   void ChangeButtons(LessonMoment moment, bool over);
   void ShowVerdict(const JudgedAnswer& answer);
   void LockAnswer(const JudgedAnswer& answer);
@@ -271,13 +235,14 @@ class LessonTrainer {
   LessonSpec spec_;
   LessonTasks& tasks_;
   LessonPlan plan_;
+  LessonFlow flow_;
 };
 
 // The window every trainer is: the engine's buttons bound to its LessonTrainer; the window
 // gives the tasks.
 class LessonWindow : public TForm, protected LessonTasks {
  public:
-  const LessonFlow& Flow() const { return trainer_.Flow; }
+  const LessonFlow& Flow() const { return trainer_.Flow(); }
   const LessonTrainer& Trainer() const { return trainer_; }
 
  protected:

@@ -26,17 +26,6 @@ TEST(ProgressPicture, SeriesNamesCountDownToThePlainOne) {
     EXPECT_EQ(ProgressPictureFile(c.folder, c.series, c.steps, c.right), c.file) << c.right;
 }
 
-TEST(LessonResultCompletion, LatinCAndTwoBlanksBeforeTheLevel) {
-  EXPECT_EQ(LessonResultCompletion(2, 312, LevelTail("1")), "2 час виконання 312 c  рівень 1");
-  EXPECT_EQ(LessonResultCompletion(10, 86400, LevelTail("5")),
-            "10 час виконання 86400 c  рівень 5");
-}
-
-TEST(GradePictureFile, NamesTheGrade) {
-  EXPECT_EQ(GradePictureFile("NDD\\", 10), "NDD\\ocenka10.bmp");
-  EXPECT_EQ(GradePictureFile("DD\\", 0, "s"), "DD\\ocenka0s.bmp");
-}
-
 TEST(ProgressPicture, KeepsThePictureWhenNothingOrNothingValidIsLoaded) {
   FixtureFolder folder;
   folder.Write("NDD/01(9).bmp", FixtureBitmap());
@@ -51,64 +40,62 @@ TEST(ProgressPicture, KeepsThePictureWhenNothingOrNothingValidIsLoaded) {
   EXPECT_EQ(window.Image(1).PictureFile(), "NDD\\01(9).bmp");
 }
 
-class EndWindow : public TForm {
+// A trainer of one box whose answer is right when it reads "r": enough to see what the
+// engine counts.
+class CountingWindow : public LessonWindow {
  public:
-  EndWindow()
-      : TForm(
-            FormSpec{.Number = 92,
-                     .Controls = {LabelAt(1, 0, 0, Times(24), ""), LabelAt(2, 0, 40, Times(24), ""),
-                                  ImageAt(1, 0, 80, 100, 20)}}) {}
-  LessonEnd End(LessonEnd::GradeOrder order) {
-    return LessonEnd{.Congratulation = Label(1),
-                     .GradeImage = Image(1),
-                     .GradeFile = "NDD\\ocenka9.bmp",
-                     .TimeLabel = Label(2),
-                     .LogPath = "NDD\\stat.txt",
-                     .Tail = LevelTail("3"),
-                     .Order = order};
+  explicit CountingWindow(TaskCount counted)
+      : LessonWindow(FormSpec{.Number = 93,
+                              .Controls = {ButtonAt(1, 0, 0, 80, 30, Times(24), "Button1"),
+                                           ButtonAt(2, 100, 0, 80, 30, Times(24), "Button2"),
+                                           ButtonAt(3, 200, 0, 80, 30, Times(24), "Button3"),
+                                           ButtonAt(4, 300, 0, 20, 20, DefaultFont(), "Button4"),
+                                           LabelAt(1, 0, 40, Times(24), ""),
+                                           EditAt(1, 0, 80, 80, 35, Times(24)),
+                                           ImageAt(1, 0, 120, 100, 100)}},
+                     LessonSpec{.CheckButton = 2,
+                                .ContinueButton = 3,
+                                .DumpButton = 4,
+                                .TaskCounted = counted,
+                                .VerdictLabel = 1,
+                                .ProgressImage = 1}) {}
+  LessonTrainer& Engine() { return trainer_; }
+
+ private:
+  std::optional<JudgedAnswer> Judge() override {
+    return JudgedAnswer{.Right = Edit(1).Text() == "r"};
   }
+  void PoseNext() override {}
 };
 
-TEST(LessonEnd, AMissingGradePictureDoesNotCostTheResultLine) {
-  FixtureFolder folder;
-  folder.Write("NDD/stat.txt", "");
-  ErrorBoxRecorder boxes;
-  ClockScope clock(TestMoment(23, 59, 50));
-  EndWindow window;
-  LessonFlow flow;
-  flow.StartClock();
-  flow.Errors = 1;
-  clock.Set(TestMoment(0, 0, 20));
-  RunLessonEnd(flow, window.End(LessonEnd::GradeOrder::BeforeClock));
-  ASSERT_EQ(boxes.Messages().size(), 1u);
-  EXPECT_NE(boxes.Messages()[0].find("ocenka9.bmp"), std::string::npos);
-  EXPECT_EQ(window.Label(1).Caption(), "Поздоровляю!");
-  EXPECT_EQ(window.Label(2).Caption(), "Час 30 c");
-  EXPECT_EQ(folder.Read("NDD/stat.txt"),
-            Utf8ToCp1251("дата 14.12.2026 час початку 23:59:50 помилок 1 час виконання 30 c  "
-                         "рівень 3\r\n"));
-}
+TEST(LessonTrainer, StartingALessonTakesItsPlanAndCountsFromNothingButLeavesTheClock) {
+  for (TaskCount counted : {TaskCount::AtPosing, TaskCount::AtCheck}) {
+    SCOPED_TRACE(counted == TaskCount::AtPosing ? "at posing" : "at check");
+    const int firstTask = counted == TaskCount::AtPosing ? 1 : 0;
+    ClockScope clock(kMorning);
+    ErrorBoxRecorder boxes;  // the progress pictures are missing
+    CountingWindow w(counted);
+    w.Engine().StartClock();
+    const TimingState started = w.Flow().Clock().Timing();
+    clock.AdvanceSeconds(5);
+    w.Engine().StartLesson({.Series = "01", .Tasks = 3});
+    EXPECT_EQ(w.Flow().Task(), firstTask);
+    Press(w.Button(2));  // wrong: nothing typed
+    Press(w.Button(3));
+    Type(w.Edit(1), "r");
+    Press(w.Button(2));
+    EXPECT_EQ(w.Flow().Task(), 2);
+    EXPECT_EQ(w.Flow().Right(), 1);
+    EXPECT_EQ(w.Flow().Errors(), 1);
 
-TEST(LessonEnd, AMissingLogStopsBeforeTheTimeAndALastGrade) {
-  FixtureFolder folder;
-  folder.Write("NDD/ocenka9.bmp", FixtureBitmap());
-  ClockScope clock(TestMoment(9, 5, 7));
-  for (auto order : {LessonEnd::GradeOrder::BeforeClock, LessonEnd::GradeOrder::Last}) {
-    EndWindow window;
-    LessonFlow flow;
-    flow.StartClock();
-    try {
-      RunLessonEnd(flow, window.End(order));
-      ADD_FAILURE() << "the end block went on without its log";
-    } catch (const EPlatformError& error) {
-      EXPECT_STREQ(error.what(), "File not found");
-    }
-    EXPECT_EQ(window.Label(1).Caption(), "Поздоровляю!");
-    EXPECT_EQ(window.Label(2).Caption(), "");
-    EXPECT_EQ(window.Image(1).HasPicture(), order == LessonEnd::GradeOrder::BeforeClock);
-    // The same second at the end as at the start counts a whole day.
-    EXPECT_EQ(flow.Seconds, 86400);
-    EXPECT_FALSE(folder.Exists("NDD/stat.txt"));
+    w.Engine().StartLesson({.Series = "02", .Tasks = 3});
+    EXPECT_EQ(w.Trainer().CurrentPlan().Series, "02");
+    EXPECT_EQ(w.Flow().Task(), firstTask);
+    EXPECT_EQ(w.Flow().Right(), 0);
+    EXPECT_EQ(w.Flow().Errors(), 0);
+    // The time runs from where the trainer started the clock, not from the lesson's start.
+    EXPECT_EQ(w.Flow().Clock().Timing().PendingResultLine, started.PendingResultLine);
+    EXPECT_EQ(w.Flow().Clock().Timing().StartReading, started.StartReading);
   }
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/lesson_flow.h"
+#include "common/run.h"
 #include "platform/forms.h"
 
 struct LadderSpec {
@@ -35,11 +35,11 @@ class LevelLadder {
  public:
   explicit LevelLadder(LadderSpec spec);
 
-  int CheckCount = 0;  // checks done in the run
-  int Level = 0;       // right answers so far, never lower
-
+  // The checks done in the run and the right answers so far, the level. Both are 0 when
+  // the ladder is built and only count up, in Check and Climb: one run per program start.
+  int CheckCount() const { return checkCount_; }
+  int Level() const { return level_; }
   int Checks() const { return spec_.Checks; }
-  const LessonFlow& Flow() const { return flow_; }
 
   // A start or continue: the first of the run stamps the clock (returns true then); the
   // start button gives way to the check button.
@@ -57,5 +57,7 @@ class LevelLadder {
 
  private:
   LadderSpec spec_;
-  LessonFlow flow_;
+  int checkCount_ = 0;
+  int level_ = 0;
+  RunClock clock_;
 };

@@ -44,12 +44,11 @@ TestFrame::TestFrame(TestFrameSpec spec) : spec_(std::move(spec)) {}
 
 void TestFrame::Open(TForm& form, const std::vector<int>& markLabels) {
   form.Button(spec_.DumpButton).Hide();
-  StampStartTime(timing_);
-  timing_.StartReading = ClockSeconds(timing_);
+  clock_.Start();
   form.Label(spec_.ResultLabel).SetCaption("");
   for (int label : markLabels) form.Label(label).SetCaption("");
-  form.Button(ReturnButton).SetCaption("Повернення");
-  form.Button(CheckButton).SetCaption("Перевірка");
+  form.Button(ReturnButton).SetCaption(kReturnCaption);
+  form.Button(CheckButton).SetCaption(kCheckCaption);
   form.Label(TitleLabel).SetCaption(spec_.Title);
 }
 
@@ -138,9 +137,7 @@ void TestFrame::Finish(TForm& form, int divisor, const std::vector<ControlRange>
       form.Control(range.Kind, number).SetEnabled(false);
   LockCheckButton(form);
 
-  timing_.EndReading = ClockSeconds(timing_);
-  seconds_ = ElapsedSeconds(timing_.StartReading, timing_.EndReading);
   // The line is completed only once the log is open: a missing log leaves it as stamped.
-  AppendCompletedLine(timing_, StatisticsLog,
-                      PaperResultCompletion(percent_, seconds_, spec_.Tail));
+  clock_.End(StatisticsLog,
+             [this](int seconds) { return PaperResultCompletion(percent_, seconds, spec_.Tail); });
 }

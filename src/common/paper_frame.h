@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/timing.h"
+#include "common/run.h"
 #include "platform/forms.h"
 
 // errors · 100 / divisor as a real division, truncated. Never capped: a test that can
@@ -129,13 +129,11 @@ class TestFrame {
 
   int Errors() const { return errors_; }
   int Percent() const { return percent_; }
-  int Seconds() const { return seconds_; }
-  const TimingState& Timing() const { return timing_; }
+  const RunClock& Clock() const { return clock_; }
 
  private:
   TestFrameSpec spec_;
-  TimingState timing_;
+  RunClock clock_;
   int errors_ = 0;
   int percent_ = 0;
-  int seconds_ = 0;
 };

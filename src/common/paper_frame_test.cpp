@@ -116,8 +116,9 @@ TEST(TestFrame, OpeningHidesTheDumpButtonStampsTheStartAndClearsThePage) {
   EXPECT_EQ(page.Button(2).Caption(), "Перевірка");
   EXPECT_EQ(page.Label(1).Caption(), "Контрольна робота №99");
   for (int label : {2, 3, 4, 5, 6}) EXPECT_EQ(page.Label(label).Caption(), "") << label;
-  EXPECT_EQ(test.frame.Timing().PendingResultLine, "дата 14.12.2026 час початку 9:05:07 помилок ");
-  EXPECT_EQ(test.frame.Timing().StartReading, 9 * 3600 + 5 * 60 + 7);
+  EXPECT_EQ(test.frame.Clock().Timing().PendingResultLine,
+            "дата 14.12.2026 час початку 9:05:07 помилок ");
+  EXPECT_EQ(test.frame.Clock().Timing().StartReading, 9 * 3600 + 5 * 60 + 7);
 }
 
 TEST(TestFrame, AWrongGroupIsOneErrorWithEveryPartRedAndShownARightOneStaysUntouched) {
@@ -180,7 +181,7 @@ TEST(TestFrame, TheCheckLocksThePageKeepsItsMarksAndLogsOneLineAcrossMidnight) {
   EXPECT_FALSE(page.CheckBox(1).Enabled());
   EXPECT_FALSE(page.CheckBox(2).Enabled());
   EXPECT_FALSE(page.Button(2).Visible());
-  EXPECT_EQ(test.frame.Seconds(), 30);
+  EXPECT_EQ(test.frame.Clock().Seconds(), 30);
   EXPECT_EQ(Cp1251ToUtf8(folder.Read("stat.txt")),
             "earlier line\r\n"
             "дата 14.12.2026 час початку 23:59:50 помилок 62% час виконання 30"
@@ -193,7 +194,7 @@ TEST(TestFrame, ACheckInTheSameSecondAsTheStartCountsAWholeDay) {
   ClockScope clock(kMorning);
   SmallTest test(ResultText::Percent, CheckButtonLock::Disable);
   Press(test.page.Button(2));
-  EXPECT_EQ(test.frame.Seconds(), 86400);
+  EXPECT_EQ(test.frame.Clock().Seconds(), 86400);
   EXPECT_FALSE(test.page.Button(2).Enabled());
   EXPECT_TRUE(test.page.Button(2).Visible());
 }
@@ -209,7 +210,8 @@ TEST(TestFrame, AMissingLogIsReportedAfterThePageIsJudgedAndLocked) {
   EXPECT_FALSE(test.page.Edit(1).Enabled());
   EXPECT_FALSE(test.page.Button(2).Enabled());
   EXPECT_FALSE(folder.Exists("stat.txt"));
-  EXPECT_EQ(test.frame.Timing().PendingResultLine, "дата 14.12.2026 час початку 9:05:07 помилок ");
+  EXPECT_EQ(test.frame.Clock().Timing().PendingResultLine,
+            "дата 14.12.2026 час початку 9:05:07 помилок ");
 }
 
 TEST(TestFrame, OtherAcceptedFormsAMarkTextOfItsOwnAndAnEditWithNoMark) {

@@ -70,30 +70,31 @@ int KindDraw(std::vector<int>& used, int kinds) {
   return kind;
 }
 
-ProblemSet::ProblemSet(TForm& form, ProblemSetSpec spec, ProblemKinds& kinds)
-    : ProblemKindUsed(spec.Kinds + 1, 0),
-      Reward(form.Image(spec.ProgressImage), form.Timer(1),
-             SetFolderFiles(spec.Pictures, FramePictureNames(spec.Pictures))),
-      form_(form),
+ProblemSet::ProblemSet(TForm& form, ProblemSetSpec spec, int kindCount, ProblemKinds& kinds)
+    : form_(form),
       spec_(std::move(spec)),
+      kindCount_(kindCount),
       kinds_(kinds),
-      progress_(SetFolderFiles(spec_.Pictures, ProgressPictureNames(spec_.Pictures))) {}
+      progress_(SetFolderFiles(spec_.Pictures, ProgressPictureNames(spec_.Pictures))),
+      kindUsed_(kindCount + 1, 0),
+      reward_(form.Image(spec_.ProgressImage), form.Timer(1),
+              SetFolderFiles(spec_.Pictures, FramePictureNames(spec_.Pictures))) {}
 
 void ProblemSet::FormCreate() {
   form_.Button(4).Hide();
-  for (int& flag : ProblemKindUsed) flag = 0;
+  for (int& flag : kindUsed_) flag = 0;
   form_.Label(spec_.ReferenceLabel).SetCaption(spec_.ReferenceText);
-  RightCount = 0;
-  ProblemCount = 0;
-  ErrorCount = 0;
-  Reward.Stop();
+  rightCount_ = 0;
+  problemCount_ = 0;
+  errorCount_ = 0;
+  reward_.Stop();
   for (const auto& [kind, number] : spec_.CreationCleared) form_.Label(number).SetCaption("");
   for (const auto& [kind, number] : spec_.CreationHidden) form_.Control(kind, number).Hide();
   form_.Button(1).SetCaption(kReturnCaption);
   form_.Button(2).SetCaption(kStartCaption);
   form_.Button(3).SetCaption(kCheckCaption);
   form_.Button(3).Hide();
-  Primes.Fill(15);
+  primes_.Fill(15);
 }
 
 void ProblemSet::Button1Click() { form_.Close(); }
@@ -105,27 +106,27 @@ void ProblemSet::ResetAnswerArea() {
 }
 
 void ProblemSet::Button2Click() {
-  if (ProblemCount == 0) Clock.StartClock();
+  if (problemCount_ == 0) clock_.Start();
   form_.Button(2).Hide();
   form_.Button(3).Show();
   if (!spec_.ResetAfterGenerator) ResetAnswerArea();
-  const int kind = KindDraw(ProblemKindUsed, spec_.Kinds);
-  CurrentKind = kind;
-  ++ProblemCount;
-  kinds_.Generate(kind);
+  const int kind = KindDraw(kindUsed_, kindCount_);
+  currentKind_ = kind;
+  ++problemCount_;
+  kinds_.Generate(kind, primes_, used_);
   if (spec_.ResetAfterGenerator) ResetAnswerArea();
   form_.Label(spec_.AnswerLabel).SetCaption(kAnswerCaption);
-  form_.Label(1).SetCaption(kProblemTitle + IntToStr(ProblemCount));
+  form_.Label(1).SetCaption(kProblemTitle + IntToStr(problemCount_));
   kinds_.Pose(kind);
 }
 
 void ProblemSet::Button3Click() {
-  if (ProblemCount < kProblemsPerRun) {
+  if (problemCount_ < kProblemsPerRun) {
     form_.Button(2).SetCaption(kContinueCaption);
     form_.Button(2).Show();
   }
   form_.Button(3).Hide();
-  const std::vector<AnswerField> fields = kinds_.Answers(CurrentKind);
+  const std::vector<AnswerField> fields = kinds_.Answers(currentKind_);
   bool right = true;
   for (const AnswerField& field : fields) {
     if (field.Edit != nullptr) {
@@ -139,36 +140,36 @@ void ProblemSet::Button3Click() {
     }
   }
   if (right) {
-    ++RightCount;
+    ++rightCount_;
     form_.Label(spec_.VerdictLabel).SetCaption(kRightVerdict);
-    if (RightCount >= 1 && RightCount <= 4) {
+    if (rightCount_ >= 1 && rightCount_ <= 4) {
       // A missing picture must not cost the pupil the end of the run and its result line.
       ReportAndGoOn(
-          [&] { form_.Image(spec_.ProgressImage).LoadFromFile(progress_[RightCount - 1]); });
-    } else if (RightCount == kProblemsPerRun) {
-      Reward.Start();
+          [&] { form_.Image(spec_.ProgressImage).LoadFromFile(progress_[rightCount_ - 1]); });
+    } else if (rightCount_ == kProblemsPerRun) {
+      reward_.Start();
     }
   } else {
-    ++ErrorCount;
+    ++errorCount_;
     form_.Label(spec_.VerdictLabel).SetCaption(kWrongVerdict);
     if (spec_.RightAnswerLabel != 0)
       form_.Label(spec_.RightAnswerLabel).SetCaption(kRightAnswerHeading);
     for (const AnswerField& field : fields)
       if (field.ExpectedLabel != nullptr) field.ExpectedLabel->SetCaption(field.Shown);
   }
-  if (ProblemCount == kProblemsPerRun) CloseRun();
+  if (problemCount_ == kProblemsPerRun) CloseRun();
 }
 
 void ProblemSet::CloseRun() {
   form_.Button(3).Hide();
   form_.Button(2).Hide();
-  Clock.Errors = ErrorCount;
   LessonEnd end{.Congratulation = form_.Label(1),
                 .GradeImage = form_.Image(spec_.GradeImage),
                 .GradeFile = SetFolderFile(spec_.Pictures,
-                                           GradePictureName(kProblemsPerRun - ErrorCount, "s")),
+                                           GradePictureName(kProblemsPerRun - errorCount_, "s")),
                 .TimeLabel = form_.Label(spec_.TimeLabel),
                 .LogPath = SetFolderFile(spec_.Pictures, "stat.txt"),
+                .Errors = errorCount_,
                 .Tail = LevelTail(spec_.Level),
                 .Order = LessonEnd::GradeOrder::BeforeClock};
   if (spec_.TimeLabelHeight > 0) {
@@ -176,17 +177,17 @@ void ProblemSet::CloseRun() {
     font.Height = spec_.TimeLabelHeight;
     end.TimeFont = font;
   }
-  RunLessonEnd(Clock, end);
+  RunLessonEnd(clock_, end);
 }
 
 void ProblemSet::Button4Click() { LayoutDump(form_, 4, spec_.Dump); }
 
-void ProblemSet::Timer1Timer() { Reward.Tick(); }
+void ProblemSet::Timer1Timer() { reward_.Tick(); }
 
 ProblemSetWindow::ProblemSetWindow(int number, std::vector<ControlSpec> rows, ProblemSetSpec spec,
-                                   std::vector<ControlSpec> trailing)
+                                   int kindCount, std::vector<ControlSpec> trailing)
     : TForm(ProblemSetLayout(number, spec, std::move(rows), std::move(trailing))),
-      set_(*this, std::move(spec), *this) {
+      set_(*this, std::move(spec), kindCount, *this) {
   Button(1).OnClick = [this] { Button1Click(); };
   Button(2).OnClick = [this] { Button2Click(); };
   Button(3).OnClick = [this] { Button3Click(); };

@@ -22,15 +22,14 @@
 // Their rows in the layout table come from the engine (ProblemSetLayout).
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/draws.h"
 #include "common/layout_dump.h"
-#include "common/lesson_flow.h"
 #include "common/reward_animation.h"
+#include "common/run.h"
 #include "data/problem_picture_names.h"
 #include "platform/forms.h"
 
@@ -43,9 +42,6 @@ ControlList Join(std::initializer_list<ControlList> lists);
 
 // Everything one set does differently, as data.
 struct ProblemSetSpec {
-  // K: the problem kinds 1..K, five of which are given in a run; a ProblemSetWindowOf
-  // counts its generators instead.
-  int Kinds = 5;
   ProblemSetPictureNames Pictures;  // its folder (pictures, grades, log), series and frames
 
   // The label at the bottom right that shows ReferenceText from creation on (a posing
@@ -113,9 +109,10 @@ AnswerField ChosenAnswer(TComboBox& list, int expectedIndex, TLabel& label,
 class ProblemKinds {
  public:
   virtual ~ProblemKinds() = default;
-  // Draws the problem into the window's generator values. The set has already made the
-  // kind current and counted the problem; clearing the used flags is each generator's.
-  virtual void Generate(int kind) = 0;
+  // Draws the problem into the window's generator values from the set's primes and their
+  // used flags. The set has already made the kind current and counted the problem;
+  // clearing the used flags is each generator's.
+  virtual void Generate(int kind, const PrimeTable& primes, PrimeUsed& used) = 0;
   // The kind's texts, captions and answer controls; fraction bars are loaded last, so a
   // missing bar leaves the problem answerable.
   virtual void Pose(int kind) = 0;
@@ -130,7 +127,8 @@ int KindDraw(std::vector<int>& used, int kinds);
 
 class ProblemSet {
  public:
-  ProblemSet(TForm& form, ProblemSetSpec spec, ProblemKinds& kinds);
+  // A set of `kindCount` problem kinds (K), five of which are given in a run.
+  ProblemSet(TForm& form, ProblemSetSpec spec, int kindCount, ProblemKinds& kinds);
 
   void FormCreate();    // at program start
   void Button1Click();  // returns to the programs menu
@@ -139,19 +137,13 @@ class ProblemSet {
   void Button4Click();  // writes the layout dump
   void Timer1Timer();   // one step of the reward animation
 
-  // The run's state: problems posed, right and wrong answers, the kind on screen, the
-  // kinds given so far ([1..K]), the primes 2..47 and their used flags.
-  int ProblemCount = 0;
-  int RightCount = 0;
-  int ErrorCount = 0;
-  int CurrentKind = 0;
-  std::vector<int> ProblemKindUsed;
-  PrimeTable Primes;
-  PrimeUsed Used{15};
-  LessonFlow Clock;  // the pending result line and the two readings
-  RewardAnimation Reward;
-
   const ProblemSetSpec& Spec() const { return spec_; }
+  int Kinds() const { return kindCount_; }  // K
+  // The run's state: problems posed and the kind on screen. The counts are cleared at
+  // creation and count up through the one run of the program.
+  int ProblemCount() const { return problemCount_; }
+  int CurrentKind() const { return currentKind_; }
+  const PrimeTable& Primes() const { return primes_; }  // 2..47, filled at creation
 
  private:
   void ResetAnswerArea();
@@ -159,8 +151,20 @@ class ProblemSet {
 
   TForm& form_;
   ProblemSetSpec spec_;
+  int kindCount_;
   ProblemKinds& kinds_;
   std::vector<std::string> progress_;  // the series, as loaded
+  // Problems posed, right and wrong answers, the kind on screen, the kinds given so far
+  // ([1..K]), the primes and their used flags.
+  int problemCount_ = 0;
+  int rightCount_ = 0;
+  int errorCount_ = 0;
+  int currentKind_ = 0;
+  std::vector<int> kindUsed_;
+  PrimeTable primes_;
+  PrimeUsed used_{15};
+  RunClock clock_;  // the pending result line and the two readings
+  RewardAnimation reward_;
 };
 
 // The window every set is: its handlers bound to its buttons and timer and passed on to
@@ -177,8 +181,8 @@ class ProblemSetWindow : public TForm, protected ProblemKinds {
   const ProblemSet& Set() const { return set_; }
 
  protected:
-  // The window `number` laid out by ProblemSetLayout.
-  ProblemSetWindow(int number, std::vector<ControlSpec> rows, ProblemSetSpec spec,
+  // The window `number` laid out by ProblemSetLayout, with `kindCount` kinds.
+  ProblemSetWindow(int number, std::vector<ControlSpec> rows, ProblemSetSpec spec, int kindCount,
                    std::vector<ControlSpec> trailing);
 
   ProblemSet set_;
@@ -197,18 +201,16 @@ class ProblemSetWindowOf : public ProblemSetWindow {
  protected:
   ProblemSetWindowOf(int number, std::vector<ControlSpec> rows, ProblemSetSpec spec,
                      std::vector<Generator> generators, std::vector<ControlSpec> trailing = {})
-      : ProblemSetWindow(number, std::move(rows), WithKinds(std::move(spec), generators.size()),
-                         std::move(trailing)),
+      : ProblemSetWindow(number, std::move(rows), std::move(spec),
+                         static_cast<int>(generators.size()), std::move(trailing)),
         generators_(std::move(generators)) {}
 
   Drawn problem_;
 
  private:
-  static ProblemSetSpec WithKinds(ProblemSetSpec spec, std::size_t kinds) {
-    spec.Kinds = static_cast<int>(kinds);
-    return spec;
+  void Generate(int kind, const PrimeTable& primes, PrimeUsed& used) final {
+    problem_ = generators_.at(kind - 1)(primes, used);
   }
-  void Generate(int kind) final { problem_ = generators_.at(kind - 1)(set_.Primes, set_.Used); }
 
   std::vector<Generator> generators_;
 };

@@ -83,8 +83,7 @@ class SmallSet : public TForm, private ProblemKinds {
                          EditAt(1, 100, 200, 80, 35, Times(24)), ImageAt(1, 400, 0, 257, 337),
                          ImageAt(2, 400, 400, 361, 65), TimerOf(1, 3600000)}}),
         set(*this,
-            ProblemSetSpec{.Kinds = 5,
-                           .Pictures = {.Folder = "z9", .Series = "p", .Frame = "f", .Frames = 2},
+            ProblemSetSpec{.Pictures = {.Folder = "z9", .Series = "p", .Frame = "f", .Frames = 2},
                            .ReferenceLabel = 3,
                            .ReferenceText = "1-2  (5)",
                            .AnswerLabel = 4,
@@ -100,17 +99,17 @@ class SmallSet : public TForm, private ProblemKinds {
                            .Level = "9",
                            .TimeLabel = 6,
                            .TimeLabelHeight = 24},
-            *this) {}
+            5, *this) {}
 
   ProblemSet set;
   std::string textAtGeneration;
   bool editShownAtGeneration = false;
 
  private:
-  void Generate(int kind) override {
+  void Generate(int kind, const PrimeTable&, PrimeUsed&) override {
     textAtGeneration = Label(2).Caption();
     editShownAtGeneration = Edit(1).Visible();
-    expected_ = IntToStr(kind * 10 + set.ProblemCount);
+    expected_ = IntToStr(kind * 10 + set.ProblemCount());
   }
   void Pose(int kind) override {
     Label(2).SetCaption("problem of kind " + IntToStr(kind));

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "common/lesson_flow.h"
 #include "common/marks.h"
+#include "common/run.h"
 #include "platform/rtl.h"
 #include "platform/textfile.h"
 
@@ -156,8 +156,8 @@ constexpr int kFirstTaskButton = 9;  // the task buttons follow the eight of the
 std::string ButtonCaption(const TaskSheetWindowSpec& spec, int button) {
   const TaskSheetRunnerSpec& run = spec.Runner;
   if (button == run.StartButton) return "Старт";
-  if (button == run.CheckButton) return "Перевірка";
-  if (button == run.ContinueButton) return "Продовження";
+  if (button == run.CheckButton) return kCheckCaption;
+  if (button == run.ContinueButton) return kContinueCaption;
   if (button == spec.EndButton) return "Завершення";
   return "Варіант " + IntToStr(button - run.FirstVariantButton + 1);
 }

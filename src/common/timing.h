@@ -1,5 +1,6 @@
-// The clock and the result line every timed window keeps: the stamp of its start, the
-// clock readings in seconds since midnight, and the statistics log it appends to.
+// The clock and the result line under every timed window: the stamp of its start, the
+// clock readings in seconds since midnight, and the statistics log it appends to. The
+// engines keep them through RunClock (run.h), the clock of one run.
 #pragma once
 
 #include <string>

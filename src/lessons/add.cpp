@@ -448,9 +448,6 @@ TForm22::TForm22() : LessonWindow(Layout(), Spec()) {
 
 void TForm22::FormCreate() {
   Button(13).Hide();
-  trainer_.Flow.Right = 0;
-  trainer_.Flow.Task = 0;
-  trainer_.Flow.Errors = 0;
   for (int l = 1; l <= 14; ++l) Label(l).SetCaption("");
   Button(1).SetCaption(kReturnCaption);
   for (int b = 6; b <= 10; ++b) Button(b).SetCaption("Урок " + IntToStr(b - 5));
@@ -479,10 +476,10 @@ void TForm22::ChooseOperation(int operation) {
 }
 
 void TForm22::StartLesson(int lesson) {
-  trainer_.Flow.StartClock();
+  trainer_.StartClock();
   lesson_ = lesson;
-  trainer_.Plan({.Series = ArithmeticSeries(operation_, lesson_),
-                 .Tail = " c  урок " + IntToStr(lesson_) + OperationWord(operation_)});
+  trainer_.StartLesson({.Series = ArithmeticSeries(operation_, lesson_),
+                        .Tail = " c  урок " + IntToStr(lesson_) + OperationWord(operation_)});
   Label(2).SetCaption("Урок " + IntToStr(lesson_));
   task_ = MakeArithmeticTask(operation_, lesson_, primes_, used_);
   for (int b = 6; b <= 10; ++b) Button(b).Hide();

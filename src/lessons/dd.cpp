@@ -212,9 +212,6 @@ TForm23::TForm23() : LessonWindow(Layout(), Spec()) {
 
 void TForm23::FormCreate() {
   Button(12).Hide();
-  trainer_.Flow.Task = 0;
-  trainer_.Flow.Right = 0;
-  trainer_.Flow.Errors = 0;
   for (int e = 1; e <= 7; ++e) Edit(e).Hide();
   for (int l = 1; l <= 22; ++l) Label(l).SetCaption("");
   Button(1).SetCaption(kReturnCaption);
@@ -254,7 +251,7 @@ std::vector<int> TForm23::AnswerBoxes() const {
 }
 
 void TForm23::StartLesson(int button, int kind, int length) {
-  trainer_.Flow.StartClock();
+  trainer_.StartClock();
   Button(3).Show();
   lessonCaption_ = Button(button).Caption();
   for (int b : kLessonButtons) Button(b).Hide();
@@ -262,10 +259,11 @@ void TForm23::StartLesson(int button, int kind, int length) {
   length_ = length;
   const bool shortLesson = length == 5;
   // Kinds 1 and 3 share one short series, kinds 2 and 4 the other.
-  trainer_.Plan({.Series = !shortLesson ? "0" + IntToStr(kind) : (kind % 2 == 1 ? "s01" : "s02"),
-                 .Tasks = length,
-                 .Tail = LevelTail(IntToStr(kind)) + (shortLesson ? " короткий" : ""),
-                 .GradeSuffix = shortLesson ? "s" : ""});
+  trainer_.StartLesson(
+      {.Series = !shortLesson ? "0" + IntToStr(kind) : (kind % 2 == 1 ? "s01" : "s02"),
+       .Tasks = length,
+       .Tail = LevelTail(IntToStr(kind)) + (shortLesson ? " короткий" : ""),
+       .GradeSuffix = shortLesson ? "s" : ""});
   used_.Clear();
   for (int e : AnswerBoxes()) Edit(e).Show();
   // The task is drawn before its bars are loaded: a missing bar still leaves a task to

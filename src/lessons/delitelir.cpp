@@ -122,10 +122,7 @@ TForm19::TForm19() : LessonWindow(Layout(), Spec()) {
 
 void TForm19::FormCreate() {
   Button(9).Hide();
-  trainer_.Flow.Task = 0;
   step_ = 0;
-  trainer_.Flow.Errors = 0;
-  trainer_.Flow.Right = 0;
   primes_.Fill(15);
   for (int box = 1; box <= kLadderBoxes; ++box) Edit(box).Hide();
   Button(3).Hide();
@@ -148,17 +145,15 @@ void TForm19::Button7Click() { StartLesson(4); }
 void TForm19::Button8Click() { StartLesson(5); }
 
 void TForm19::StartLesson(int lesson) {
-  trainer_.Flow.StartClock();
-  ++trainer_.Flow.Task;
+  trainer_.StartClock();
   lesson_ = lesson;
-  trainer_.Plan({.Series = "0" + IntToStr(lesson), .Tail = LevelTail(IntToStr(lesson))});
+  trainer_.StartLesson({.Series = "0" + IntToStr(lesson), .Tail = LevelTail(IntToStr(lesson))});
   for (int b : {2, 5, 6, 7, 8}) Button(b).Hide();
   Button(3).Show();
   Label(3).SetCaption("Урок №" + IntToStr(lesson_));
   Edit(1).Show();
   Edit(2).Show();
   factors_ = FactorCount(lesson_);
-  trainer_.Flow.Right = 0;
   ShowTask(true);
 }
 

@@ -110,9 +110,6 @@ TForm20::TForm20() : LessonWindow(Layout(), Spec()) {
 
 void TForm20::FormCreate() {
   Button(10).Hide();
-  trainer_.Flow.Right = 0;
-  trainer_.Flow.Task = 0;
-  trainer_.Flow.Errors = 0;
   Button(2).SetCaption("НСД");
   Button(6).SetCaption("НСК");
   Button(3).SetCaption("Урок 1");
@@ -149,18 +146,17 @@ void TForm20::Button4Click() { StartLesson(2); }
 void TForm20::Button5Click() { StartLesson(3); }
 
 void TForm20::StartLesson(int lesson) {
-  trainer_.Flow.StartClock();
+  trainer_.StartClock();
   Edit(1).Show();
   Button(3).Hide();
   Button(4).Hide();
   Button(5).Hide();
   Button(8).Show();
-  trainer_.Flow.Task = 1;
   Label(7).SetCaption("Урок № " + IntToStr(lesson));
   Edit(1).SetFocus();
   used_.Clear();
   kind_ = mode_ == 1 ? lesson : lesson + 3;
-  trainer_.Plan({.Series = "0" + IntToStr(kind_), .Tail = LevelTail(IntToStr(kind_))});
+  trainer_.StartLesson({.Series = "0" + IntToStr(kind_), .Tail = LevelTail(IntToStr(kind_))});
   ShowTask();
 }
 

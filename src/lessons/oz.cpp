@@ -136,9 +136,6 @@ TForm21::TForm21() : LessonWindow(Layout(), Spec()) {
 
 void TForm21::FormCreate() {
   Button(9).Hide();
-  trainer_.Flow.Right = 0;
-  trainer_.Flow.Task = 0;
-  trainer_.Flow.Errors = 0;
   for (int l = 1; l <= 14; ++l) Label(l).SetCaption("");
   Button(1).SetCaption(kReturnCaption);
   Button(2).SetCaption("Звести");
@@ -162,7 +159,7 @@ void TForm21::Button6Click() { StartLesson(3); }
 void TForm21::ChooseMode(int mode) {
   mode_ = mode;
   // The lesson's time runs from the choice of the mode.
-  trainer_.Flow.StartClock();
+  trainer_.StartClock();
   Button(4).Show();
   Button(5).Show();
   if (mode == 2) Button(6).Show();
@@ -174,10 +171,9 @@ void TForm21::StartLesson(int lesson) {
   Button(7).Show();
   for (int b = 4; b <= 6; ++b) Button(b).Hide();
   Label(14).SetCaption("Урок № " + IntToStr(lesson));
-  trainer_.Flow.Task = 1;
   used_.Clear();
   kind_ = mode_ == 1 ? lesson : lesson + 2;
-  trainer_.Plan({.Series = "0" + IntToStr(kind_), .Tail = LevelTail(IntToStr(kind_))});
+  trainer_.StartLesson({.Series = "0" + IntToStr(kind_), .Tail = LevelTail(IntToStr(kind_))});
   ShowTask();
 }
 

@@ -435,7 +435,8 @@ TEST(TForm3, ThePageIsBuiltAtCreationWithItsDumpButtonHidden) {
   EXPECT_EQ(f.Label(16).Caption(),
             "2. Розкладіть число " + std::to_string(f.Numbers.Product) + " на прості множники");
   EXPECT_EQ(f.ComboBox(1).ItemIndex(), -1);
-  EXPECT_EQ(f.Frame.Timing().PendingResultLine, "дата 14.12.2026 час початку 9:05:07 помилок ");
+  EXPECT_EQ(f.Frame.Clock().Timing().PendingResultLine,
+            "дата 14.12.2026 час початку 9:05:07 помилок ");
   EXPECT_EQ(f.PageWidth(), 1017);
   EXPECT_EQ(f.PageHeight(), 705);
 }

@@ -352,8 +352,8 @@ TEST_P(ProblemSetWindows, CreationOffersOnlyTheStart) {
   for (int small : row.SmallLabels)
     EXPECT_EQ(w.Label(small).Font().Name, DefaultFont().Name) << small;
   for (int large : row.LargeLabels) EXPECT_EQ(w.Label(large).Font().Height, 24) << large;
-  EXPECT_EQ(w.Set().Primes.Size(), 15);
-  EXPECT_EQ(w.Set().Primes[15], 47);
+  EXPECT_EQ(w.Set().Primes().Size(), 15);
+  EXPECT_EQ(w.Set().Primes()[15], 47);
   EXPECT_TRUE(run->Boxes().Messages().empty());
 }
 
@@ -384,7 +384,7 @@ TEST_P(ProblemSetWindows, AFaultlessRunClimbsTheSeriesLogsOneLineAndLoopsTheRewa
   std::vector<int> kinds;
   for (int problem = 1; problem <= 5; ++problem) {
     Press(w.Button(2));
-    kinds.push_back(w.Set().CurrentKind);
+    kinds.push_back(w.Set().CurrentKind());
     EXPECT_EQ(w.Label(1).Caption(), "Задача " + std::to_string(problem));
     EXPECT_EQ(w.Label(row.AnswerLabel).Caption(), "Відповідь: ");
     EXPECT_EQ(w.Label(row.VerdictLabel).Caption(), "");
@@ -420,6 +420,7 @@ TEST_P(ProblemSetWindows, AFaultlessRunClimbsTheSeriesLogsOneLineAndLoopsTheRewa
   EXPECT_EQ(std::adjacent_find(kinds.begin(), kinds.end()), kinds.end());
   EXPECT_GE(kinds.front(), 1);
   EXPECT_LE(kinds.back(), row.Kinds);
+  EXPECT_EQ(w.Set().Kinds(), row.Kinds);  // one kind per generator the window gives
   EXPECT_TRUE(run->Boxes().Messages().empty());
   EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
   EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button1"}));

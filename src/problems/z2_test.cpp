@@ -147,7 +147,7 @@ TEST(TForm25, TheCheeseHeadIsDrawnAgainRatherThanWeighingNothing) {
   // 12/27 against 21/45.
   RandomScope script(std::vector<int>{0, 0, 0, 40, 0, 0, 0, 10, 10, 10, 20, 10, 99});
   Press(w.Button(2));
-  EXPECT_EQ(w.Set().ProblemCount, 1);
+  EXPECT_EQ(w.Set().ProblemCount(), 1);
   EXPECT_EQ(w.Label(1).Caption(), "Задача 1");
   EXPECT_EQ(w.Label(2).Caption(),
             "Головку сиру масою 12 кг поділили на 27 pівних кусочків, а головку масою 21 кг на 45");

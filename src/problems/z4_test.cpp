@@ -156,7 +156,7 @@ TEST(TForm27, EachKindShowsItsAnswerFieldsAndTheBarsOfItsFractions) {
   TForm27& w = run.window;
   EXPECT_EQ(w.Image(3).Width(), 60);  // the answer's bar, as wide as its edits
   RunFiveProblems(w, [&](int) {
-    const int kind = w.Set().CurrentKind;
+    const int kind = w.Set().CurrentKind();
     EXPECT_EQ(w.Edit(2).Visible(), kind >= 2);
     EXPECT_EQ(w.Edit(3).Visible(), kind >= 2);
     EXPECT_EQ(w.Image(3).Visible(), kind >= 2);
@@ -181,7 +181,7 @@ TEST(TForm27, AnswersMustMatchInEveryPartAndMissingBarsLeaveTheProblemAnswerable
   int wrong = 0;
   for (int problem = 1; problem <= 5; ++problem) {
     Press(w.Button(2));
-    const int kind = w.Set().CurrentKind;
+    const int kind = w.Set().CurrentKind();
     std::vector<std::string> answer = Solve(PageOn(w));
     if (kind >= 2 && wrong == 0) {
       // Unreduced, as a pupil who forgot to cancel would type it.

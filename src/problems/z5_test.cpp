@@ -139,7 +139,7 @@ TEST(TForm28, EachKindShowsItsAnswerFieldsAndTheBarsOfItsFractions) {
   ProblemSetRun<TForm28> run(7);
   TForm28& w = run.window;
   RunFiveProblems(w, [&](int) {
-    const int kind = w.Set().CurrentKind;
+    const int kind = w.Set().CurrentKind();
     EXPECT_EQ(w.Edit(1).Visible(), kind != 7);
     EXPECT_EQ(w.Edit(2).Visible(), kind == 7);
     EXPECT_EQ(w.Edit(3).Visible(), kind == 7);
@@ -161,7 +161,7 @@ TEST(TForm28, ADecimalAnswerIsRightOnlyWithACommaAndNoTrailingZero) {
       for (int problem = 1; problem <= 5; ++problem) {
         Press(w.Button(2));
         const std::vector<std::string> answer = Solve(PageOn(w));
-        if (w.Set().CurrentKind != 6) {
+        if (w.Set().CurrentKind() != 6) {
           Answer(w, answer);
           Press(w.Button(3));
           continue;

@@ -1,7 +1,7 @@
 #include "problems/z6.h"
 
-#include "common/lesson_flow.h"
 #include "common/plural.h"
+#include "common/run.h"
 #include "platform/rtl.h"
 #include "platform/textfile.h"
 

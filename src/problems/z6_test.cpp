@@ -180,7 +180,7 @@ TEST(TForm29, EveryBankProblemRewritesTheTrace) {
   TForm29& w = run.window;
   std::vector<int> kinds;
   RunFiveProblems(w, [&](int) {
-    kinds.push_back(w.Set().CurrentKind);
+    kinds.push_back(w.Set().CurrentKind());
     if (kinds.back() == 2) {
       const Set6Problem& p = w.Problem();
       EXPECT_EQ(run.folder.Read("otlz6.txt"), std::to_string(p.Trace[0]) + "\r\n" +
@@ -204,7 +204,7 @@ TEST(TForm29, AnUnwritableTraceIsReportedAndTheBankProblemIsStillPosedAndJudged)
   bool posed = false;
   for (int problem = 1; problem <= 5; ++problem) {
     Press(w.Button(2));
-    const bool bank = w.Set().CurrentKind == 2;
+    const bool bank = w.Set().CurrentKind() == 2;
     posed = posed || bank;
     EXPECT_EQ(run.boxes.Messages().size(), posed ? 1u : 0u);
     if (bank) {
@@ -225,7 +225,7 @@ TEST(TForm29, AnUnwritableTraceIsReportedAndTheBankProblemIsStillPosedAndJudged)
     run.clock.AdvanceSeconds(9);
   }
   ASSERT_EQ(run.boxes.Messages().size(), 1u);
-  EXPECT_EQ(w.Set().ProblemCount, 5);
+  EXPECT_EQ(w.Set().ProblemCount(), 5);
   EXPECT_EQ(w.Label(1).Caption(), "Поздоровляю!");
   EXPECT_EQ(w.Image(6).PictureFile(), "z6\\ocenka4s.bmp");
   EXPECT_NE(run.Log().find(" помилок 1 час виконання 36 c  рівень 6\r\n"), std::string::npos);

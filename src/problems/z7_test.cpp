@@ -144,7 +144,7 @@ std::vector<int> AnswerEdits(int kind) {
 }
 
 void Answer(TForm30& w, const std::vector<std::string>& answer) {
-  const std::vector<int> edits = AnswerEdits(w.Set().CurrentKind);
+  const std::vector<int> edits = AnswerEdits(w.Set().CurrentKind());
   for (std::size_t k = 0; k < edits.size(); ++k) Type(w.Edit(edits[k]), answer[k]);
 }
 
@@ -156,7 +156,7 @@ TEST(TForm30, EachKindShowsItsAnswerFieldsCaptionsAndBars) {
   ProblemSetRun<TForm30> run(3);
   TForm30& w = run.window;
   RunFiveProblems(w, [&](int) {
-    const int kind = w.Set().CurrentKind;
+    const int kind = w.Set().CurrentKind();
     const std::vector<int> edits = AnswerEdits(kind);
     for (int e = 1; e <= 4; ++e)
       EXPECT_EQ(w.Edit(e).Visible(), std::count(edits.begin(), edits.end(), e) == 1) << e;
@@ -181,7 +181,7 @@ TEST(TForm30, WrongAnswersShowEveryExpectedValueAndColourNothing) {
   TForm30& w = run.window;
   for (int problem = 1; problem <= 5; ++problem) {
     Press(w.Button(2));
-    const int kind = w.Set().CurrentKind;
+    const int kind = w.Set().CurrentKind();
     std::vector<std::string> answer = Solve(PageOn(w));
     const std::vector<std::string> right = answer;
     answer.back() += "0";  // only the last field is wrong
@@ -210,7 +210,7 @@ TEST(TForm30, AMissingBarLeavesTheProblemAnswerableAndTheLaterBarsHidden) {
   run.folder.Remove("kr/chdr4.bmp");
   for (int problem = 1; problem <= 5; ++problem) {
     Press(w.Button(2));
-    const int kind = w.Set().CurrentKind;
+    const int kind = w.Set().CurrentKind();
     if (kind == 3) {
       EXPECT_TRUE(w.Image(4).Visible());
       EXPECT_FALSE(w.Image(5).Visible());

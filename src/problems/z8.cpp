@@ -201,8 +201,6 @@ LadderControls TForm31::LadderParts() {
 void TForm31::FormCreate() {
   Button(4).Hide();
   animation_.Stop();
-  ladder_.CheckCount = 0;
-  ladder_.Level = 0;
   Button(1).SetCaption(kReturnCaption);
   Button(2).SetCaption("Початок");
   Button(3).SetCaption(kCheckCaption);
@@ -234,11 +232,11 @@ void TForm31::ShowProblem() {
 }
 
 void TForm31::PoseLevel() {
-  const std::string title = "Задача " + IntToStr(ladder_.CheckCount + 1);
+  const std::string title = "Задача " + IntToStr(ladder_.CheckCount() + 1);
   // The problem picture comes last: a picture that cannot be loaded is reported, and the
   // problem on screen is the one its answer is judged against.
   std::string picture;
-  switch (ladder_.Level) {
+  switch (ladder_.Level()) {
     case 0:
       ReadyEdit1();
       Edit(2).SetEnabled(true);
@@ -323,9 +321,9 @@ void TForm31::PoseLevel() {
       ReadyEdit1();
       Label(6).SetCaption("см");
       Label(1).SetCaption(title);
-      problem_ = ladder_.Level == 6 ? MakeRedLineProblem() : MakeYellowAreaProblem();
+      problem_ = ladder_.Level() == 6 ? MakeRedLineProblem() : MakeYellowAreaProblem();
       ShowProblem();
-      picture = ladder_.Level == 6 ? "zcircle\\il5.bmp" : "zcircle\\il6.bmp";
+      picture = ladder_.Level() == 6 ? "zcircle\\il5.bmp" : "zcircle\\il6.bmp";
       break;
     default:
       return;  // the top is reached only by the last check, which ends the run
@@ -336,7 +334,7 @@ void TForm31::PoseLevel() {
 void TForm31::Button3Click() {
   ladder_.Check(LadderParts());
   const std::string answer = Edit(1).Text();
-  if (ladder_.Level >= 1) {
+  if (ladder_.Level() >= 1) {
     if (ExactTextCheck(answer, problem_.ExpectedText)) {
       Edit(1).SetEnabled(false);
       Label(8).SetCaption(kRightVerdict);

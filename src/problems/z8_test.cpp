@@ -368,7 +368,7 @@ TEST(TForm31, EightRightAnswersClimbToTheTopAndStartTheReward) {
                                                 "zcircle\\p4(5).bmp", "zcircle\\p4(4).bmp",
                                                 "zcircle\\p4(3).bmp", "zcircle\\p4(2).bmp",
                                                 "zcircle\\p4(1).bmp", "zcircle\\p1.bmp"}));
-  EXPECT_EQ(c.w.Ladder().Level, 8);
+  EXPECT_EQ(c.w.Ladder().Level(), 8);
   EXPECT_EQ(c.w.Label(1).Caption(), "Поздоровляю!");
   EXPECT_EQ(VisibleButtons(c.w), (std::vector<std::string>{"Button1"}));
   EXPECT_EQ(c.w.Image(3).PictureFile(), "zcircle\\ocenka8ps.bmp");
@@ -422,7 +422,7 @@ TEST(TForm31, AFirstAnswerWithOnlyTheSmallerUnitWrongKeepsLevelZero) {
   EXPECT_FALSE(c.w.Edit(1).Enabled());
   EXPECT_EQ(c.w.Edit(2).Color(), clWhite);
   EXPECT_TRUE(c.w.Edit(2).Enabled());
-  EXPECT_EQ(c.w.Ladder().Level, 0);
+  EXPECT_EQ(c.w.Ladder().Level(), 0);
   EXPECT_FALSE(c.w.Image(2).HasPicture());
 
   // Level 0 again, both edits ready, the correction gone; the other seven right.
@@ -434,7 +434,7 @@ TEST(TForm31, AFirstAnswerWithOnlyTheSmallerUnitWrongKeepsLevelZero) {
   for (int l = 8; l <= 10; ++l) EXPECT_EQ(c.w.Label(l).Caption(), "") << l;
   c.Answer(c.OnScreen());
   for (int n = 3; n <= 8; ++n) c.Right();
-  EXPECT_EQ(c.w.Ladder().Level, 7);
+  EXPECT_EQ(c.w.Ladder().Level(), 7);
   EXPECT_EQ(c.w.Image(2).PictureFile(), "zcircle\\p4(1).bmp");
   EXPECT_EQ(c.w.Image(3).PictureFile(), "zcircle\\ocenka7ps.bmp");
   ASSERT_EQ(c.Log().size(), 1u);
@@ -468,8 +468,8 @@ TEST(TForm31, AWrongAnswerAboveLevelZeroShowsTheExpectedTextInLatinCentimetres) 
     c.Answer({wrong, ""});
     EXPECT_EQ(c.w.Label(8).Caption(), "Неправильно") << wrong;
   }
-  EXPECT_EQ(c.w.Ladder().Level, 3);
-  EXPECT_EQ(c.w.Ladder().CheckCount, 6);
+  EXPECT_EQ(c.w.Ladder().Level(), 3);
+  EXPECT_EQ(c.w.Ladder().CheckCount(), 6);
 }
 
 TEST(TForm31, ALevelOneProblemLeavesNoLineOfTheOneBefore) {
@@ -520,7 +520,7 @@ TEST(TForm31, AMissingProblemPictureLeavesTheNewProblemToBeJudged) {
   EXPECT_EQ(c.w.Edit(1).Text(), "");
   c.Answer(c.OnScreen());
   EXPECT_EQ(c.w.Label(8).Caption(), "Правильно");
-  EXPECT_EQ(c.w.Ladder().Level, 7);
+  EXPECT_EQ(c.w.Ladder().Level(), 7);
 }
 
 TEST(TForm31, TheLastCheckEndsTheRunWhateverFailsOnTheWay) {
@@ -546,7 +546,7 @@ TEST(TForm31, TheLastCheckEndsTheRunWhateverFailsOnTheWay) {
         << c.boxes.Messages()[0];
     EXPECT_EQ(c.w.Label(1).Caption(), "Поздоровляю!") << k.missing;
     EXPECT_EQ(VisibleButtons(c.w), (std::vector<std::string>{"Button1"})) << k.missing;
-    EXPECT_EQ(c.w.Ladder().CheckCount, 8);
+    EXPECT_EQ(c.w.Ladder().CheckCount(), 8);
     EXPECT_EQ(c.w.AnimationFrame(), 1) << k.missing;
     if (k.line) {
       EXPECT_EQ(c.Log().size(), 1u) << k.missing;

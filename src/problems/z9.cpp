@@ -160,7 +160,7 @@ LadderControls TForm32::LadderParts() {
 }
 
 int TForm32::EditsOfLevel() const {
-  switch (ladder_.Level) {
+  switch (ladder_.Level()) {
     case 0:
       return 2;
     case 3:
@@ -172,9 +172,7 @@ int TForm32::EditsOfLevel() const {
 
 void TForm32::FormCreate() {
   Button(4).Hide();
-  ladder_.Level = 0;
   animation_.Stop();
-  ladder_.CheckCount = 0;
   for (int e = 1; e <= 4; ++e) Edit(e).Hide();
   for (int l = 1; l <= 10; ++l) Label(l).SetCaption("");
   Button(1).SetCaption(kReturnCaption);
@@ -187,7 +185,7 @@ void TForm32::Button1Click() { Close(); }
 
 void TForm32::Button2Click() {
   ladder_.Start(LadderParts());
-  Label(1).SetCaption("Задача " + IntToStr(ladder_.CheckCount + 1));
+  Label(1).SetCaption("Задача " + IntToStr(ladder_.CheckCount() + 1));
   const int edits = EditsOfLevel();
   for (int e = 1; e <= edits; ++e) {
     Edit(e).Show();
@@ -195,12 +193,12 @@ void TForm32::Button2Click() {
     Edit(e).SetColor(clWhite);
     Edit(e).SetText("");
   }
-  if (ladder_.Level == 4) Edit(4).Hide();
+  if (ladder_.Level() == 4) Edit(4).Hide();
   // Level 4 clears the fourth edit's label too: level 3 may have left its share there.
-  const int labels = ladder_.Level >= 3 ? 4 : edits;
+  const int labels = ladder_.Level() >= 3 ? 4 : edits;
   for (int l = 5; l < 5 + labels; ++l) Label(l).SetCaption("");
   Label(9).SetCaption("");
-  switch (ladder_.Level) {
+  switch (ladder_.Level()) {
     case 0:
       problem_ = MakeTwoPartsProblem();
       break;
@@ -220,7 +218,7 @@ void TForm32::Button2Click() {
       return;  // the top is reached only by the last check, which ends the run
   }
   Label(2).SetCaption(problem_.Line1);
-  if (ladder_.Level >= 2) Label(3).SetCaption(problem_.Line2);
+  if (ladder_.Level() >= 2) Label(3).SetCaption(problem_.Line2);
 }
 
 void TForm32::Button3Click() {

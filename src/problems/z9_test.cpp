@@ -215,10 +215,10 @@ TEST(TForm32, AWrongFirstAnswerCostsTheTopGrade) {
   Proportions s;
   s.Wrong();
   EXPECT_EQ(s.w.Label(9).Caption(), "Неправильно");
-  EXPECT_EQ(s.w.Ladder().Level, 0);
+  EXPECT_EQ(s.w.Ladder().Level(), 0);
   EXPECT_EQ(RedCount(s.w, ControlKind::Edit, 1, 4), 2);
   for (int n = 2; n <= 5; ++n) s.Right();
-  EXPECT_EQ(s.w.Ladder().Level, 4);
+  EXPECT_EQ(s.w.Ladder().Level(), 4);
   EXPECT_EQ(s.w.Image(2).PictureFile(), "z8\\ocenka4s.bmp");
   ASSERT_EQ(s.Log().size(), 1u);
   EXPECT_NE(s.Log()[0].find(" помилок 1 час виконання "), std::string::npos) << s.Log()[0];
@@ -249,7 +249,7 @@ TEST(TForm32, AWrongFourPartAnswerMarksAllFourEditsAndShowsEveryPart) {
   EXPECT_EQ(RedCount(s.w, ControlKind::Edit, 1, 4), 0);
   for (int e = 1; e <= 4; ++e) EXPECT_EQ(s.w.Label(4 + e).Caption(), "") << e;
   s.Answer(s.OnScreen());
-  EXPECT_EQ(s.w.Ladder().Level, 4);
+  EXPECT_EQ(s.w.Ladder().Level(), 4);
   EXPECT_EQ(s.w.Image(2).PictureFile(), "z8\\ocenka4s.bmp");
 }
 

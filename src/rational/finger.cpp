@@ -161,8 +161,6 @@ TForm34::TForm34() : LessonWindow(Layout(), Spec()) {
 
 void TForm34::FormCreate() {
   Button(6).Hide();
-  trainer_.Flow.Right = 0;
-  trainer_.Flow.Errors = 0;
   Button(1).SetCaption(kReturnCaption);
   Button(2).SetCaption(kContinueCaption);
   Button(3).SetCaption(kCheckCaption);
@@ -178,9 +176,9 @@ void TForm34::Button4Click() { StartLesson(1); }
 void TForm34::Button5Click() { StartLesson(2); }
 
 void TForm34::StartLesson(int lesson) {
-  trainer_.Flow.StartClock();
+  trainer_.StartClock();
   lesson_ = lesson;
-  trainer_.Plan({.Series = "0" + IntToStr(lesson), .Tail = LevelTail(IntToStr(lesson))});
+  trainer_.StartLesson({.Series = "0" + IntToStr(lesson), .Tail = LevelTail(IntToStr(lesson))});
   Button(4).Hide();
   Button(5).Hide();
   Button(3).Show();
@@ -192,7 +190,7 @@ void TForm34::StartLesson(int lesson) {
 }
 
 void TForm34::ShowSum() {
-  sum_ = MakeSignedSum(lesson_, trainer_.Flow.Right);
+  sum_ = MakeSignedSum(lesson_, trainer_.Flow().Right());
   Label(2).SetCaption(SumDisplay(sum_));
 }
 

@@ -100,13 +100,10 @@ SignedMixedSum MakeSignedMixedSum() {
 
 TForm35::TForm35() : LessonWindow(Layout(), Spec()) {
   Button(2).OnClick = [this] { Button2Click(); };
-  trainer_.Plan({.Series = "01", .Tail = LevelTail("3")});
 }
 
 void TForm35::FormCreate() {
   Button(5).Hide();
-  trainer_.Flow.Right = 0;
-  trainer_.Flow.Errors = 0;
   Button(2).SetCaption("Початок");
   Button(3).SetCaption(kCheckCaption);
   Button(4).SetCaption(kContinueCaption);
@@ -118,7 +115,8 @@ void TForm35::FormCreate() {
 }
 
 void TForm35::Button2Click() {
-  trainer_.Flow.StartClock();
+  trainer_.StartClock();
+  trainer_.StartLesson({.Series = "01", .Tail = LevelTail("3")});
   // A missing bar stops the start here; the button stays for another try.
   for (int i = 1; i <= 4; ++i) Image(i).LoadFromFile("vch\\chdr2.bmp");
   Button(2).Hide();

@@ -32,7 +32,7 @@ void WriteStandInPictures(const FixtureFolder& folder, const ProblemSetSpec& spe
 std::string LogFile(const ProblemSetSpec& spec) { return spec.Pictures.Folder + "/stat.txt"; }
 
 ShownPage PageOf(ProblemSetWindow& window, int lines, const std::vector<FractionSlot>& slots) {
-  ShownPage page{.Kind = window.Set().CurrentKind, .Lines = {}, .Slots = {}};
+  ShownPage page{.Kind = window.Set().CurrentKind(), .Lines = {}, .Slots = {}};
   for (int line = 0; line < lines; ++line) page.Lines.push_back(window.Label(2 + line).Caption());
   for (const FractionSlot& slot : slots) {
     const std::string numerator = window.Label(slot.Numerator).Caption();

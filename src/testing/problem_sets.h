@@ -91,7 +91,7 @@ std::uint32_t SeedPosing(const std::vector<int>& kinds) {
     for (std::size_t k = 0; found && k < kinds.size(); ++k) {
       if (k > 0) Press(probe.window.Button(3));
       Press(probe.window.Button(2));
-      found = probe.window.Set().CurrentKind == kinds[k];
+      found = probe.window.Set().CurrentKind() == kinds[k];
     }
     if (found) return seed;
   }

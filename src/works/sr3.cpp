@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/layout_dump.h"
-#include "common/lesson_flow.h"
 #include "common/marks.h"
+#include "common/run.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -36,8 +36,8 @@ FormSpec Layout() {
   c.push_back(LabelAt(12, 408, 344, f, ""));
   c.push_back(EditAt(1, 205, 383, 508, 30, f));
   c.push_back(ButtonAt(1, 769, 0, 150, 30, f, "Старт"));
-  c.push_back(ButtonAt(2, 769, 32, 150, 30, f, "Перевірка"));
-  c.push_back(ButtonAt(3, 769, 64, 150, 30, f, "Продовження"));
+  c.push_back(ButtonAt(2, 769, 32, 150, 30, f, kCheckCaption));
+  c.push_back(ButtonAt(3, 769, 64, 150, 30, f, kContinueCaption));
   for (int k = 1; k <= kTasks; ++k) {
     const int top = 96 + 32 * (k - 1);
     c.push_back(CheckBoxAt(k, 761, top + 5, 17, 17, f));
@@ -196,8 +196,8 @@ void TForm17::FormCreate() {
   for (int b = 9; b <= 19; ++b) Button(b).SetEnabled(false);
   for (int v = 1; v <= 4; ++v) Button(4 + v).SetCaption("Варіант " + IntToStr(v));
   Button(1).SetCaption("Старт");
-  Button(2).SetCaption("Перевірка");
-  Button(3).SetCaption("Продовження");
+  Button(2).SetCaption(kCheckCaption);
+  Button(3).SetCaption(kContinueCaption);
   for (int k = 1; k <= kTasks; ++k) Button(8 + k).SetCaption(kExercises[k - 1]);
   Button(4).SetCaption("Завершення");
 }
