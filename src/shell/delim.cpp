@@ -1,6 +1,7 @@
 #include "shell/delim.h"
 
 #include "common/layout_dump.h"
+#include "common/run.h"
 #include "shell/navigation.h"
 
 namespace {
@@ -75,7 +76,7 @@ void TForm18::FormCreate() {
   Image(1).LoadFromFile("sova4.bmp");
   Image(2).LoadFromFile("zovra2.bmp");
   for (int icon = 1; icon <= 15; ++icon) Image(icon + 2).LoadFromFile(IconFile(icon));
-  Button(1).SetCaption("Повернення");
+  Button(1).SetCaption(kReturnCaption);
   for (const auto& b : kButtons) Button(b.Number).SetCaption(b.Caption);
 }
 

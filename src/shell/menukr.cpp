@@ -1,6 +1,7 @@
 #include "shell/menukr.h"
 
 #include "common/layout_dump.h"
+#include "common/run.h"
 #include "shell/navigation.h"
 
 namespace {
@@ -36,7 +37,7 @@ TForm2::TForm2() : TForm(Layout()) {
 
 void TForm2::FormCreate() {
   Button(13).Hide();
-  Button(1).SetCaption("Повернення");
+  Button(1).SetCaption(kReturnCaption);
   for (int test = 1; test <= 10; ++test) {
     Button(test + 1).SetCaption("Контрольна робота №" + std::to_string(test));
   }

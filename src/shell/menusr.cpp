@@ -1,6 +1,7 @@
 #include "shell/menusr.h"
 
 #include "common/layout_dump.h"
+#include "common/run.h"
 #include "shell/navigation.h"
 
 namespace {
@@ -32,7 +33,7 @@ void TForm14::FormCreate() {
   Button(5).Hide();
   Image(1).LoadFromFile("sova4.bmp");
   Image(2).LoadFromFile("zovra2.bmp");
-  Button(1).SetCaption("Повернення");
+  Button(1).SetCaption(kReturnCaption);
   Button(2).SetCaption("Самостійна робота №1");
   Button(3).SetCaption("Самостійна робота №2");
   Button(4).SetCaption("Самостійна робота №3");

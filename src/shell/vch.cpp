@@ -1,6 +1,7 @@
 #include "shell/vch.h"
 
 #include "common/layout_dump.h"
+#include "common/run.h"
 #include "shell/navigation.h"
 
 namespace {
@@ -30,7 +31,7 @@ TForm33::TForm33() : TForm(Layout()) {
 void TForm33::FormCreate() {
   Button(5).Hide();
   Label(1).SetCaption("Дії з раціональними числами");
-  Button(1).SetCaption("Повернення");
+  Button(1).SetCaption(kReturnCaption);
   Button(2).SetCaption("Десяткові дроби");
   Button(3).SetCaption("Звичайні дроби");
   Button(4).SetCaption("Гра \"Мауглі\"");
