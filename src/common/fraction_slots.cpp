@@ -23,3 +23,41 @@ void LoadBars(TForm& form, const std::vector<FractionBar>& bars, BarLoading load
     form.Image(bar.Image).LoadFromFile(bar.Picture);
   }
 }
+
+namespace {
+std::string LabelName(int number) { return "Label" + IntToStr(number); }
+}  // namespace
+
+std::vector<ControlSpec> FractionRows(FractionPart numerator, FractionPart bar,
+                                      FractionPart denominator, const FontSpec& font) {
+  return {
+      LabelAt(numerator.Number, numerator.Left, numerator.Top, font, LabelName(numerator.Number)),
+      ImageAt(bar.Number, bar.Left, bar.Top, 41, 17),
+      LabelAt(denominator.Number, denominator.Left, denominator.Top, font,
+              LabelName(denominator.Number)),
+  };
+}
+
+std::vector<ControlSpec> FractionEditRows(FractionPart numerator, FractionPart bar,
+                                          FractionPart denominator, int height,
+                                          const FontSpec& font) {
+  return {
+      EditAt(numerator.Number, numerator.Left, numerator.Top, numerator.Width, height, font),
+      ImageAt(bar.Number, bar.Left, bar.Top, bar.Width, 17),
+      EditAt(denominator.Number, denominator.Left, denominator.Top, denominator.Width, height,
+             font),
+  };
+}
+
+std::vector<ControlSpec> MixedEditRows(FractionPart whole, FractionPart numerator, FractionPart bar,
+                                       FractionPart denominator, int height, const FontSpec& font) {
+  return JoinRows({{EditAt(whole.Number, whole.Left, whole.Top, whole.Width, height, font)},
+                   FractionEditRows(numerator, bar, denominator, height, font)});
+}
+
+std::vector<ControlSpec> JoinRows(std::initializer_list<std::vector<ControlSpec>> groups) {
+  std::vector<ControlSpec> rows;
+  for (const std::vector<ControlSpec>& group : groups)
+    rows.insert(rows.end(), group.begin(), group.end());
+  return rows;
+}

@@ -1,9 +1,11 @@
-// The fractions a word problem writes over the blank runs its lines leave: a numerator
-// label, a bar below it and a denominator label below that. The bars are pictures, loaded
-// as the last step of a posing, so that a missing bar leaves the problem readable and
-// answerable.
+// Fractions as a page stands them: a numerator over a bar over a denominator, written in
+// labels, or typed by the pupil into edits. A word problem writes its fractions over the
+// blank runs its lines leave; the bars are pictures, loaded as the last step of a posing,
+// so that a missing bar leaves the problem readable and answerable. The layout rows of
+// both kinds are written here once, for every window that shows them.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,3 +49,28 @@ enum class BarLoading {
 // Shows the bars and loads their pictures; a missing picture ends the loading there.
 void LoadBars(TForm& form, const std::vector<FractionBar>& bars,
               BarLoading loading = BarLoading::AllShownFirst);
+
+// One control of a fraction on the page: its number, its left edge and top, and for an
+// edit or an answer's bar its width.
+struct FractionPart {
+  int Number = 0, Left = 0, Top = 0, Width = 0;
+};
+
+// The rows of a fraction the page writes: the numerator label, the 41 × 17 bar under it and
+// the denominator label under that, the labels in `font`.
+std::vector<ControlSpec> FractionRows(FractionPart numerator, FractionPart bar,
+                                      FractionPart denominator, const FontSpec& font);
+
+// The rows of a fraction the pupil types: the numerator edit, the bar under it (17 high)
+// and the denominator edit under that, the edits `height` high in `font`.
+std::vector<ControlSpec> FractionEditRows(FractionPart numerator, FractionPart bar,
+                                          FractionPart denominator, int height,
+                                          const FontSpec& font);
+
+// The rows of a mixed number the pupil types: the whole part's edit, then the fraction's
+// rows as FractionEditRows gives them.
+std::vector<ControlSpec> MixedEditRows(FractionPart whole, FractionPart numerator, FractionPart bar,
+                                       FractionPart denominator, int height, const FontSpec& font);
+
+// The groups of rows one after another, as one layout table.
+std::vector<ControlSpec> JoinRows(std::initializer_list<std::vector<ControlSpec>> groups);

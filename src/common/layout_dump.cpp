@@ -1,7 +1,6 @@
 #include "common/layout_dump.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/textfile.h"
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/fraction_slots.h"
 #include "common/marks.h"
 #include "platform/rtl.h"
 
@@ -10,44 +11,43 @@ namespace {
 FormSpec Layout() {
   const FontSpec f29 = Times(29), f32 = Times(32), f48 = Times(48);
   return FormSpec{.Number = 22,
-                  .Controls = {
-                      LabelAt(1, 384, 32, Times(37), "Label1"),
-                      LabelAt(2, 264, 104, f32, "Label2"),
-                      LabelAt(3, 40, 235, f29, "Label3"),
-                      LabelAt(4, 96, 208, f29, "Label4"),
-                      ImageAt(1, 95, 248, 41, 17),
-                      LabelAt(5, 96, 268, f29, "Label5"),
-                      LabelAt(6, 163, 235, f29, "Label6"),
-                      LabelAt(7, 232, 208, f29, "Label7"),
-                      ImageAt(2, 231, 248, 41, 17),
-                      LabelAt(8, 232, 268, f29, "Label8"),
-                      EditAt(1, 355, 237, 49, 41, f29),
-                      EditAt(2, 411, 202, 86, 41, f29),
-                      ImageAt(3, 414, 248, 81, 17),
-                      EditAt(3, 411, 267, 86, 41, f29),
-                      LabelAt(9, 560, 120, f29, "Label9"),
-                      LabelAt(10, 534, 168, f29, "Label10"),
-                      LabelAt(11, 528, 235, f29, "Label11"),
-                      LabelAt(12, 576, 208, f29, "Label12"),
-                      ImageAt(4, 579, 248, 41, 17),
-                      LabelAt(13, 576, 268, f29, "Label13"),
-                      ImageAt(5, 17, 333, 536, 380),
-                      ImageAt(6, 561, 620, 448, 70),
-                      LabelAt(14, 585, 373, f29, "Label14"),
-                      ButtonAt(1, 793, 24, 200, 41, f32, "Stop"),
-                      ButtonAt(2, 808, 136, 49, 49, f48, "+"),
-                      ButtonAt(3, 808, 216, 49, 49, f48, "-"),
-                      ButtonAt(4, 808, 280, 49, 49, f48, "x"),
-                      ButtonAt(5, 808, 344, 49, 49, f48, ":"),
-                      ButtonAt(6, 880, 144, 121, 41, f32, "Urok1"),
-                      ButtonAt(7, 880, 224, 121, 41, f32, "Urok2"),
-                      ButtonAt(8, 880, 296, 121, 41, f32, "Urok3"),
-                      ButtonAt(9, 880, 368, 121, 41, f32, "Urok4"),
-                      ButtonAt(10, 880, 440, 121, 41, f32, "Urok5"),
-                      ButtonAt(11, 793, 504, 200, 41, f32, "Proverka"),
-                      ButtonAt(12, 793, 560, 200, 41, f32, "Dalee"),
-                      ButtonAt(13, 697, 28, 25, 25, DefaultFont(), "Button13"),
-                  }};
+                  .Controls = JoinRows({
+                      {
+                          LabelAt(1, 384, 32, Times(37), "Label1"),
+                          LabelAt(2, 264, 104, f32, "Label2"),
+                          LabelAt(3, 40, 235, f29, "Label3"),
+                      },
+                      FractionRows({4, 96, 208}, {1, 95, 248}, {5, 96, 268}, f29),
+                      {LabelAt(6, 163, 235, f29, "Label6")},
+                      FractionRows({7, 232, 208}, {2, 231, 248}, {8, 232, 268}, f29),
+                      MixedEditRows({1, 355, 237, 49}, {2, 411, 202, 86}, {3, 414, 248, 81},
+                                    {3, 411, 267, 86}, 41, f29),
+                      {
+                          LabelAt(9, 560, 120, f29, "Label9"),
+                          LabelAt(10, 534, 168, f29, "Label10"),
+                          LabelAt(11, 528, 235, f29, "Label11"),
+                      },
+                      // the right answer's fraction, over the correction bar
+                      FractionRows({12, 576, 208}, {4, 579, 248}, {13, 576, 268}, f29),
+                      {
+                          ImageAt(5, 17, 333, 536, 380),
+                          ImageAt(6, 561, 620, 448, 70),
+                          LabelAt(14, 585, 373, f29, "Label14"),
+                          ButtonAt(1, 793, 24, 200, 41, f32, "Stop"),
+                          ButtonAt(2, 808, 136, 49, 49, f48, "+"),
+                          ButtonAt(3, 808, 216, 49, 49, f48, "-"),
+                          ButtonAt(4, 808, 280, 49, 49, f48, "x"),
+                          ButtonAt(5, 808, 344, 49, 49, f48, ":"),
+                          ButtonAt(6, 880, 144, 121, 41, f32, "Urok1"),
+                          ButtonAt(7, 880, 224, 121, 41, f32, "Urok2"),
+                          ButtonAt(8, 880, 296, 121, 41, f32, "Urok3"),
+                          ButtonAt(9, 880, 368, 121, 41, f32, "Urok4"),
+                          ButtonAt(10, 880, 440, 121, 41, f32, "Urok5"),
+                          ButtonAt(11, 793, 504, 200, 41, f32, "Proverka"),
+                          ButtonAt(12, 793, 560, 200, 41, f32, "Dalee"),
+                          ButtonAt(13, 697, 28, 25, 25, DefaultFont(), "Button13"),
+                      },
+                  })};
 }
 
 const std::string kBar = "kr\\chdr2.bmp";

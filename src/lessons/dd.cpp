@@ -1,5 +1,6 @@
 #include "lessons/dd.h"
 
+#include "common/fraction_slots.h"
 #include "common/marks.h"
 #include "platform/rtl.h"
 
@@ -8,57 +9,56 @@ namespace {
 FormSpec Layout() {
   const FontSpec f24 = Times(24), f32 = Times(32);
   return FormSpec{.Number = 23,
-                  .Controls = {
-                      LabelAt(1, 184, 24, f32, "Label1"),
-                      LabelAt(2, 136, 77, f32, "Label2"),
-                      LabelAt(4, 72, 168, f24, "Label4"),
-                      ImageAt(1, 66, 200, 41, 17),
-                      LabelAt(5, 72, 213, f24, "Label5"),
-                      LabelAt(3, 24, 192, f24, "Label3"),
-                      LabelAt(6, 136, 192, f24, "Label6"),
-                      LabelAt(7, 184, 168, f24, "Label7"),
-                      ImageAt(2, 178, 200, 41, 17),
-                      LabelAt(8, 184, 213, f24, "Label8"),
-                      LabelAt(9, 256, 192, f24, "Label9"),
-                      LabelAt(10, 301, 168, f24, "Label10"),
-                      ImageAt(3, 295, 200, 41, 17),
-                      LabelAt(11, 301, 213, f24, "Label11"),
-                      EditAt(1, 392, 192, 36, 35, f24),
-                      EditAt(2, 435, 160, 71, 35, f24),
-                      ImageAt(4, 435, 200, 73, 17),
-                      EditAt(3, 437, 216, 71, 35, f24),
-                      EditAt(4, 520, 192, 36, 35, f24),
-                      LabelAt(18, 389, 192, f24, "Label18"),
-                      LabelAt(19, 437, 168, f24, "Label19"),
-                      LabelAt(20, 437, 213, f24, "Label20"),
-                      LabelAt(17, 621, 192, f24, "Label17"),
-                      EditAt(5, 678, 192, 41, 35, f24),
-                      EditAt(6, 725, 160, 81, 35, f24),
-                      ImageAt(6, 726, 200, 73, 17),
-                      EditAt(7, 725, 216, 81, 35, f24),
-                      LabelAt(21, 11, 264, f24, "Label21"),
-                      LabelAt(12, 480, 96, f24, "Label12"),
-                      LabelAt(13, 480, 296, f24, "Label13"),
-                      LabelAt(14, 472, 360, f24, "Label14"),
-                      LabelAt(15, 512, 336, f24, "Label15"),
-                      ImageAt(5, 512, 368, 41, 17),
-                      LabelAt(16, 512, 392, f24, "Label16"),
-                      ImageAt(7, 16, 296, 409, 401),
-                      ImageAt(8, 480, 641, 497, 73),
-                      LabelAt(22, 524, 484, f24, "Label22"),
-                      ButtonAt(1, 760, 5, 226, 50, f32, "Stop"),
-                      ButtonAt(2, 848, 65, 160, 50, f32, "Urok1"),
-                      ButtonAt(5, 848, 118, 160, 50, f32, "Urok2"),
-                      ButtonAt(6, 848, 171, 160, 50, f32, "Urok3"),
-                      ButtonAt(7, 848, 224, 160, 50, f32, "Urok4"),
-                      ButtonAt(8, 848, 311, 160, 50, f32, "Urok1C"),
-                      ButtonAt(9, 848, 364, 160, 50, f32, "Urok2C"),
-                      ButtonAt(10, 848, 416, 160, 50, f32, "Urok3C"),
-                      ButtonAt(11, 848, 469, 160, 50, f32, "Urok4C"),
-                      ButtonAt(4, 728, 535, 258, 50, f32, "Dalee"),
-                      ButtonAt(3, 728, 588, 258, 50, f32, "Proverka"),
-                      ButtonAt(12, 682, 16, 33, 25, DefaultFont(), "Button12"),
-                  }};
+                  .Controls = JoinRows({
+                      {
+                          LabelAt(1, 184, 24, f32, "Label1"),
+                          LabelAt(2, 136, 77, f32, "Label2"),
+                      },
+                      FractionRows({4, 72, 168}, {1, 66, 200}, {5, 72, 213}, f24),
+                      {
+                          LabelAt(3, 24, 192, f24, "Label3"),
+                          LabelAt(6, 136, 192, f24, "Label6"),
+                      },
+                      FractionRows({7, 184, 168}, {2, 178, 200}, {8, 184, 213}, f24),
+                      {LabelAt(9, 256, 192, f24, "Label9")},
+                      FractionRows({10, 301, 168}, {3, 295, 200}, {11, 301, 213}, f24),
+                      MixedEditRows({1, 392, 192, 36}, {2, 435, 160, 71}, {4, 435, 200, 73},
+                                    {3, 437, 216, 71}, 35, f24),
+                      {
+                          EditAt(4, 520, 192, 36, 35, f24),
+                          LabelAt(18, 389, 192, f24, "Label18"),
+                          LabelAt(19, 437, 168, f24, "Label19"),
+                          LabelAt(20, 437, 213, f24, "Label20"),
+                          LabelAt(17, 621, 192, f24, "Label17"),
+                      },
+                      MixedEditRows({5, 678, 192, 41}, {6, 725, 160, 81}, {6, 726, 200, 73},
+                                    {7, 725, 216, 81}, 35, f24),
+                      {
+                          LabelAt(21, 11, 264, f24, "Label21"),
+                          LabelAt(12, 480, 96, f24, "Label12"),
+                          LabelAt(13, 480, 296, f24, "Label13"),
+                          LabelAt(14, 472, 360, f24, "Label14"),
+                      },
+                      // the right answer's fraction, over the correction bar
+                      FractionRows({15, 512, 336}, {5, 512, 368}, {16, 512, 392}, f24),
+                      {
+                          ImageAt(7, 16, 296, 409, 401),
+                          ImageAt(8, 480, 641, 497, 73),
+                          LabelAt(22, 524, 484, f24, "Label22"),
+                          ButtonAt(1, 760, 5, 226, 50, f32, "Stop"),
+                          ButtonAt(2, 848, 65, 160, 50, f32, "Urok1"),
+                          ButtonAt(5, 848, 118, 160, 50, f32, "Urok2"),
+                          ButtonAt(6, 848, 171, 160, 50, f32, "Urok3"),
+                          ButtonAt(7, 848, 224, 160, 50, f32, "Urok4"),
+                          ButtonAt(8, 848, 311, 160, 50, f32, "Urok1C"),
+                          ButtonAt(9, 848, 364, 160, 50, f32, "Urok2C"),
+                          ButtonAt(10, 848, 416, 160, 50, f32, "Urok3C"),
+                          ButtonAt(11, 848, 469, 160, 50, f32, "Urok4C"),
+                          ButtonAt(4, 728, 535, 258, 50, f32, "Dalee"),
+                          ButtonAt(3, 728, 588, 258, 50, f32, "Proverka"),
+                          ButtonAt(12, 682, 16, 33, 25, DefaultFont(), "Button12"),
+                      },
+                  })};
 }
 
 const std::string kBar = "kr\\chdr2.bmp";

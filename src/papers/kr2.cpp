@@ -9,7 +9,7 @@
 
 namespace {
 
-using ExactFraction = Kr2Numbers::ExactFraction;
+using WrittenFraction = Kr2Numbers::WrittenFraction;
 using Mixed = Kr2Numbers::Mixed;
 using MixedPair = Kr2Numbers::MixedPair;
 using FractionPair = Kr2Numbers::FractionPair;
@@ -252,26 +252,26 @@ const std::vector<int> kMarkLabels = {6,  7,  10, 11, 15, 16,  36,  37,  43,  44
 
 // ---- fraction arithmetic as the page does it --------------------------------------------
 
-using Exact = ::ExactFraction;
-
-Exact ExactOf(const ExactFraction& f) { return Exact(f.N, f.D); }
-Exact ExactOf(int whole, const ExactFraction& f) { return Exact(whole) + ExactOf(f); }
+ExactFraction ExactOf(const WrittenFraction& f) { return ExactFraction(f.N, f.D); }
+ExactFraction ExactOf(int whole, const WrittenFraction& f) {
+  return ExactFraction(whole) + ExactOf(f);
+}
 
 // An exact value below one, as the page writes it.
-ExactFraction Written(const Exact& f) {
+WrittenFraction Written(const ExactFraction& f) {
   return {static_cast<int>(f.Numerator()), static_cast<int>(f.Denominator())};
 }
 
 // A positive value as whole part and proper fraction in lowest terms; a fraction part of 0
 // stands over the common denominator of the two fractions it came from.
-Mixed WrittenMixed(const Exact& value, int zeroDenominator) {
-  const Exact part = value.ProperPartOfMagnitude();
+Mixed WrittenMixed(const ExactFraction& value, int zeroDenominator) {
+  const ExactFraction part = value.ProperPartOfMagnitude();
   const int whole = static_cast<int>(value.WholeOfMagnitude());
-  if (part == Exact(0)) return {whole, {0, zeroDenominator}};
+  if (part == ExactFraction(0)) return {whole, {0, zeroDenominator}};
   return {whole, Written(part)};
 }
 
-int CommonDenominator(const ExactFraction& a, const ExactFraction& b) {
+int CommonDenominator(const WrittenFraction& a, const WrittenFraction& b) {
   return static_cast<int>(CommonDenominatorOf(a.D, b.D));
 }
 
@@ -292,13 +292,13 @@ Mixed MixedDifferenceOf(const MixedPair& t) {
 }
 
 // A fraction in lowest terms, numerator below the denominator, from the pair's ranges.
-ExactFraction ProperDraw(int pair) {
+WrittenFraction ProperDraw(int pair) {
   struct Ranges {
     int NumeratorSpan, NumeratorFrom, DenominatorSpan, DenominatorFrom;
   };
   static const Ranges ranges[] = {{5, 1, 5, 4}, {6, 3, 6, 7}, {10, 9, 10, 9}};
   const Ranges& r = ranges[pair];
-  ExactFraction f;
+  WrittenFraction f;
   do {
     f.N = Random(r.NumeratorSpan) + r.NumeratorFrom;
     f.D = Random(r.DenominatorSpan) + r.DenominatorFrom;
@@ -309,8 +309,8 @@ ExactFraction ProperDraw(int pair) {
 void MakeCompareLeft(Kr2Numbers& s, int pair) { s.CompareLeft[pair] = ProperDraw(pair); }
 
 void MakeCompareRight(Kr2Numbers& s, int pair) {
-  const ExactFraction& left = s.CompareLeft[pair];
-  ExactFraction right;
+  const WrittenFraction& left = s.CompareLeft[pair];
+  WrittenFraction right;
   do {
     right = ProperDraw(pair);
   } while (right.N == left.N && right.D == left.D);
@@ -330,10 +330,10 @@ void MakeDifferenceTask(FractionPair& t) {
     } while (d == b);
     a = NumeratorDraw(b, 2);
     c = NumeratorDraw(d, 2);
-  } while (!(Exact(a, b) > Exact(c, d)));
+  } while (!(ExactFraction(a, b) > ExactFraction(c, d)));
   t.First = {a, b};
   t.Second = {c, d};
-  t.Result = Written(Exact(a, b) - Exact(c, d));
+  t.Result = Written(ExactFraction(a, b) - ExactFraction(c, d));
 }
 
 }  // namespace
@@ -389,7 +389,7 @@ void MakeSumTask(Kr2Numbers& s) {
   const int c = Random(d / 2 - 1) + 1;
   s.Sum.First = {a, b};
   s.Sum.Second = {c, d};
-  s.Sum.Result = Written(Exact(a, b) + Exact(c, d));
+  s.Sum.Result = Written(ExactFraction(a, b) + ExactFraction(c, d));
 }
 
 void MakeDifferenceTaskA(Kr2Numbers& s) { MakeDifferenceTask(s.DifferenceA); }
@@ -418,7 +418,7 @@ void MakeWholeMinusMixedTask(Kr2Numbers& s) {
   const int b = Random(30) + 30;
   const int a = Random(15) + 10;
   s.WholePart = {a, b};
-  s.WholeResult = WrittenMixed(Exact(s.WholeW1) - ExactOf(s.WholeW2, s.WholePart), b);
+  s.WholeResult = WrittenMixed(ExactFraction(s.WholeW1) - ExactOf(s.WholeW2, s.WholePart), b);
 }
 
 void MakeApplesProblem(Kr2Numbers& s) {
@@ -428,8 +428,8 @@ void MakeApplesProblem(Kr2Numbers& s) {
     t.W2 = Random(4) + 1;
     DrawMixedPair(t, 1);
     // The second day W1 a/b - W2 c/d, then both days together.
-    const Exact firstDay = ExactOf(t.W1, t.First);
-    const Exact bothDays = firstDay + (firstDay - ExactOf(t.W2, t.Second));
+    const ExactFraction firstDay = ExactOf(t.W1, t.First);
+    const ExactFraction bothDays = firstDay + (firstDay - ExactOf(t.W2, t.Second));
     if (bothDays.IsWhole()) continue;  // a whole number of centners: drawn anew
     t.Result = WrittenMixed(bothDays, 0);
     return;
@@ -453,8 +453,8 @@ void MakeBracketEquation(Kr2Numbers& s) {
     const int t = Random(10) + 10;
     const int u = Random(3) + t + 1;
     // X = r/s + t/u - p/q.
-    const Exact x = Exact(r, sd) + Exact(t, u) - Exact(p, q);
-    if (x == Exact(1)) continue;  // X exactly 1: drawn anew
+    const ExactFraction x = ExactFraction(r, sd) + ExactFraction(t, u) - ExactFraction(p, q);
+    if (x == ExactFraction(1)) continue;  // X exactly 1: drawn anew
     s.BracketP = {p, q};
     s.BracketR = {r, sd};
     s.BracketT = {t, u};
@@ -473,7 +473,7 @@ void MakeTouristProblem(Kr2Numbers& s) {
   } while (c == a && d == b);
   s.Tourist.First = {a, b};
   s.Tourist.Second = {c, d};
-  s.Tourist.Result = Written(Exact(1) - Exact(a, b) - Exact(c, d));
+  s.Tourist.Result = Written(ExactFraction(1) - ExactFraction(a, b) - ExactFraction(c, d));
 }
 
 void MakeInequalityTask(Kr2Numbers& s) {
@@ -544,7 +544,7 @@ void TForm4::FormCreate() {
 
 void TForm4::WritePage() {
   const Kr2Numbers& s = Numbers;
-  auto fraction = [this](int upper, int lower, const Kr2Numbers::ExactFraction& f) {
+  auto fraction = [this](int upper, int lower, const Kr2Numbers::WrittenFraction& f) {
     Label(upper).SetCaption(IntToStr(f.N));
     Label(lower).SetCaption(IntToStr(f.D));
   };
@@ -631,7 +631,7 @@ void TForm4::Button3Click() {
 void TForm4::Button2Click() {
   const Kr2Numbers& s = Numbers;
   auto fractionAnswer = [this](int upperEdit, int upperMark, int lowerMark,
-                               const Kr2Numbers::ExactFraction& f) {
+                               const Kr2Numbers::WrittenFraction& f) {
     Frame.JudgeEdits({{&Edit(upperEdit), &Label(upperMark), IntToStr(f.N)},
                       {&Edit(upperEdit + 1), &Label(lowerMark), IntToStr(f.D)}});
   };

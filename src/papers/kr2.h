@@ -11,30 +11,32 @@
 
 // Everything the page was drawn from and what the check compares with.
 struct Kr2Numbers {
-  struct ExactFraction {
+  // A fraction as the page writes it, or as the check expects it typed: its numerator and
+  // denominator as they stand, in lowest terms or not.
+  struct WrittenFraction {
     int N = 0, D = 1;
   };
   struct Mixed {
     int W = 0;
-    ExactFraction F;
+    WrittenFraction F;
   };
   // Two mixed numbers and the result of the task built on them.
   struct MixedPair {
     int W1 = 0, W2 = 0;
-    ExactFraction First, Second;
+    WrittenFraction First, Second;
     Mixed Result;
   };
   // Two fractions and the result of the task built on them.
   struct FractionPair {
-    ExactFraction First, Second, Result;
+    WrittenFraction First, Second, Result;
   };
 
   PrimeTable Primes{10};
 
   // 1. Three fractions c·P[i] over c·P[j] to reduce to P[i] over P[j].
-  std::array<ExactFraction, 3> ReduceShown, Reduced;
+  std::array<WrittenFraction, 3> ReduceShown, Reduced;
   // 2. Three pairs to compare, and the sign that belongs between them.
-  std::array<ExactFraction, 3> CompareLeft, CompareRight;
+  std::array<WrittenFraction, 3> CompareLeft, CompareRight;
   std::array<std::string, 3> CompareSign;
   // 3.1 a sum, 3.2 and 3.3 differences, all below 1.
   FractionPair Sum, DifferenceA, DifferenceB;
@@ -42,14 +44,14 @@ struct Kr2Numbers {
   MixedPair MixedDifference, MixedSum;
   // 3.6 W1 - W2 a/b; the fraction is shown as drawn, unreduced.
   int WholeW1 = 0, WholeW2 = 0;
-  ExactFraction WholePart;
+  WrittenFraction WholePart;
   Mixed WholeResult;
   // 4. First day W1 a/b, the second W2 c/d less; the result is the two days together.
   MixedPair Apples;
   // 5.1 W1 a/b - X = W2 c/d.
   MixedPair Equation;
   // 5.2 (p/q + X) - r/s = t/u; X has a whole part 0 or 1.
-  ExactFraction BracketP, BracketR, BracketT;
+  WrittenFraction BracketP, BracketR, BracketT;
   Mixed BracketX;
   // 6. 1 - a/b - c/d of a route.
   FractionPair Tourist;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::uint32_t kSeeds = 2000;
 
-using ExactFraction = Kr2Numbers::ExactFraction;
+using WrittenFraction = Kr2Numbers::WrittenFraction;
 using Mixed = Kr2Numbers::Mixed;
 
 Q Value(const Mixed& m) { return Q(m.W) + Q(m.F); }
@@ -99,8 +99,8 @@ TEST(Kr2Generators, ReducedFractionsAreTheShownOnesInLowestTerms) {
     Kr2Numbers s;
     MakeReduceTask(s);
     for (int k = 0; k < 3; ++k) {
-      const ExactFraction& shown = s.ReduceShown[k];
-      const ExactFraction& reduced = s.Reduced[k];
+      const WrittenFraction& shown = s.ReduceShown[k];
+      const WrittenFraction& reduced = s.Reduced[k];
       ASSERT_TRUE(Q(shown) == Q(reduced)) << seed;
       ASSERT_EQ(std::gcd(reduced.N, reduced.D), 1) << seed;
       ASSERT_LT(reduced.N, reduced.D) << seed;
@@ -130,7 +130,7 @@ TEST(Kr2Generators, ComparedPairsAreDifferentProperFractionsWithTheRightSign) {
     MakeCompareLeft3(s);
     MakeCompareRight3(s);
     for (int k = 0; k < 3; ++k) {
-      for (const ExactFraction& f : {s.CompareLeft[k], s.CompareRight[k]}) {
+      for (const WrittenFraction& f : {s.CompareLeft[k], s.CompareRight[k]}) {
         ASSERT_LT(f.N, f.D) << seed;
         ASSERT_EQ(std::gcd(f.N, f.D), 1) << seed << ": " << f.N << "/" << f.D;
       }
@@ -179,7 +179,7 @@ TEST(Kr2Generators, MixedResultsAreExactProperAndReduced) {
     MakeApplesProblem(s);
     MakeSubtractionEquation(s);
     MakeBracketEquation(s);
-    auto mixed = [](int w, const ExactFraction& f) { return Q(w) + Q(f); };
+    auto mixed = [](int w, const WrittenFraction& f) { return Q(w) + Q(f); };
     auto lcm = [](const Kr2Numbers::MixedPair& t) { return std::lcm(t.First.D, t.Second.D); };
 
     const auto& d = s.MixedDifference;

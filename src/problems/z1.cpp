@@ -1,6 +1,7 @@
 #include "problems/z1.h"
 
 #include "common/plural.h"
+#include "common/problem_page.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -12,10 +13,7 @@ constexpr ControlKind kLabel = ControlKind::Label;
 std::vector<ControlSpec> Rows() {
   const FontSpec f24 = Times(24);
   const FontSpec small = DefaultFont();
-  return {
-      LabelAt(2, 32, 104, f24, "Label2"),
-      LabelAt(3, 32, 152, f24, "Label3"),
-      LabelAt(4, 32, 208, f24, "Label4"),
+  const std::vector<ControlSpec> belowTheLines = {
       LabelAt(8, 170, 256, f24, "Label8"),
       LabelAt(17, 170, 300, small, "Label17"),
       LabelAt(11, 300, 300, small, "Label11"),
@@ -36,6 +34,7 @@ std::vector<ControlSpec> Rows() {
       LabelAt(6, 32, 484, f24, "Label6"),
       LabelAt(5, 32, 530, f24, "Label5"),
   };
+  return JoinRows({ProblemLineRows(), belowTheLines});
 }
 
 ProblemSetSpec Spec() {

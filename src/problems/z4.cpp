@@ -1,5 +1,6 @@
 #include "problems/z4.h"
 
+#include "common/problem_page.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -195,43 +196,36 @@ constexpr ControlKind kLabel = ControlKind::Label;
 const std::vector<FractionSlot> kSlots = {{'A', 6, 1, 7},   {'B', 20, 8, 21}, {'C', 10, 4, 11},
                                           {'D', 14, 5, 15}, {'E', 16, 6, 17}, {'F', 18, 7, 19}};
 
+// Kind 1 asks for a distance, the others for a mixed number: the whole part, and the
+// fraction column beside it.
+const AnswerArea kAnswer = {
+    .VerdictLabel = 9,
+    .VerdictTop = 252,
+    .AnswerLabel = 5,
+    .Whole = {.Edit = 1, .Width = 65, .Mark = 8},
+    .Fraction = {.Numerator = 2,
+                 .Bar = 3,
+                 .Denominator = 3,
+                 .Left = 250,
+                 .NumeratorMark = 12,
+                 .DenominatorMark = 13},
+    .TimeLabel = 22,
+};
+
+AnswerParts Parts(int kind) { return kind == 1 ? AnswerParts::Whole : AnswerParts::Mixed; }
+
 // The set's own rows; ProblemSetLayout adds those every set has.
 std::vector<ControlSpec> Rows() {
   const FontSpec f24 = Times(24);
-  const FontSpec small = DefaultFont();
-  return {
-      LabelAt(2, 32, 104, f24, "Label2"),
-      LabelAt(3, 32, 152, f24, "Label3"),
-      LabelAt(4, 32, 208, f24, "Label4"),
-      LabelAt(6, 409, 80, f24, "Label6"),
-      ImageAt(1, 408, 115, 41, 17),
-      LabelAt(7, 409, 125, f24, "Label7"),
-      LabelAt(20, 578, 80, f24, "Label20"),
-      ImageAt(8, 573, 115, 41, 17),
-      LabelAt(21, 578, 125, f24, "Label21"),
-      LabelAt(10, 937, 80, f24, "Label10"),
-      ImageAt(4, 938, 115, 41, 17),
-      LabelAt(11, 937, 125, f24, "Label11"),
-      LabelAt(14, 63, 128, f24, "Label14"),
-      ImageAt(5, 64, 161, 41, 17),
-      LabelAt(15, 63, 173, f24, "Label15"),
-      LabelAt(16, 435, 128, f24, "Label16"),
-      ImageAt(6, 432, 161, 41, 17),
-      LabelAt(17, 435, 173, f24, "Label17"),
-      LabelAt(18, 943, 128, f24, "Label18"),
-      ImageAt(7, 939, 161, 41, 17),
-      LabelAt(19, 943, 173, f24, "Label19"),
-      LabelAt(9, 170, 252, f24, "Label9"),
-      LabelAt(12, 250, 284, small, "Label12"),
-      LabelAt(5, 32, 328, f24, "Label5"),
-      EditAt(1, 170, 324, 65, 35, f24),
-      EditAt(2, 250, 298, 60, 35, f24),
-      ImageAt(3, 250, 335, 60, 17),
-      EditAt(3, 250, 354, 60, 35, f24),
-      LabelAt(8, 170, 362, small, "Label8"),
-      LabelAt(13, 250, 392, small, "Label13"),
-      LabelAt(22, 32, 484, f24, "Label22"),
-  };
+  const std::vector<ControlSpec> slots = JoinRows({
+      FractionRows({6, 409, 80}, {1, 408, 115}, {7, 409, 125}, f24),
+      FractionRows({20, 578, 80}, {8, 573, 115}, {21, 578, 125}, f24),
+      FractionRows({10, 937, 80}, {4, 938, 115}, {11, 937, 125}, f24),
+      FractionRows({14, 63, 128}, {5, 64, 161}, {15, 63, 173}, f24),
+      FractionRows({16, 435, 128}, {6, 432, 161}, {17, 435, 173}, f24),
+      FractionRows({18, 943, 128}, {7, 939, 161}, {19, 943, 173}, f24),
+  });
+  return ProblemPageRows(kAnswer, slots);
 }
 
 ProblemSetSpec Spec() {
@@ -264,26 +258,18 @@ TForm27::TForm27()
 
 void TForm27::Pose(int kind) {
   const Set4Problem& p = problem_;
-  const bool mixed = kind >= 2;
-  ReadyAnswer(Edit(1));
-  if (mixed) {
-    ReadyAnswer(Edit(2));
-    ReadyAnswer(Edit(3));
-  }
+  ReadyAnswerArea(*this, kAnswer, Parts(kind));
   Label(2).SetCaption(p.Lines[0]);
   Label(3).SetCaption(p.Lines[1]);
   Label(4).SetCaption(p.Lines[2]);
   std::vector<FractionBar> bars = WriteFractions(*this, kSlots, p.Slots);
-  if (mixed) bars.push_back({3, kAnswerBar});
+  AddAnswerBar(bars, kAnswer, Parts(kind));
   LoadBars(*this, bars);
 }
 
 std::vector<AnswerField> TForm27::Answers(int kind) {
   const Set4Problem& p = problem_;
-  std::vector<AnswerField> fields = {TypedAnswer(Edit(1), p.Whole, Label(8))};
-  if (kind >= 2) {
-    fields.push_back(TypedAnswer(Edit(2), p.Numerator, Label(12)));
-    fields.push_back(TypedAnswer(Edit(3), p.Denominator, Label(13)));
-  }
-  return fields;
+  return AnswerAreaFields(
+      *this, kAnswer, Parts(kind),
+      {.Whole = p.Whole, .Numerator = p.Numerator, .Denominator = p.Denominator});
 }

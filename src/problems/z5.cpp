@@ -1,5 +1,6 @@
 #include "problems/z5.h"
 
+#include "common/problem_page.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -148,31 +149,32 @@ constexpr ControlKind kLabel = ControlKind::Label;
 // The fraction slots over the blank runs of the first problem line.
 const std::vector<FractionSlot> kSlots = {{'A', 6, 1, 7}, {'B', 12, 4, 13}};
 
+// Kind 7 asks for a fraction, in the column that stands where the others' whole number
+// does.
+const AnswerArea kAnswer = {
+    .VerdictLabel = 8,
+    .VerdictTop = 252,
+    .AnswerLabel = 5,
+    .Whole = {.Edit = 1, .Width = 110, .Mark = 9},
+    .Fraction = {.Numerator = 2,
+                 .Bar = 3,
+                 .Denominator = 3,
+                 .Left = 170,
+                 .NumeratorMark = 10,
+                 .DenominatorMark = 11},
+    .TimeLabel = 14,
+};
+
+AnswerParts Parts(int kind) { return kind == 7 ? AnswerParts::Fraction : AnswerParts::Whole; }
+
 // The set's own rows; ProblemSetLayout adds those every set has.
 std::vector<ControlSpec> Rows() {
   const FontSpec f24 = Times(24);
-  const FontSpec small = DefaultFont();
-  return {
-      LabelAt(2, 32, 104, f24, "Label2"),
-      LabelAt(3, 32, 152, f24, "Label3"),
-      LabelAt(4, 32, 208, f24, "Label4"),
-      LabelAt(6, 409, 84, f24, "Label6"),
-      ImageAt(1, 409, 112, 41, 17),
-      LabelAt(7, 409, 125, f24, "Label7"),
-      LabelAt(12, 876, 84, f24, "Label12"),
-      ImageAt(4, 876, 112, 41, 17),
-      LabelAt(13, 876, 125, f24, "Label13"),
-      LabelAt(8, 170, 252, f24, "Label8"),
-      LabelAt(10, 170, 284, small, "Label10"),
-      LabelAt(5, 32, 328, f24, "Label5"),
-      EditAt(1, 170, 324, 110, 35, f24),
-      EditAt(2, 170, 298, 60, 35, f24),
-      ImageAt(3, 170, 335, 60, 17),
-      EditAt(3, 170, 354, 60, 35, f24),
-      LabelAt(9, 170, 362, small, "Label9"),
-      LabelAt(11, 170, 392, small, "Label11"),
-      LabelAt(14, 32, 484, f24, "Label14"),
-  };
+  const std::vector<ControlSpec> slots = JoinRows({
+      FractionRows({6, 409, 84}, {1, 409, 112}, {7, 409, 125}, f24),
+      FractionRows({12, 876, 84}, {4, 876, 112}, {13, 876, 125}, f24),
+  });
+  return ProblemPageRows(kAnswer, slots);
 }
 
 ProblemSetSpec Spec() {
@@ -206,24 +208,17 @@ TForm28::TForm28()
 
 void TForm28::Pose(int kind) {
   const Set5Problem& p = problem_;
-  const bool fraction = kind == 7;
-  if (fraction) {
-    ReadyAnswer(Edit(2));
-    ReadyAnswer(Edit(3));
-  } else {
-    ReadyAnswer(Edit(1));
-  }
+  ReadyAnswerArea(*this, kAnswer, Parts(kind));
   Label(2).SetCaption(p.Lines[0]);
   Label(3).SetCaption(p.Lines[1]);
   std::vector<FractionBar> bars = WriteFractions(*this, kSlots, p.Slots);
-  if (fraction) bars.push_back({3, kAnswerBar});
+  AddAnswerBar(bars, kAnswer, Parts(kind));
   LoadBars(*this, bars);
 }
 
 std::vector<AnswerField> TForm28::Answers(int kind) {
   const Set5Problem& p = problem_;
-  if (kind == 7)
-    return {TypedAnswer(Edit(2), p.Numerator, Label(10)),
-            TypedAnswer(Edit(3), p.Denominator, Label(11))};
-  return {TypedAnswer(Edit(1), p.Answer, Label(9))};
+  return AnswerAreaFields(
+      *this, kAnswer, Parts(kind),
+      {.Whole = p.Answer, .Numerator = p.Numerator, .Denominator = p.Denominator});
 }

@@ -1,6 +1,7 @@
 #include "problems/z6.h"
 
 #include "common/plural.h"
+#include "common/problem_page.h"
 #include "common/run.h"
 #include "platform/rtl.h"
 #include "platform/textfile.h"
@@ -173,32 +174,25 @@ constexpr ControlKind kLabel = ControlKind::Label;
 const std::vector<FractionSlot> kSlots = {
     {'A', 7, 1, 8}, {'B', 9, 3, 10}, {'C', 13, 4, 14}, {'D', 15, 5, 16}};
 
+// Every kind asks for one number.
+const AnswerArea kAnswer = {
+    .VerdictLabel = 11,
+    .VerdictTop = 276,
+    .AnswerLabel = 5,
+    .Whole = {.Edit = 1, .Width = 110, .Mark = 12},
+    .TimeLabel = 17,
+};
+
 // The set's own rows; ProblemSetLayout adds those every set has.
 std::vector<ControlSpec> Rows() {
   const FontSpec f24 = Times(24);
-  const FontSpec small = DefaultFont();
-  return {
-      LabelAt(2, 32, 104, f24, "Label2"),
-      LabelAt(3, 32, 152, f24, "Label3"),
-      LabelAt(4, 32, 208, f24, "Label4"),
-      LabelAt(7, 801, 92, f24, "Label7"),
-      ImageAt(1, 801, 116, 41, 17),
-      LabelAt(8, 801, 124, f24, "Label8"),
-      LabelAt(9, 172, 136, f24, "Label9"),
-      ImageAt(3, 171, 158, 41, 17),
-      LabelAt(10, 172, 168, f24, "Label10"),
-      LabelAt(13, 264, 136, f24, "Label13"),
-      ImageAt(4, 262, 158, 41, 17),
-      LabelAt(14, 264, 168, f24, "Label14"),
-      LabelAt(15, 537, 136, f24, "Label15"),
-      ImageAt(5, 534, 158, 41, 17),
-      LabelAt(16, 537, 168, f24, "Label16"),
-      LabelAt(11, 170, 276, f24, "Label11"),
-      LabelAt(5, 32, 328, f24, "Label5"),
-      EditAt(1, 170, 324, 110, 35, f24),
-      LabelAt(12, 170, 362, small, "Label12"),
-      LabelAt(17, 32, 484, f24, "Label17"),
-  };
+  const std::vector<ControlSpec> slots = JoinRows({
+      FractionRows({7, 801, 92}, {1, 801, 116}, {8, 801, 124}, f24),
+      FractionRows({9, 172, 136}, {3, 171, 158}, {10, 172, 168}, f24),
+      FractionRows({13, 264, 136}, {4, 262, 158}, {14, 264, 168}, f24),
+      FractionRows({15, 537, 136}, {5, 534, 158}, {16, 537, 168}, f24),
+  });
+  return ProblemPageRows(kAnswer, slots);
 }
 
 ProblemSetSpec Spec() {
@@ -239,7 +233,7 @@ TForm29::TForm29()
 
 void TForm29::Pose(int) {
   const Set6Problem& p = problem_;
-  ReadyAnswer(Edit(1));
+  ReadyAnswerArea(*this, kAnswer, AnswerParts::Whole);
   Label(2).SetCaption(p.Lines[0]);
   Label(3).SetCaption(p.Lines[1]);
   Label(4).SetCaption(p.Lines[2]);
@@ -247,5 +241,5 @@ void TForm29::Pose(int) {
 }
 
 std::vector<AnswerField> TForm29::Answers(int) {
-  return {TypedAnswer(Edit(1), problem_.Answer, Label(12))};
+  return AnswerAreaFields(*this, kAnswer, AnswerParts::Whole, {.Whole = problem_.Answer});
 }

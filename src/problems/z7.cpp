@@ -1,6 +1,7 @@
 #include "problems/z7.h"
 
 #include "common/plural.h"
+#include "common/problem_page.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -157,42 +158,42 @@ constexpr ControlKind kLabel = ControlKind::Label;
 const std::vector<FractionSlot> kSlots = {
     {'A', 12, 1, 13}, {'B', 17, 4, 18}, {'C', 19, 5, 20}, {'D', 21, 6, 22}};
 
+// Kind 1 asks for the two tanks' volumes, each under its caption; kind 2 for a mixed
+// number, its fraction column beside the whole part; kind 3 for minutes, the unit just
+// after the number; the others for one number.
+const AnswerArea kAnswer = {
+    .VerdictLabel = 10,
+    .VerdictTop = 256,
+    .AnswerLabel = 5,
+    .Whole = {.Edit = 1, .Width = 80, .Mark = 8, .Caption = 6},
+    .UnitLabel = 16,
+    .UnitLeft = 258,
+    .Fraction = {.Numerator = 3,
+                 .Bar = 3,
+                 .Denominator = 4,
+                 .Left = 262,
+                 .NumeratorMark = 14,
+                 .DenominatorMark = 15,
+                 .BarPicture = kLineBar},
+    .Second = {.Edit = 2, .Left = 370, .Width = 80, .Mark = 9, .Caption = 7},
+    .TimeLabel = 23,
+};
+
+AnswerParts Parts(int kind) {
+  if (kind == 1) return AnswerParts::TwoWholes;
+  return kind == 2 ? AnswerParts::Mixed : AnswerParts::Whole;
+}
+
 // The set's own rows; ProblemSetLayout adds those every set has.
 std::vector<ControlSpec> Rows() {
   const FontSpec f24 = Times(24);
-  const FontSpec small = DefaultFont();
-  return {
-      LabelAt(2, 32, 104, f24, "Label2"),
-      LabelAt(3, 32, 152, f24, "Label3"),
-      LabelAt(4, 32, 208, f24, "Label4"),
-      LabelAt(12, 183, 140, f24, "Label12"),
-      ImageAt(1, 183, 164, 41, 17),
-      LabelAt(13, 183, 172, f24, "Label13"),
-      LabelAt(17, 514, 92, f24, "Label17"),
-      ImageAt(4, 514, 116, 41, 17),
-      LabelAt(18, 514, 124, f24, "Label18"),
-      LabelAt(19, 434, 140, f24, "Label19"),
-      ImageAt(5, 434, 164, 41, 17),
-      LabelAt(20, 434, 172, f24, "Label20"),
-      LabelAt(21, 325, 196, f24, "Label21"),
-      ImageAt(6, 325, 220, 41, 17),
-      LabelAt(22, 325, 228, f24, "Label22"),
-      LabelAt(10, 170, 256, f24, "Label10"),
-      LabelAt(14, 262, 284, small, "Label14"),
-      LabelAt(6, 170, 306, small, "Label6"),
-      LabelAt(7, 370, 306, small, "Label7"),
-      LabelAt(5, 32, 328, f24, "Label5"),
-      EditAt(1, 170, 324, 80, 35, f24),
-      LabelAt(16, 258, 328, f24, "Label16"),
-      EditAt(3, 262, 298, 60, 35, f24),
-      ImageAt(3, 262, 335, 60, 17),
-      EditAt(4, 262, 354, 60, 35, f24),
-      EditAt(2, 370, 324, 80, 35, f24),
-      LabelAt(8, 170, 362, small, "Label8"),
-      LabelAt(9, 370, 362, small, "Label9"),
-      LabelAt(15, 262, 392, small, "Label15"),
-      LabelAt(23, 32, 484, f24, "Label23"),
-  };
+  const std::vector<ControlSpec> slots = JoinRows({
+      FractionRows({12, 183, 140}, {1, 183, 164}, {13, 183, 172}, f24),
+      FractionRows({17, 514, 92}, {4, 514, 116}, {18, 514, 124}, f24),
+      FractionRows({19, 434, 140}, {5, 434, 164}, {20, 434, 172}, f24),
+      FractionRows({21, 325, 196}, {6, 325, 220}, {22, 325, 228}, f24),
+  });
+  return ProblemPageRows(kAnswer, slots);
 }
 
 ProblemSetSpec Spec() {
@@ -225,12 +226,7 @@ TForm30::TForm30()
 
 void TForm30::Pose(int kind) {
   const Set7Problem& p = problem_;
-  ReadyAnswer(Edit(1));
-  if (kind == 1) ReadyAnswer(Edit(2));
-  if (kind == 2) {
-    ReadyAnswer(Edit(3));
-    ReadyAnswer(Edit(4));
-  }
+  ReadyAnswerArea(*this, kAnswer, Parts(kind));
   if (kind == 3) Label(16).SetCaption("хв");
   Label(2).SetCaption(p.Lines[0]);
   Label(3).SetCaption(p.Lines[1]);
@@ -240,18 +236,14 @@ void TForm30::Pose(int kind) {
     Label(7).SetCaption("Другий резервуар");
   }
   std::vector<FractionBar> bars = WriteFractions(*this, kSlots, p.Slots);
-  if (kind == 2) bars.push_back({3, kLineBar});
+  AddAnswerBar(bars, kAnswer, Parts(kind));
   // One bar after another: a missing bar leaves the ones after it hidden.
   LoadBars(*this, bars, BarLoading::OneAfterAnother);
 }
 
 std::vector<AnswerField> TForm30::Answers(int kind) {
   const Set7Problem& p = problem_;
-  std::vector<AnswerField> fields = {TypedAnswer(Edit(1), p.Edit1, Label(8))};
-  if (kind == 1) fields.push_back(TypedAnswer(Edit(2), p.Edit2, Label(9)));
-  if (kind == 2) {
-    fields.push_back(TypedAnswer(Edit(3), p.Edit3, Label(14)));
-    fields.push_back(TypedAnswer(Edit(4), p.Edit4, Label(15)));
-  }
-  return fields;
+  return AnswerAreaFields(
+      *this, kAnswer, Parts(kind),
+      {.Whole = p.Edit1, .Numerator = p.Edit3, .Denominator = p.Edit4, .Second = p.Edit2});
 }

@@ -1,6 +1,7 @@
 #include "rational/fraction.h"
 
 #include "common/exact_fraction.h"
+#include "common/fraction_slots.h"
 #include "common/marks.h"
 #include "platform/rtl.h"
 
@@ -12,37 +13,31 @@ FormSpec Layout() {
   const FontSpec f32 = Times(32);
   const FontSpec small = DefaultFont();
   return FormSpec{.Number = 35,
-                  .Controls = {
-                      LabelAt(2, 40, 110, f32, "Label2"),
-                      LabelAt(3, 66, 90, f32, "Label3"),
-                      ImageAt(1, 62, 122, 41, 17),
-                      LabelAt(4, 66, 134, f32, "Label4"),
-                      LabelAt(5, 108, 110, f32, "Label5"),
-                      LabelAt(6, 174, 90, f32, "Label6"),
-                      ImageAt(2, 170, 122, 41, 17),
-                      LabelAt(7, 174, 134, f32, "Label7"),
-                      LabelAt(8, 216, 110, f32, "Label8"),
-                      LabelAt(9, 292, 90, f32, "Label9"),
-                      ImageAt(3, 288, 122, 41, 17),
-                      LabelAt(10, 292, 134, f32, "Label10"),
-                      EditAt(1, 410, 106, 59, 44, f32),
-                      EditAt(2, 484, 72, 59, 44, f32),
-                      ImageAt(4, 493, 122, 41, 17),
-                      EditAt(3, 484, 144, 59, 44, f32),
-                      LabelAt(13, 414, 154, small, "Label13"),
-                      LabelAt(14, 550, 86, small, "Label14"),
-                      LabelAt(15, 550, 158, small, "Label15"),
-                      LabelAt(11, 560, 250, f32, "Label11"),
-                      LabelAt(1, 545, 320, Times(48), "Label1"),
-                      LabelAt(12, 560, 400, f32, "Label12"),
-                      ImageAt(6, 16, 216, 512, 489),
-                      ImageAt(5, 560, 560, 433, 65),
-                      ButtonAt(2, 790, 72, 220, 50, f32, "Start"),
-                      ButtonAt(3, 790, 140, 220, 50, f32, "Proverka"),
-                      ButtonAt(4, 790, 208, 220, 50, f32, "Dalee"),
-                      ButtonAt(1, 790, 660, 220, 50, f32, "Stop"),
-                      ButtonAt(5, 756, 8, 25, 25, DefaultFont(), "Button5"),
-                  }};
+                  .Controls = JoinRows({
+                      {LabelAt(2, 40, 110, f32, "Label2")},
+                      FractionRows({3, 66, 90}, {1, 62, 122}, {4, 66, 134}, f32),
+                      {LabelAt(5, 108, 110, f32, "Label5")},
+                      FractionRows({6, 174, 90}, {2, 170, 122}, {7, 174, 134}, f32),
+                      {LabelAt(8, 216, 110, f32, "Label8")},
+                      FractionRows({9, 292, 90}, {3, 288, 122}, {10, 292, 134}, f32),
+                      MixedEditRows({1, 410, 106, 59}, {2, 484, 72, 59}, {4, 493, 122, 41},
+                                    {3, 484, 144, 59}, 44, f32),
+                      {
+                          LabelAt(13, 414, 154, small, "Label13"),
+                          LabelAt(14, 550, 86, small, "Label14"),
+                          LabelAt(15, 550, 158, small, "Label15"),
+                          LabelAt(11, 560, 250, f32, "Label11"),
+                          LabelAt(1, 545, 320, Times(48), "Label1"),
+                          LabelAt(12, 560, 400, f32, "Label12"),
+                          ImageAt(6, 16, 216, 512, 489),
+                          ImageAt(5, 560, 560, 433, 65),
+                          ButtonAt(2, 790, 72, 220, 50, f32, "Start"),
+                          ButtonAt(3, 790, 140, 220, 50, f32, "Proverka"),
+                          ButtonAt(4, 790, 208, 220, 50, f32, "Dalee"),
+                          ButtonAt(1, 790, 660, 220, 50, f32, "Stop"),
+                          ButtonAt(5, 756, 8, 25, 25, DefaultFont(), "Button5"),
+                      },
+                  })};
 }
 
 // A wrong answer's boxes are all marked red, whichever of them was wrong.
