@@ -316,15 +316,6 @@ class TForm {
   // Every control in the order of the layout table.
   const std::vector<TControl*>& Controls() const { return order_; }
 
-  // The control that has the window's focus; none while the window keeps it itself (or
-  // has no widgets yet).
-  TControl* ActiveControl();
-  // The part of the page in view: where the page is scrolled to, and the view's size.
-  struct PageView {
-    int Left = 0, Top = 0, Width = 0, Height = 0;
-  };
-  PageView VisiblePage();
-
   // The toolkit side, made on first use: the window, its page and every control's widget.
   FormWidgets& Widgets();
   void ShowAsMain();  // the main window, shown by the message loop

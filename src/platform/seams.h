@@ -29,6 +29,14 @@ extern std::function<void(TForm&)> ModalDriver;
 // there (empty: nothing); the window is closed after it unless it closed itself. Taken by
 // the first window shown, so the windows it opens in turn run their loops as the pupil's.
 extern std::function<void(TForm&)> ShownVisit;
+// What a test reads of a window on the screen: the control that has the window's focus
+// (none while the window keeps it itself), and the part of the page in view (where the page
+// is scrolled to, and the view's size).
+TControl* ActiveControl(TForm& form);
+struct PageView {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+PageView VisiblePage(TForm& form);
 // Where an error box goes when no recorder takes it (empty: shown). The unit tests make
 // such a box a failure that names its text, so an unexpected box never waits for a click.
 extern std::function<void(const std::string&)> UnexpectedErrorBox;

@@ -302,22 +302,6 @@ TControl& TForm::Control(ControlKind kind, int number) {
   return *it->second;
 }
 
-TControl* TForm::ActiveControl() {
-  QWidget* focused = widgets_->Window ? widgets_->Window->focusWidget() : nullptr;
-  if (!focused) return nullptr;
-  for (TControl* control : order_) {
-    QWidget* widget = control->Widgets().Widget;
-    if (widget && (widget == focused || widget->isAncestorOf(focused))) return control;
-  }
-  return nullptr;
-}
-
-TForm::PageView TForm::VisiblePage() {
-  QScrollArea* scroll = Widgets().Scroll;
-  return {scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value(),
-          scroll->viewport()->width(), scroll->viewport()->height()};
-}
-
 bool TForm::Has(ControlKind kind, int number) const { return controls_.count({kind, number}) != 0; }
 
 TButton& TForm::Button(int n) { return static_cast<TButton&>(Control(ControlKind::Button, n)); }
@@ -344,3 +328,23 @@ TForm* FindForm(int number) {
   auto it = Registry().find(number);
   return it == Registry().end() ? nullptr : it->second;
 }
+
+namespace seams {
+
+TControl* ActiveControl(TForm& form) {
+  QWidget* focused = form.Widgets().Window->focusWidget();
+  if (!focused) return nullptr;
+  for (TControl* control : form.Controls()) {
+    QWidget* widget = control->Widgets().Widget;
+    if (widget && (widget == focused || widget->isAncestorOf(focused))) return control;
+  }
+  return nullptr;
+}
+
+PageView VisiblePage(TForm& form) {
+  QScrollArea* scroll = form.Widgets().Scroll;
+  return {scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value(),
+          scroll->viewport()->width(), scroll->viewport()->height()};
+}
+
+}  // namespace seams

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/forms.h"
+#include "platform/seams.h"
 #include "platform/widgets.h"
 #include "testing/testing.h"
 
@@ -152,7 +153,7 @@ FormSpec TallPage() {
 }
 
 QPoint ScrolledTo(TForm& form) {
-  const TForm::PageView view = form.VisiblePage();
+  const seams::PageView view = seams::VisiblePage(form);
   return {view.Left, view.Top};
 }
 
@@ -162,12 +163,12 @@ TEST(Windows, HidingOrDisablingTheFocusedControlLeavesTheFocusWithTheWindowAndTh
   TForm form(TallPage());
   FormWindow* window = form.Widgets().Window;
   VisitOnScreen(form, [&] {
-    ASSERT_LT(form.VisiblePage().Height, 1300) << "the page must scroll";
+    ASSERT_LT(seams::VisiblePage(form).Height, 1300) << "the page must scroll";
     // As a click does, then the click's handler hides the button.
     WidgetOf<QWidget>(form.Button(1))->setFocus(Qt::MouseFocusReason);
     form.Button(1).Hide();
     EXPECT_EQ(window->focusWidget(), nullptr);
-    EXPECT_EQ(form.ActiveControl(), nullptr);
+    EXPECT_EQ(seams::ActiveControl(form), nullptr);
     EXPECT_EQ(ScrolledTo(form), QPoint(0, 0));
 
     WidgetOf<QWidget>(form.Button(2))->setFocus(Qt::MouseFocusReason);
@@ -193,7 +194,7 @@ TEST(Windows, HidingOrDisablingTheFocusedControlLeavesTheFocusWithTheWindowAndTh
 TEST(Windows, TheFocusGivenScrollsItsControlIntoViewOnlyWhenItIsOutOfViewAndNoFurther) {
   TForm form(TallPage());
   VisitOnScreen(form, [&] {
-    const int width = form.VisiblePage().Width, height = form.VisiblePage().Height;
+    const int width = seams::VisiblePage(form).Width, height = seams::VisiblePage(form).Height;
     ASSERT_LT(height, 1300);
     // In view: nothing moves.
     form.Edit(2).SetFocus();

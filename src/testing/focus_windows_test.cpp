@@ -19,6 +19,7 @@
 #include "lessons/nnd.h"
 #include "lessons/oz.h"
 #include "papers/kr1.h"
+#include "platform/seams.h"
 #include "problems/z4.h"
 #include "problems/z8.h"
 #include "rational/finger.h"
@@ -43,14 +44,14 @@ int LeastMove(int first, int start, int length, int view) {
 void ClickOnScreen(TForm& form, TControl& control, const std::string& step) {
   SCOPED_TRACE(step);
   control.SetFocus();
-  const TForm::PageView before = form.VisiblePage();
+  const seams::PageView before = seams::VisiblePage(form);
   if (control.Kind() == ControlKind::CheckBox) {
     Click(static_cast<TCheckBox&>(control));
   } else {
     Press(static_cast<TButton&>(control));
   }
-  const TForm::PageView after = form.VisiblePage();
-  TControl* active = form.ActiveControl();
+  const seams::PageView after = seams::VisiblePage(form);
+  TControl* active = seams::ActiveControl(form);
   if (active == &control) {
     EXPECT_TRUE(control.Visible() && control.Enabled()) << control.Name() << " kept the focus";
   } else if (active != nullptr) {
@@ -69,7 +70,7 @@ void ClickOnScreen(TForm& form, TControl& control, const std::string& step) {
 }
 
 void ExpectAScrollingPage(TForm& form) {
-  const TForm::PageView view = form.VisiblePage();
+  const seams::PageView view = seams::VisiblePage(form);
   ASSERT_LT(view.Height, form.PageHeight()) << "the screen must be smaller than the page";
 }
 
