@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -50,6 +51,13 @@ void MinimizeOrRestoreTheProgram(bool minimized) {
   if (minimized || !front) return;
   front->raise();
   front->activateWindow();
+}
+
+// The application's main form, when it has one.
+TForm* FindMainForm() {
+  for (const auto& [number, form] : Registry())
+    if (form->IsMainForm()) return form;
+  return nullptr;
 }
 
 }  // namespace
@@ -251,6 +259,19 @@ void TForm::ShowModal() {
   for (TControl* control : order_) control->SettleGeometry();
   FormWindow* window = widgets_->Window;
   window->setWindowModality(Qt::ApplicationModal);
+  // The window belongs to the one it was opened from, so the window manager keeps it in
+  // front of that one, and minimizes it and brings it back with it.
+  QWidget* opener = QApplication::activeModalWidget();
+  if (!opener) {
+    TForm* main = FindMainForm();
+    if (main && main != this && main->widgets_->Window) opener = main->widgets_->Window;
+  }
+  if (opener && opener != window) {
+    // Only a dialog is made to belong to another window; it keeps both title-bar buttons.
+    window->setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    window->winId();
+    window->windowHandle()->setTransientParent(opener->windowHandle());
+  }
   window->showMaximized();
   window->raise();
   window->activateWindow();

@@ -219,6 +219,9 @@ TEST(Windows, TheWindowsOnTheScreenAreMinimizedTogetherAndComeBackWithTheModalOn
   FormWindow* front = modal.Widgets().Window;
   VisitOnScreen(opener, [&] {
     VisitOnScreen(modal, [&] {
+      // It belongs to its opener, which the window manager keeps it in front of.
+      ASSERT_NE(front->windowHandle(), nullptr);
+      EXPECT_EQ(front->windowHandle()->transientParent(), behind->windowHandle());
       // The window manager minimizes the modal window: its opener goes with it.
       front->setWindowState(front->windowState() | Qt::WindowMinimized);
       QCoreApplication::processEvents();
