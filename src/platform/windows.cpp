@@ -268,7 +268,10 @@ void TForm::ShowModal() {
   }
   if (opener && opener != window) {
     // Only a dialog is made to belong to another window; it keeps both title-bar buttons.
-    window->setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    // (Made one once: its native window is made anew whenever its kind changes.)
+    if (window->windowType() != Qt::Dialog) {
+      window->setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    }
     window->winId();
     window->windowHandle()->setTransientParent(opener->windowHandle());
   }
