@@ -1,25 +1,20 @@
-// What every window family shares in one run of a window: the captions of its buttons and
-// verdicts, the clock of the run (the stamp that begins its result line, the start and end
-// readings and the seconds between them), and the end of the run that appends the completed
-// result line to the statistics log. The lessons, the problem sets, the ladders, the task
-// sheets and works and the tests' frame all build on it; timing.h holds the readings and the
-// log it uses.
+// What every window family shares in one run of a window: the clock of the run (the stamp
+// that begins its result line, the start and end readings and the seconds between them), the
+// texts of its result line and time, and the end of the run that appends the completed result
+// line to the statistics log. The lessons, the problem sets, the ladders, the task sheets and
+// works and the tests' frame all build on it; timing.h holds the readings and the log it
+// uses.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
+// The windows on every engine caption their buttons and verdicts alike; the end of a run
+// writes its congratulation.
+#include "common/captions.h"
 #include "common/timing.h"
 #include "platform/forms.h"
-
-inline const std::string kCheckCaption = "Перевірка";
-inline const std::string kContinueCaption = "Продовження";
-inline const std::string kReturnCaption = "Повернення";
-inline const std::string kRightVerdict = "Правильно";
-inline const std::string kWrongVerdict = "Неправильно";
-inline const std::string kRightAnswerHeading = "Правильна відповідь:";
-inline const std::string kCongratulation = "Поздоровляю!";
 
 // The clock of one run. It is read twice: where the run starts and where it ends.
 class RunClock {

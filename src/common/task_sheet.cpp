@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "common/captions.h"
 #include "common/marks.h"
-#include "common/run.h"
 #include "platform/rtl.h"
 #include "platform/textfile.h"
 

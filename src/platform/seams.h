@@ -1,4 +1,6 @@
-// Hooks that tests set through testing.h; the program itself never sets them.
+// The test hooks, set through testing.h, and what a test reads of a window on the screen (its
+// focused control and the part of its page in view): the program never sets the hooks nor
+// calls the readers.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "shell/menukr.h"
 
+#include "common/captions.h"
 #include "common/layout_dump.h"
-#include "common/run.h"
 #include "shell/navigation.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/captions.h"
 #include "common/layout_dump.h"
 #include "common/marks.h"
-#include "common/run.h"
 #include "platform/rtl.h"
 
 namespace {
