@@ -80,7 +80,7 @@ void LessonTrainer::ShowVerdict(const JudgedAnswer& answer) {
     TImage& bar = form_.Image(spec_.CorrectionBar);
     bar.Show();
     // The bar is decoration: the lesson goes on without it.
-    ReportAndGoOn([&] { bar.LoadFromFile(spec_.CorrectionBarFile); });
+    Dispatch([&] { bar.LoadFromFile(spec_.CorrectionBarFile); });
   }
 }
 
@@ -95,13 +95,13 @@ void LessonTrainer::Check() {
   const bool endsFirst = over && answer->Right && spec_.Ending == LastTaskEnd::BeforeARightVerdict;
   if (endsFirst) {
     form_.Button(spec_.CheckButton).Hide();
-    ReportAndGoOn([this] { EndLesson(); });
+    Dispatch([this] { EndLesson(); });
   }
   ShowVerdict(*answer);
   ChangeButtons(LessonMoment::BeforeProgress, over);
   if (answer->Right) {
     // A missing picture must not cost the pupil the end of the lesson and its result line.
-    ReportAndGoOn([this] {
+    Dispatch([this] {
       ProgressPicture(form_.Image(spec_.ProgressImage), spec_.ProgressFolder, plan_.Series,
                       plan_.Tasks, flow_.right_);
     });
@@ -117,15 +117,15 @@ void LessonTrainer::Check() {
 void LessonTrainer::EndLesson() {
   const int grade =
       spec_.Grade == GradeCount::RightAnswers ? flow_.right_ : plan_.Tasks - flow_.errors_;
-  RunLessonEnd(flow_.clock_,
-               LessonEnd{.Congratulation = form_.Label(spec_.CongratulationLabel),
-                         .GradeImage = form_.Image(spec_.GradeImage),
-                         .GradeFile = GradePictureFile(spec_.GradeFolder, grade, plan_.GradeSuffix),
-                         .TimeLabel = form_.Label(spec_.TimeLabel),
-                         .LogPath = spec_.LogPath,
-                         .Errors = flow_.errors_,
-                         .Tail = plan_.Tail,
-                         .Order = spec_.Order});
+  EndRun(flow_.clock_,
+         RunEnd{.Congratulation = form_.Label(spec_.CongratulationLabel),
+                .GradeImage = form_.Image(spec_.GradeImage),
+                .GradeFile = GradePictureFile(spec_.GradeFolder, grade, plan_.GradeSuffix),
+                .TimeLabel = form_.Label(spec_.TimeLabel),
+                .LogPath = spec_.LogPath,
+                .Errors = flow_.errors_,
+                .Tail = plan_.Tail,
+                .Order = spec_.Order});
 }
 
 void LessonTrainer::Continue() {

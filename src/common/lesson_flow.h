@@ -1,6 +1,6 @@
 // What every lesson trainer does the same way: its counters and clock, the progress
 // picture that moves on after each right answer, and the end of the lesson that
-// congratulates, grades, appends the result line and shows the time (LessonEnd, which the
+// congratulates, grades, appends the result line and shows the time (RunEnd, which the
 // ladders and the problem sets share, in run.h).
 //
 // A trainer derives from LessonWindow, which is the TForm whose check, continue, return and
@@ -150,7 +150,7 @@ struct LessonSpec {
   GradeCount Grade = GradeCount::TasksLessErrors;
   int TimeLabel = 0;
   std::string LogPath;
-  LessonEnd::GradeOrder Order = LessonEnd::GradeOrder::BeforeClock;
+  RunEnd::GradeOrder Order = RunEnd::GradeOrder::BeforeClock;
   LastTaskEnd Ending = LastTaskEnd::AfterTheStep;
 };
 

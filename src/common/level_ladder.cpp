@@ -24,7 +24,7 @@ void LevelLadder::Climb(const LadderControls& controls, const std::function<void
   if (level_ < static_cast<int>(spec_.ProgressFiles.size()) &&
       !spec_.ProgressFiles[level_].empty()) {
     const std::string& file = spec_.ProgressFiles[level_];
-    ReportAndGoOn([&] { controls.Progress.LoadFromFile(file); });
+    Dispatch([&] { controls.Progress.LoadFromFile(file); });
   }
   if (level_ == spec_.Checks && atTop) atTop();
 }
@@ -33,13 +33,12 @@ void LevelLadder::EndIfLast(const LadderControls& controls) {
   if (checkCount_ != spec_.Checks) return;
   controls.Check.Hide();
   controls.Start.Hide();
-  RunLessonEnd(
-      clock_, LessonEnd{.Congratulation = controls.Heading,
+  EndRun(clock_, RunEnd{.Congratulation = controls.Heading,
                         .GradeImage = controls.Grade,
                         .GradeFile = GradePictureFile(spec_.GradeFolder, level_, spec_.GradeSuffix),
                         .TimeLabel = controls.Time,
                         .LogPath = spec_.LogPath,
                         .Errors = spec_.Checks - level_,
                         .Tail = LevelTail("8"),
-                        .Order = LessonEnd::GradeOrder::BeforeClock});
+                        .Order = RunEnd::GradeOrder::BeforeClock});
 }

@@ -138,6 +138,7 @@ void TestFrame::Finish(TForm& form, int divisor, const std::vector<ControlRange>
   LockCheckButton(form);
 
   // The line is completed only once the log is open: a missing log leaves it as stamped.
-  clock_.End(StatisticsLog,
-             [this](int seconds) { return PaperResultCompletion(percent_, seconds, spec_.Tail); });
+  clock_.EndAndAppendResultLine(StatisticsLog, [this](int seconds) {
+    return PaperResultCompletion(percent_, seconds, spec_.Tail);
+  });
 }

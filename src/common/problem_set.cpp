@@ -144,8 +144,7 @@ void ProblemSet::Button3Click() {
     form_.Label(spec_.VerdictLabel).SetCaption(kRightVerdict);
     if (rightCount_ >= 1 && rightCount_ <= 4) {
       // A missing picture must not cost the pupil the end of the run and its result line.
-      ReportAndGoOn(
-          [&] { form_.Image(spec_.ProgressImage).LoadFromFile(progress_[rightCount_ - 1]); });
+      Dispatch([&] { form_.Image(spec_.ProgressImage).LoadFromFile(progress_[rightCount_ - 1]); });
     } else if (rightCount_ == kProblemsPerRun) {
       reward_.Start();
     }
@@ -163,21 +162,21 @@ void ProblemSet::Button3Click() {
 void ProblemSet::CloseRun() {
   form_.Button(3).Hide();
   form_.Button(2).Hide();
-  LessonEnd end{.Congratulation = form_.Label(1),
-                .GradeImage = form_.Image(spec_.GradeImage),
-                .GradeFile = SetFolderFile(spec_.Pictures,
-                                           GradePictureName(kProblemsPerRun - errorCount_, "s")),
-                .TimeLabel = form_.Label(spec_.TimeLabel),
-                .LogPath = SetFolderFile(spec_.Pictures, "stat.txt"),
-                .Errors = errorCount_,
-                .Tail = LevelTail(spec_.Level),
-                .Order = LessonEnd::GradeOrder::BeforeClock};
+  RunEnd end{.Congratulation = form_.Label(1),
+             .GradeImage = form_.Image(spec_.GradeImage),
+             .GradeFile = SetFolderFile(spec_.Pictures,
+                                        GradePictureName(kProblemsPerRun - errorCount_, "s")),
+             .TimeLabel = form_.Label(spec_.TimeLabel),
+             .LogPath = SetFolderFile(spec_.Pictures, "stat.txt"),
+             .Errors = errorCount_,
+             .Tail = LevelTail(spec_.Level),
+             .Order = RunEnd::GradeOrder::BeforeClock};
   if (spec_.TimeLabelHeight > 0) {
     FontSpec font = form_.Label(spec_.TimeLabel).Font();
     font.Height = spec_.TimeLabelHeight;
     end.TimeFont = font;
   }
-  RunLessonEnd(clock_, end);
+  EndRun(clock_, end);
 }
 
 void ProblemSet::Button4Click() { LayoutDump(form_, 4, spec_.Dump); }

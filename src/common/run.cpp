@@ -9,19 +9,17 @@ void RunClock::Start() {
   timing_.StartReading = ClockSeconds(timing_);
 }
 
-int RunClock::End(const std::string& log,
-                  const std::function<std::string(int seconds)>& completion) {
+int RunClock::EndAndAppendResultLine(const std::string& log,
+                                     const std::function<std::string(int seconds)>& completion) {
   timing_.EndReading = ClockSeconds(timing_);
   seconds_ = ElapsedSeconds(timing_.StartReading, timing_.EndReading);
   AppendCompletedLine(timing_, log, completion(seconds_));
   return seconds_;
 }
 
-void ReportAndGoOn(const std::function<void()>& step) { Dispatch(step); }
-
 std::string LevelTail(const std::string& level) { return " c  рівень " + level; }
 
-std::string LessonResultCompletion(int errors, int seconds, const std::string& tail) {
+std::string RunResultCompletion(int errors, int seconds, const std::string& tail) {
   return IntToStr(errors) + " час виконання " + IntToStr(seconds) + tail;
 }
 
@@ -31,14 +29,13 @@ std::string GradePictureFile(const std::string& folder, int grade, const std::st
   return folder + GradePictureName(grade, suffix);
 }
 
-void RunLessonEnd(RunClock& clock, const LessonEnd& end) {
+void EndRun(RunClock& clock, const RunEnd& end) {
   end.Congratulation.SetCaption(kCongratulation);
-  if (end.Order == LessonEnd::GradeOrder::BeforeClock)
-    ReportAndGoOn([&] { end.GradeImage.LoadFromFile(end.GradeFile); });
-  const int seconds = clock.End(end.LogPath, [&](int elapsed) {
-    return LessonResultCompletion(end.Errors, elapsed, end.Tail);
-  });
+  if (end.Order == RunEnd::GradeOrder::BeforeClock)
+    Dispatch([&] { end.GradeImage.LoadFromFile(end.GradeFile); });
+  const int seconds = clock.EndAndAppendResultLine(
+      end.LogPath, [&](int elapsed) { return RunResultCompletion(end.Errors, elapsed, end.Tail); });
   if (end.TimeFont) end.TimeLabel.SetFont(*end.TimeFont);
   end.TimeLabel.SetCaption(TimeCaption(seconds));
-  if (end.Order == LessonEnd::GradeOrder::Last) end.GradeImage.LoadFromFile(end.GradeFile);
+  if (end.Order == RunEnd::GradeOrder::Last) end.GradeImage.LoadFromFile(end.GradeFile);
 }

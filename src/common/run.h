@@ -26,7 +26,8 @@ class RunClock {
   // the pending line completed with completion(seconds) and appended to the log
   // (AppendCompletedLine). A log that cannot be opened, written or closed throws the
   // platform's error; the seconds are kept all the same.
-  int End(const std::string& log, const std::function<std::string(int seconds)>& completion);
+  int EndAndAppendResultLine(const std::string& log,
+                             const std::function<std::string(int seconds)>& completion);
 
   int Seconds() const { return seconds_; }  // 0 until the run has ended
   const TimingState& Timing() const { return timing_; }
@@ -36,22 +37,18 @@ class RunClock {
   int seconds_ = 0;
 };
 
-// Runs one step of a handler so that its failure is reported in the error box and the
-// handler goes on with its next step (a picture is decoration; the run is not).
-void ReportAndGoOn(const std::function<void()>& step);
-
 // " c " + " рівень " + level: the tail that most trainers and sets give their result line.
 std::string LevelTail(const std::string& level);
-// What the end of a lesson adds to its pending line: E + " час виконання " + S + tail.
-std::string LessonResultCompletion(int errors, int seconds, const std::string& tail);
+// What the end of a run adds to its pending line: E + " час виконання " + S + tail.
+std::string RunResultCompletion(int errors, int seconds, const std::string& tail);
 // "Час " + S + " c".
 std::string TimeCaption(int seconds);
 // folder + "ocenka" + grade + suffix + ".bmp".
 std::string GradePictureFile(const std::string& folder, int grade, const std::string& suffix = "");
 
-// The end of a lesson, a ladder's run or a problem set's run, parametrised by the window's
+// The end of a run of a lesson, a ladder or a problem set, parametrised by the window's
 // controls and files.
-struct LessonEnd {
+struct RunEnd {
   enum class GradeOrder {
     // Congratulation, grade picture, end reading, result line, time. A grade picture that
     // cannot be loaded is reported and the rest still runs: losing the pupil's result for
@@ -75,4 +72,4 @@ struct LessonEnd {
 // Runs the end block; the clock ends the run there. A log that cannot be opened, written or
 // closed throws the platform's error: the time is then not shown (nor, in the Last order,
 // the grade).
-void RunLessonEnd(RunClock& clock, const LessonEnd& end);
+void EndRun(RunClock& clock, const RunEnd& end);

@@ -7,10 +7,9 @@
 
 namespace {
 
-TEST(LessonResultCompletion, LatinCAndTwoBlanksBeforeTheLevel) {
-  EXPECT_EQ(LessonResultCompletion(2, 312, LevelTail("1")), "2 час виконання 312 c  рівень 1");
-  EXPECT_EQ(LessonResultCompletion(10, 86400, LevelTail("5")),
-            "10 час виконання 86400 c  рівень 5");
+TEST(RunResultCompletion, LatinCAndTwoBlanksBeforeTheLevel) {
+  EXPECT_EQ(RunResultCompletion(2, 312, LevelTail("1")), "2 час виконання 312 c  рівень 1");
+  EXPECT_EQ(RunResultCompletion(10, 86400, LevelTail("5")), "10 час виконання 86400 c  рівень 5");
 }
 
 TEST(GradePictureFile, NamesTheGrade) {
@@ -25,19 +24,19 @@ class EndWindow : public TForm {
             FormSpec{.Number = 92,
                      .Controls = {LabelAt(1, 0, 0, Times(24), ""), LabelAt(2, 0, 40, Times(24), ""),
                                   ImageAt(1, 0, 80, 100, 20)}}) {}
-  LessonEnd End(LessonEnd::GradeOrder order, int errors = 0) {
-    return LessonEnd{.Congratulation = Label(1),
-                     .GradeImage = Image(1),
-                     .GradeFile = "NDD\\ocenka9.bmp",
-                     .TimeLabel = Label(2),
-                     .LogPath = "NDD\\stat.txt",
-                     .Errors = errors,
-                     .Tail = LevelTail("3"),
-                     .Order = order};
+  RunEnd End(RunEnd::GradeOrder order, int errors = 0) {
+    return RunEnd{.Congratulation = Label(1),
+                  .GradeImage = Image(1),
+                  .GradeFile = "NDD\\ocenka9.bmp",
+                  .TimeLabel = Label(2),
+                  .LogPath = "NDD\\stat.txt",
+                  .Errors = errors,
+                  .Tail = LevelTail("3"),
+                  .Order = order};
   }
 };
 
-TEST(LessonEnd, AMissingGradePictureDoesNotCostTheResultLine) {
+TEST(RunEnd, AMissingGradePictureDoesNotCostTheResultLine) {
   FixtureFolder folder;
   folder.Write("NDD/stat.txt", "");
   ErrorBoxRecorder boxes;
@@ -46,7 +45,7 @@ TEST(LessonEnd, AMissingGradePictureDoesNotCostTheResultLine) {
   RunClock run;
   run.Start();
   clock.Set(TestMoment(0, 0, 20));
-  RunLessonEnd(run, window.End(LessonEnd::GradeOrder::BeforeClock, 1));
+  EndRun(run, window.End(RunEnd::GradeOrder::BeforeClock, 1));
   ASSERT_EQ(boxes.Messages().size(), 1u);
   EXPECT_NE(boxes.Messages()[0].find("ocenka9.bmp"), std::string::npos);
   EXPECT_EQ(window.Label(1).Caption(), "Поздоровляю!");
@@ -57,23 +56,23 @@ TEST(LessonEnd, AMissingGradePictureDoesNotCostTheResultLine) {
                          "рівень 3\r\n"));
 }
 
-TEST(LessonEnd, AMissingLogStopsBeforeTheTimeAndALastGrade) {
+TEST(RunEnd, AMissingLogStopsBeforeTheTimeAndALastGrade) {
   FixtureFolder folder;
   folder.Write("NDD/ocenka9.bmp", FixtureBitmap());
   ClockScope clock(TestMoment(9, 5, 7));
-  for (auto order : {LessonEnd::GradeOrder::BeforeClock, LessonEnd::GradeOrder::Last}) {
+  for (auto order : {RunEnd::GradeOrder::BeforeClock, RunEnd::GradeOrder::Last}) {
     EndWindow window;
     RunClock run;
     run.Start();
     try {
-      RunLessonEnd(run, window.End(order));
+      EndRun(run, window.End(order));
       ADD_FAILURE() << "the end block went on without its log";
     } catch (const EPlatformError& error) {
       EXPECT_STREQ(error.what(), "File not found");
     }
     EXPECT_EQ(window.Label(1).Caption(), "Поздоровляю!");
     EXPECT_EQ(window.Label(2).Caption(), "");
-    EXPECT_EQ(window.Image(1).HasPicture(), order == LessonEnd::GradeOrder::BeforeClock);
+    EXPECT_EQ(window.Image(1).HasPicture(), order == RunEnd::GradeOrder::BeforeClock);
     // The same second at the end as at the start counts a whole day.
     EXPECT_EQ(run.Seconds(), 86400);
     EXPECT_EQ(run.Timing().PendingResultLine, "дата 14.12.2026 час початку 9:05:07 помилок ");

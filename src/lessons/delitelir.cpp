@@ -57,7 +57,7 @@ LessonSpec Spec() {
                     .GradeFolder = "deli\\",
                     .TimeLabel = 4,
                     .LogPath = "deli\\stat.txt",
-                    .Order = LessonEnd::GradeOrder::Last,
+                    .Order = RunEnd::GradeOrder::Last,
                     .Ending = LastTaskEnd::BeforeARightVerdict};
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/plural.h"
 #include "common/problem_page.h"
-#include "common/run.h"
+#include "platform/forms.h"
 #include "platform/rtl.h"
 #include "platform/textfile.h"
 
@@ -220,7 +220,7 @@ ProblemSetSpec Spec() {
 // bank problem is still posed in full and judged against its own answer.
 Set6Problem MakeBankProblemWithTrace(const PrimeTable& P, PrimeUsed& used) {
   Set6Problem p = MakeBankProfitProblem(P, used);
-  ReportAndGoOn([&p] { WriteBankProblemTrace(p.Trace); });
+  Dispatch([&p] { WriteBankProblemTrace(p.Trace); });
   return p;
 }
 
