@@ -50,8 +50,6 @@ FormSpec Layout() {
                   })};
 }
 
-const std::string kBar = "kr\\chdr2.bmp";
-
 // A wrong answer is shown in full beside the verdict, over the bar of its fraction.
 LessonSpec Spec() {
   return LessonSpec{.CheckButton = 11,
@@ -63,7 +61,7 @@ LessonSpec Spec() {
                     .VerdictLabel = 9,
                     .RightAnswerLabel = 10,
                     .CorrectionBar = 4,
-                    .CorrectionBarFile = kBar,
+                    .CorrectionBarFile = kAnswerBar,
                     .ProgressImage = 5,
                     .ProgressFolder = "Add\\",
                     .CongratulationLabel = 1,
@@ -497,9 +495,9 @@ void TForm22::ShowTask() {
   Label(6).SetCaption(ArithmeticSignLine(operation_, lesson_, task_.W2));
   Label(3).SetCaption(lesson_ >= 4 && task_.W1 != 0 ? IntToStr(task_.W1) : "");
   // The bars last: a missing bar leaves the task readable.
-  Image(1).LoadFromFile(kBar);
-  Image(2).LoadFromFile(kBar);
-  Image(3).LoadFromFile(kBar);
+  Image(1).LoadFromFile(kAnswerBar);
+  Image(2).LoadFromFile(kAnswerBar);
+  Image(3).LoadFromFile(kAnswerBar);
 }
 
 std::optional<JudgedAnswer> TForm22::Judge() {

@@ -61,7 +61,6 @@ FormSpec Layout() {
                   })};
 }
 
-const std::string kBar = "kr\\chdr2.bmp";
 const int kLessonButtons[] = {2, 5, 6, 7, 8, 9, 10, 11};
 
 // A wrong answer is shown in full beside the verdict, over the bar of its fraction. The
@@ -78,7 +77,7 @@ LessonSpec Spec() {
       .VerdictLabel = 12,
       .RightAnswerLabel = 13,
       .CorrectionBar = 5,
-      .CorrectionBarFile = kBar,
+      .CorrectionBarFile = kAnswerBar,
       .ProgressImage = 7,
       .ProgressFolder = "dd\\",
       .CongratulationLabel = 1,
@@ -313,8 +312,8 @@ void TForm23::ShowTask() {
 }
 
 void TForm23::LoadBars() {
-  for (int i = 1; i <= 4; ++i) Image(i).LoadFromFile(kBar);
-  if (kind_ == 3) Image(6).LoadFromFile(kBar);
+  for (int i = 1; i <= 4; ++i) Image(i).LoadFromFile(kAnswerBar);
+  if (kind_ == 3) Image(6).LoadFromFile(kAnswerBar);
 }
 
 std::optional<JudgedAnswer> TForm23::Judge() {

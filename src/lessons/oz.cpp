@@ -1,5 +1,6 @@
 #include "lessons/oz.h"
 
+#include "common/fraction_slots.h"
 #include "common/marks.h"
 #include "platform/rtl.h"
 
@@ -44,8 +45,6 @@ FormSpec Layout() {
                       ButtonAt(9, 292, 16, 33, 25, DefaultFont(), "Button9"),
                   }};
 }
-
-const std::string kBar = "kr\\chdr2.bmp";
 
 // The prime draws of this trainer, as indices into the table.
 int P5() { return RangeDraw(49, 10); }  // 2, 3, 5, 7, 11
@@ -189,7 +188,7 @@ void TForm21::ShowTask() {
     Label(7).SetCaption("=");
     for (int e = 1; e <= 4; ++e) Edit(e).Show();
     // The bars last: a missing bar leaves the task on the page, ready to be answered.
-    for (int i : {1, 2, 5, 6}) Image(i).LoadFromFile(kBar);
+    for (int i : {1, 2, 5, 6}) Image(i).LoadFromFile(kAnswerBar);
   } else {
     for (int l : {4, 5, 7, 11, 12}) Label(l).SetCaption("");
     Edit(3).Hide();
@@ -200,8 +199,8 @@ void TForm21::ShowTask() {
     Label(2).SetCaption(IntToStr(task_.N1));
     Label(3).SetCaption(IntToStr(task_.D1));
     Label(6).SetCaption("=");
-    Image(1).LoadFromFile(kBar);
-    Image(5).LoadFromFile(kBar);
+    Image(1).LoadFromFile(kAnswerBar);
+    Image(5).LoadFromFile(kAnswerBar);
   }
 }
 
