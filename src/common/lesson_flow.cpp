@@ -33,9 +33,10 @@ LessonTrainer::LessonTrainer(TForm& form, LessonSpec spec, LessonTasks& tasks)
 
 void LessonTrainer::StartLesson(LessonPlan plan) {
   plan_ = std::move(plan);
-  flow_.task_ = spec_.TaskCounted == TaskCount::AtPosing ? 1 : 0;
-  flow_.right_ = 0;
-  flow_.errors_ = 0;
+  if (!plan_.ClockAlreadyRuns) clock_.Start();
+  task_ = spec_.TaskCounted == TaskCount::AtPosing ? 1 : 0;
+  right_ = 0;
+  errors_ = 0;
 }
 
 void LessonTrainer::ChangeButtons(LessonMoment moment, bool over) {
@@ -60,12 +61,12 @@ void LessonTrainer::LockAnswer(const JudgedAnswer& answer) {
 void LessonTrainer::ShowVerdict(const JudgedAnswer& answer) {
   TLabel& verdict = form_.Label(spec_.VerdictLabel);
   if (answer.Right) {
-    ++flow_.right_;
+    ++right_;
     verdict.SetCaption(kRightVerdict);
     tasks_.ShowSolved();
     return;
   }
-  flow_.errors_ +=
+  errors_ +=
       spec_.Errors == ErrorCount::PerCorrectedBox ? static_cast<int>(answer.Corrections.size()) : 1;
   verdict.SetCaption(kWrongVerdict);
   if (spec_.RightAnswerLabel != 0)
@@ -88,7 +89,7 @@ void LessonTrainer::Check() {
   const std::optional<JudgedAnswer> answer = tasks_.Judge();
   if (!answer) return;
   if (spec_.Lock == AnswerLock::AsRead) LockAnswer(*answer);
-  if (spec_.TaskCounted == TaskCount::AtCheck) ++flow_.task_;
+  if (spec_.TaskCounted == TaskCount::AtCheck) ++task_;
   const bool over = Over();
   ChangeButtons(LessonMoment::First, over);
   if (spec_.Lock == AnswerLock::AfterTheButtons) LockAnswer(*answer);
@@ -103,7 +104,7 @@ void LessonTrainer::Check() {
     // A missing picture must not cost the pupil the end of the lesson and its result line.
     Dispatch([this] {
       ProgressPicture(form_.Image(spec_.ProgressImage), spec_.ProgressFolder, plan_.Series,
-                      plan_.Tasks, flow_.right_);
+                      plan_.Tasks, right_);
     });
   }
   ChangeButtons(LessonMoment::Last, over);
@@ -115,21 +116,19 @@ void LessonTrainer::Check() {
 }
 
 void LessonTrainer::EndLesson() {
-  const int grade =
-      spec_.Grade == GradeCount::RightAnswers ? flow_.right_ : plan_.Tasks - flow_.errors_;
-  EndRun(flow_.clock_,
-         RunEnd{.Congratulation = form_.Label(spec_.CongratulationLabel),
-                .GradeImage = form_.Image(spec_.GradeImage),
-                .GradeFile = GradePictureFile(spec_.GradeFolder, grade, plan_.GradeSuffix),
-                .TimeLabel = form_.Label(spec_.TimeLabel),
-                .LogPath = spec_.LogPath,
-                .Errors = flow_.errors_,
-                .Tail = plan_.Tail,
-                .Order = spec_.Order});
+  const int grade = spec_.Grade == GradeCount::RightAnswers ? right_ : plan_.Tasks - errors_;
+  EndRun(clock_, RunEnd{.Congratulation = form_.Label(spec_.CongratulationLabel),
+                        .GradeImage = form_.Image(spec_.GradeImage),
+                        .GradeFile = GradePictureFile(spec_.GradeFolder, grade, plan_.GradeSuffix),
+                        .TimeLabel = form_.Label(spec_.TimeLabel),
+                        .LogPath = spec_.LogPath,
+                        .Errors = errors_,
+                        .Tail = plan_.Tail,
+                        .Order = spec_.Order});
 }
 
 void LessonTrainer::Continue() {
-  if (spec_.TaskCounted == TaskCount::AtPosing) ++flow_.task_;
+  if (spec_.TaskCounted == TaskCount::AtPosing) ++task_;
   TButton& check = form_.Button(spec_.CheckButton);
   TButton& next = form_.Button(spec_.ContinueButton);
   if (spec_.Buttons == Handover::ShowFirst) {

@@ -29,26 +29,6 @@
 #include "common/run.h"
 #include "platform/forms.h"
 
-// The counters of one lesson and its clock. Only the trainer changes them: they are 0 when
-// it is built, go back to 0 when a lesson starts (LessonTrainer::StartLesson; a window
-// starts one lesson per run), and from then on only count up, in the trainer's check and
-// continue. The clock starts where the trainer says (LessonTrainer::StartClock) and ends
-// with the lesson.
-class LessonFlow {
- public:
-  int Task() const { return task_; }      // t: 1 for the first task
-  int Right() const { return right_; }    // c: right answers (solved tasks)
-  int Errors() const { return errors_; }  // E
-  const RunClock& Clock() const { return clock_; }
-
- private:
-  friend class LessonTrainer;
-  int task_ = 0;
-  int right_ = 0;
-  int errors_ = 0;
-  RunClock clock_;
-};
-
 // folder + series + "(" + (N - c) + ").bmp" after the c-th right answer (c < N), and
 // folder + series + ".bmp" after the N-th; "" for any other c.
 std::string ProgressPictureFile(const std::string& folder, const std::string& series, int steps,
@@ -73,7 +53,7 @@ class ReportedFailures {
 
 // ---- the step every trainer shares ------------------------------------------------------
 
-// When a task is counted (LessonFlow::Task): as it is posed, or as it is checked.
+// When a task is counted (LessonTrainer::Task): as it is posed, or as it is checked.
 enum class TaskCount { AtPosing, AtCheck };
 
 // When, in a check, the check button hides or the continue button shows.
@@ -155,13 +135,15 @@ struct LessonSpec {
 };
 
 // The lesson the pupil chose: its progress series, its number of tasks (the progress
-// picture's steps too), what follows the seconds in its result line, and the suffix of its
-// grade picture.
+// picture's steps too), what follows the seconds in its result line, the suffix of its
+// grade picture, and whether its time already runs (from the choice of a mode before it)
+// or starts with the lesson.
 struct LessonPlan {
   std::string Series;
   int Tasks = 10;
   std::string Tail;
   std::string GradeSuffix;
+  bool ClockAlreadyRuns = false;
 };
 
 // One box of an answer as a wrong answer corrects it: its label shows the right text, and
@@ -198,12 +180,12 @@ class LessonTrainer {
   LessonTrainer(TForm& form, LessonSpec spec, LessonTasks& tasks);
 
   // The lesson's time runs from now: the stamp of its result line and the start reading.
-  // Each trainer starts it where its lesson's time starts: at the choice of the lesson, or
-  // of the mode before it.
-  void StartClock() { flow_.clock_.Start(); }
-  // The lesson the pupil chose starts: its plan taken, its counters back to 0 and, where
-  // tasks are counted as they are posed, its first task counted. The clock runs on as
-  // StartClock set it.
+  // A trainer whose time runs from the choice of a mode before the lesson starts it there;
+  // for the others the lesson starts it.
+  void StartClock() { clock_.Start(); }
+  // The lesson the pupil chose starts: its plan taken, its counters back to 0, its clock
+  // started unless the plan says it already runs, and, where tasks are counted as they are
+  // posed, its first task counted.
   void StartLesson(LessonPlan plan);
 
   // The check: the answer judged (and locked, AsRead); then, in this order, the task
@@ -222,10 +204,16 @@ class LessonTrainer {
 
   const LessonSpec& Spec() const { return spec_; }
   const LessonPlan& CurrentPlan() const { return plan_; }
-  const LessonFlow& Flow() const { return flow_; }
+  // The counters of the lesson: 0 when the trainer is built, back to 0 when a lesson starts
+  // (a window starts one lesson per run), and from then on they only count up, in the check
+  // and in Continue.
+  int Task() const { return task_; }      // t: 1 for the first task
+  int Right() const { return right_; }    // c: right answers (solved tasks)
+  int Errors() const { return errors_; }  // E
+  const RunClock& Clock() const { return clock_; }
 
  private:
-  bool Over() const { return flow_.task_ >= plan_.Tasks; }
+  bool Over() const { return task_ >= plan_.Tasks; }
   void ChangeButtons(LessonMoment moment, bool over);
   void ShowVerdict(const JudgedAnswer& answer);
   void LockAnswer(const JudgedAnswer& answer);
@@ -235,14 +223,16 @@ class LessonTrainer {
   LessonSpec spec_;
   LessonTasks& tasks_;
   LessonPlan plan_;
-  LessonFlow flow_;
+  int task_ = 0;
+  int right_ = 0;
+  int errors_ = 0;
+  RunClock clock_;
 };
 
 // The window every trainer is: the engine's buttons bound to its LessonTrainer; the window
 // gives the tasks.
 class LessonWindow : public TForm, protected LessonTasks {
  public:
-  const LessonFlow& Flow() const { return trainer_.Flow(); }
   const LessonTrainer& Trainer() const { return trainer_; }
 
  protected:

@@ -68,34 +68,40 @@ class CountingWindow : public LessonWindow {
   void PoseNext() override {}
 };
 
-TEST(LessonTrainer, StartingALessonTakesItsPlanAndCountsFromNothingButLeavesTheClock) {
+TEST(LessonTrainer, StartingALessonTakesItsPlanCountsFromNothingAndStartsTheClockUnlessItRuns) {
   for (TaskCount counted : {TaskCount::AtPosing, TaskCount::AtCheck}) {
     SCOPED_TRACE(counted == TaskCount::AtPosing ? "at posing" : "at check");
     const int firstTask = counted == TaskCount::AtPosing ? 1 : 0;
     ClockScope clock(kMorning);
     ErrorBoxRecorder boxes;  // the progress pictures are missing
     CountingWindow w(counted);
-    w.Engine().StartClock();
-    const TimingState started = w.Flow().Clock().Timing();
     clock.AdvanceSeconds(5);
+    // A lesson whose time starts with it stamps the clock as it starts.
     w.Engine().StartLesson({.Series = "01", .Tasks = 3});
-    EXPECT_EQ(w.Flow().Task(), firstTask);
+    EXPECT_EQ(w.Trainer().Clock().Timing().PendingResultLine,
+              "дата 14.12.2026 час початку 9:05:12 помилок ");
+    EXPECT_EQ(w.Trainer().Clock().Timing().StartReading, 9 * 3600 + 5 * 60 + 12);
+    EXPECT_EQ(w.Trainer().Task(), firstTask);
     Press(w.Button(2));  // wrong: nothing typed
     Press(w.Button(3));
     Type(w.Edit(1), "r");
     Press(w.Button(2));
-    EXPECT_EQ(w.Flow().Task(), 2);
-    EXPECT_EQ(w.Flow().Right(), 1);
-    EXPECT_EQ(w.Flow().Errors(), 1);
+    EXPECT_EQ(w.Trainer().Task(), 2);
+    EXPECT_EQ(w.Trainer().Right(), 1);
+    EXPECT_EQ(w.Trainer().Errors(), 1);
 
-    w.Engine().StartLesson({.Series = "02", .Tasks = 3});
+    // A lesson whose time already runs, from a mode chosen before it, leaves the clock.
+    clock.AdvanceSeconds(5);
+    w.Engine().StartClock();
+    const TimingState started = w.Trainer().Clock().Timing();
+    clock.AdvanceSeconds(5);
+    w.Engine().StartLesson({.Series = "02", .Tasks = 3, .ClockAlreadyRuns = true});
     EXPECT_EQ(w.Trainer().CurrentPlan().Series, "02");
-    EXPECT_EQ(w.Flow().Task(), firstTask);
-    EXPECT_EQ(w.Flow().Right(), 0);
-    EXPECT_EQ(w.Flow().Errors(), 0);
-    // The time runs from where the trainer started the clock, not from the lesson's start.
-    EXPECT_EQ(w.Flow().Clock().Timing().PendingResultLine, started.PendingResultLine);
-    EXPECT_EQ(w.Flow().Clock().Timing().StartReading, started.StartReading);
+    EXPECT_EQ(w.Trainer().Task(), firstTask);
+    EXPECT_EQ(w.Trainer().Right(), 0);
+    EXPECT_EQ(w.Trainer().Errors(), 0);
+    EXPECT_EQ(w.Trainer().Clock().Timing().PendingResultLine, started.PendingResultLine);
+    EXPECT_EQ(w.Trainer().Clock().Timing().StartReading, started.StartReading);
   }
 }
 

@@ -474,7 +474,6 @@ void TForm22::ChooseOperation(int operation) {
 }
 
 void TForm22::StartLesson(int lesson) {
-  trainer_.StartClock();
   lesson_ = lesson;
   trainer_.StartLesson({.Series = ArithmeticSeries(operation_, lesson_),
                         .Tail = " c  урок " + IntToStr(lesson_) + OperationWord(operation_)});

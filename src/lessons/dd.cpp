@@ -250,7 +250,6 @@ std::vector<int> TForm23::AnswerBoxes() const {
 }
 
 void TForm23::StartLesson(int button, int kind, int length) {
-  trainer_.StartClock();
   Button(3).Show();
   lessonCaption_ = Button(button).Caption();
   for (int b : kLessonButtons) Button(b).Hide();

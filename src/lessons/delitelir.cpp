@@ -145,7 +145,6 @@ void TForm19::Button7Click() { StartLesson(4); }
 void TForm19::Button8Click() { StartLesson(5); }
 
 void TForm19::StartLesson(int lesson) {
-  trainer_.StartClock();
   lesson_ = lesson;
   trainer_.StartLesson({.Series = "0" + IntToStr(lesson), .Tail = LevelTail(IntToStr(lesson))});
   for (int b : {2, 5, 6, 7, 8}) Button(b).Hide();

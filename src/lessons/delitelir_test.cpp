@@ -165,7 +165,7 @@ TEST(TForm19, TheLadderGrowsOneBoxPerAcceptedEntry) {
   EXPECT_EQ(w.Label(2).Caption(), "Неправильно");
   EXPECT_EQ(w.Edit(4).Text(), "5");
   EXPECT_FALSE(w.Edit(5).Visible());
-  EXPECT_EQ(w.Flow().Errors(), 1);
+  EXPECT_EQ(w.Trainer().Errors(), 1);
   EXPECT_EQ(w.Image(1).PictureFile(), "Deli\\01(9).bmp");
   EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button4", "Button1"}));
   EXPECT_TRUE(lesson.boxes.Messages().empty());

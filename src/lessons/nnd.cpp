@@ -146,7 +146,6 @@ void TForm20::Button4Click() { StartLesson(2); }
 void TForm20::Button5Click() { StartLesson(3); }
 
 void TForm20::StartLesson(int lesson) {
-  trainer_.StartClock();
   Edit(1).Show();
   Button(3).Hide();
   Button(4).Hide();

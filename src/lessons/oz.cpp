@@ -172,7 +172,9 @@ void TForm21::StartLesson(int lesson) {
   Label(14).SetCaption("Урок № " + IntToStr(lesson));
   used_.Clear();
   kind_ = mode_ == 1 ? lesson : lesson + 2;
-  trainer_.StartLesson({.Series = "0" + IntToStr(kind_), .Tail = LevelTail(IntToStr(kind_))});
+  trainer_.StartLesson({.Series = "0" + IntToStr(kind_),
+                        .Tail = LevelTail(IntToStr(kind_)),
+                        .ClockAlreadyRuns = true});
   ShowTask();
 }
 

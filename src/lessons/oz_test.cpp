@@ -119,8 +119,8 @@ TEST(TForm21, EachWrongBoxCountsAndIsMarkedAlone) {
   typed[2] = " " + right[2];
   TypeAnswer(w, typed);
   Press(w.Button(7));
-  EXPECT_EQ(w.Flow().Errors(), 1);
-  EXPECT_EQ(w.Flow().Right(), 1);
+  EXPECT_EQ(w.Trainer().Errors(), 1);
+  EXPECT_EQ(w.Trainer().Right(), 1);
   EXPECT_EQ(w.Label(8).Caption(), "Неправильно");
   EXPECT_EQ(w.Edit(3).Color(), clRed);
   EXPECT_EQ(RedCount(w, ControlKind::Edit, 1, 4), 1);
@@ -139,7 +139,7 @@ TEST(TForm21, EachWrongBoxCountsAndIsMarkedAlone) {
   const std::string product = std::to_string(d1 * d2);
   TypeAnswer(w, {std::to_string(n1 * d2), product, std::to_string(n2 * d1), product});
   Press(w.Button(7));
-  EXPECT_EQ(w.Flow().Errors(), 5);
+  EXPECT_EQ(w.Trainer().Errors(), 5);
   EXPECT_EQ(RedCount(w, ControlKind::Edit, 1, 4), 4);
 }
 

@@ -176,7 +176,6 @@ void TForm34::Button4Click() { StartLesson(1); }
 void TForm34::Button5Click() { StartLesson(2); }
 
 void TForm34::StartLesson(int lesson) {
-  trainer_.StartClock();
   lesson_ = lesson;
   trainer_.StartLesson({.Series = "0" + IntToStr(lesson), .Tail = LevelTail(IntToStr(lesson))});
   Button(4).Hide();
@@ -190,7 +189,7 @@ void TForm34::StartLesson(int lesson) {
 }
 
 void TForm34::ShowSum() {
-  sum_ = MakeSignedSum(lesson_, trainer_.Flow().Right());
+  sum_ = MakeSignedSum(lesson_, trainer_.Right());
   Label(2).SetCaption(SumDisplay(sum_));
 }
 

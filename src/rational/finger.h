@@ -44,7 +44,7 @@ class TForm34 : public LessonWindow {
   void Button5Click();  // lesson 2
   void Edit1KeyDown(int key);
 
-  int Lesson() const { return lesson_; }  // Flow().Right() is the level
+  int Lesson() const { return lesson_; }  // Trainer().Right() is the level
   const SignedSum& Sum() const { return sum_; }
 
  private:

@@ -206,13 +206,13 @@ TEST(TForm34, EnterIsInertWhileTheAnswerIsJudgedAndOtherKeysCheckNothing) {
   Type(w.Edit(1), "x");
   PressKey(w.Edit(1), 'A');
   EXPECT_EQ(w.Label(3).Caption(), "");
-  EXPECT_EQ(w.Flow().Errors(), 0);
+  EXPECT_EQ(w.Trainer().Errors(), 0);
   PressKey(w.Edit(1), VK_RETURN);
   EXPECT_EQ(w.Label(3).Caption(), "Неправильно");
   EXPECT_FALSE(w.Edit(1).Enabled());
   // A key that still reached the disabled box changes nothing.
   Dispatch([&] { w.Edit(1).OnKeyDown(VK_RETURN); });
-  EXPECT_EQ(w.Flow().Errors(), 1);
+  EXPECT_EQ(w.Trainer().Errors(), 1);
   EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button2", "Button1"}));
 }
 

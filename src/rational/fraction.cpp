@@ -110,7 +110,6 @@ void TForm35::FormCreate() {
 }
 
 void TForm35::Button2Click() {
-  trainer_.StartClock();
   trainer_.StartLesson({.Series = "01", .Tail = LevelTail("3")});
   // A missing bar stops the start here; the button stays for another try.
   for (int i = 1; i <= 4; ++i) Image(i).LoadFromFile("vch\\chdr2.bmp");

@@ -103,7 +103,7 @@ TEST(TForm35, AMissingBarStopsTheStartAndAnotherPressTriesAgain) {
   Press(w.Button(2));
   EXPECT_EQ(VisibleButtons(w), (std::vector<std::string>{"Button3", "Button1"}));
   EXPECT_NE(w.Label(2).Caption(), "");
-  EXPECT_EQ(w.Flow().Clock().Timing().PendingResultLine,
+  EXPECT_EQ(w.Trainer().Clock().Timing().PendingResultLine,
             "дата 14.12.2026 час початку 9:05:37 помилок ");
 }
 

@@ -1025,8 +1025,8 @@ TEST_P(LessonWindows, WholeLessonsRunToTheirEnd) {
     if (!c.Absent.empty()) {
       EXPECT_FALSE(folder.Exists(c.Absent));
     }
-    EXPECT_EQ(w.Flow().Right(), right);
-    EXPECT_EQ(w.Flow().Errors(), errors);
+    EXPECT_EQ(w.Trainer().Right(), right);
+    EXPECT_EQ(w.Trainer().Errors(), errors);
     if (c.Ended) c.Ended(*run);
   }
 }
@@ -1047,7 +1047,7 @@ TEST_P(LessonWindows, EveryLessonPlaysThroughOnTheLaidOutTree) {
       if (task < lesson.Tasks) Press(w.Button(row.Continue));
     }
     EXPECT_TRUE(run->Boxes().empty()) << run->Boxes().front();
-    EXPECT_EQ(w.Flow().Errors(), 1);
+    EXPECT_EQ(w.Trainer().Errors(), 1);
     EXPECT_EQ(w.Label(row.Congratulation).Caption(), "Поздоровляю!");
     EXPECT_EQ(w.Image(row.Progress).PictureFile(), lesson.Progress);
     EXPECT_EQ(w.Image(row.Grade).PictureFile(), lesson.Grade);
