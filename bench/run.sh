@@ -38,10 +38,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "bench: $*" >&2
-  exit 1
-}
+# shellcheck source=scripts/fail.sh
+. "$here/../scripts/fail.sh"
 
 xs_start
 

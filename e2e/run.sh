@@ -44,22 +44,24 @@ run_name=""  # full-1.., empty: the working folder, logs and screenshot are name
 path_name=""
 app_pid=""
 
-fail() {
-  echo "FAIL [$run_name${path_name:+, $path_name}]: $*" >&2
-  echo "visible windows:" >&2
-  xs_titles >&2
-  echo "the X screen:" >&2
-  xs_report >&2
+# shellcheck source=scripts/fail.sh
+. "$here/../scripts/fail.sh"
+# What a failure reports after its message: where it happened, the screen, the program.
+fail_context() {
+  echo "in $run_name${path_name:+, path $path_name}"
+  echo "visible windows:"
+  xs_titles
+  echo "the X screen:"
+  xs_report
   if [ -n "$app_pid" ] && alive; then
-    echo "the program runs (process $app_pid, state $(cut -d " " -f 3 "/proc/$app_pid/stat" 2>/dev/null), waiting in $(cat "/proc/$app_pid/wchan" 2>/dev/null))" >&2
+    echo "the program runs (process $app_pid, state $(cut -d " " -f 3 "/proc/$app_pid/stat" 2>/dev/null), waiting in $(cat "/proc/$app_pid/wchan" 2>/dev/null))"
   fi
   if [ -s "$run_dir/$run_name.err" ]; then
-    echo "program's standard error:" >&2
-    sed 's/^/  /' "$run_dir/$run_name.err" >&2
+    echo "program's standard error:"
+    sed 's/^/  /' "$run_dir/$run_name.err"
   fi
   local shot="$shots/e2e-failure-$run_name.png"
-  import -window root "$shot" 2>/dev/null && echo "screenshot: $shot" >&2
-  exit 1
+  import -window root "$shot" 2>/dev/null && echo "screenshot: $shot"
 }
 
 # Ends what one screen started: its program, then its X screen; says how long it took.
