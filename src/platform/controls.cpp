@@ -83,12 +83,14 @@ class EditBox : public QLineEdit {
 
  private:
   // An edit whose text was cut at a line break: the text it started from, the part of it that
-  // the edit replaced, and what the edit brought, as far as its first line.
+  // the edit replaced, what the edit brought, as far as its first line, and the text it ends
+  // with.
   struct CutEdit {
     QString Before;
     int Start = 0;
     int Replaced = 0;
     QString Brought;
+    QString After;
   };
 
   class FirstLineOnly : public QValidator {
@@ -99,24 +101,28 @@ class EditBox : public QLineEdit {
       if (LineBreak(text) < 0) return Acceptable;
       // What the edit brought ends at the cursor; what follows it, and what precedes it as
       // far as the text before agrees, was there before. Where what it brought begins like
-      // what it replaced, the agreement takes that for kept, and the box ends the same.
+      // what it replaced, the agreement counts that part as kept: the box ends the same.
       const QString& before = box_.text_;
       const qsizetype end = cursor;
       const qsizetype tail = text.size() - end;
       const qsizetype most = std::min(end, before.size() - tail);
       qsizetype head = 0;
       while (head < most && before[head] == text[head]) ++head;
-      CutEdit cut{before, static_cast<int>(head), static_cast<int>(before.size() - tail - head),
-                  text.mid(head, end - head)};
+      CutEdit cut{before,
+                  static_cast<int>(head),
+                  static_cast<int>(before.size() - tail - head),
+                  text.mid(head, end - head),
+                  {}};
       if (const qsizetype line = LineBreak(cut.Brought); line >= 0) cut.Brought.truncate(line);
       QString kept = text.left(head) + cut.Brought + text.mid(end);
       if (cut.Replaced < 0 || LineBreak(kept) >= 0) {
         // An edit that left the cursor elsewhere: the box keeps the first line of the whole.
         kept = text.left(LineBreak(text));
-        cut = CutEdit{before, 0, static_cast<int>(before.size()), kept};
+        cut = CutEdit{before, 0, static_cast<int>(before.size()), kept, {}};
       }
       text = kept;
       cursor = cut.Start + static_cast<int>(cut.Brought.size());
+      cut.After = kept;
       box_.cut_ = cut;
       return Acceptable;
     }
@@ -129,9 +135,8 @@ class EditBox : public QLineEdit {
   // steps with it. So a cut edit is made once more, as an edit of the text it started from:
   // Ctrl+Z after it gives back what it replaced.
   void TextChanged() {
-    if (cut_) {
+    if (cut_ && cut_->After == text()) {
       const CutEdit cut = *cut_;
-      cut_.reset();
       const QSignalBlocker quiet(this);
       setText(cut.Before);
       if (cut.Replaced > 0)
@@ -140,6 +145,7 @@ class EditBox : public QLineEdit {
         setCursorPosition(cut.Start);
       insert(cut.Brought);
     }
+    cut_.reset();
     text_ = text();
   }
 

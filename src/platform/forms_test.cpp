@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -490,16 +491,18 @@ TEST(Controls, APasteIntoAnEditBoxKeepsOnlyTheFirstLineOfTheClipboard) {
 }
 
 TEST(Controls, WhateverBringsTextIntoAnEditBoxOnlyItsFirstLineComesInAndNothingIsLost) {
-  enum class Way { CtrlV, ShiftInsert, MenuPaste, MiddleClick, Drop };
+  enum class Way { CtrlV, ShiftInsert, MenuPaste, MiddleClick, Drop, InputMethod };
   const std::vector<std::pair<Way, std::string>> ways = {
       {Way::CtrlV, "Ctrl+V"},
       {Way::ShiftInsert, "Shift+Insert"},
       {Way::MenuPaste, "menu's Paste"},
       {Way::MiddleClick, "middle click"},
       {Way::Drop, "drop"},
+      {Way::InputMethod, "input method"},
   };
-  // What the box holds after it, "|" for the cursor: a paste replaces the selection; a middle
-  // click or a drop lands where the pointer is, here at the cursor, and replaces nothing.
+  // What the box holds after it, "|" for the cursor: a paste or an input method replaces the
+  // selection; a middle click or a drop lands where the pointer is, here at the cursor, and
+  // replaces nothing.
   struct Place {
     std::string Before;
     int Start, Selected;  // the selection, or the cursor where nothing is selected
@@ -567,6 +570,12 @@ TEST(Controls, WhateverBringsTextIntoAnEditBoxOnlyItsFirstLineComesInAndNothingI
         QCoreApplication::sendEvent(edit, &enter);
         QDropEvent drop(QPointF(pointer), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(edit, &drop);
+        break;
+      }
+      case Way::InputMethod: {
+        QInputMethodEvent composed;
+        composed.setCommitString(p.Brought);
+        QCoreApplication::sendEvent(edit, &composed);
         break;
       }
     }
