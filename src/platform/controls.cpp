@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QValidator>
 #include <algorithm>
+#include <optional>
 
 #include "platform/forms.h"
 #include "platform/widgets.h"
@@ -59,49 +62,96 @@ class KeyWatcher : public QObject {
   TControl& control_;
 };
 
-// A single-line box: it never holds a line break. Whatever puts text in (a paste, a middle
-// click, a drop) keeps only the first line of what it brings.
+qsizetype LineBreak(const QString& text) {
+  const qsizetype lf = text.indexOf(QLatin1Char('\n'));
+  const qsizetype cr = text.indexOf(QLatin1Char('\r'));
+  if (lf < 0) return cr;
+  return cr < 0 ? lf : std::min(lf, cr);
+}
+
+// A single-line box: it never holds a line break. The rule sits in the box's validator, which
+// the toolkit asks about every change of the text, whatever brings it in: a key, a paste by
+// key, by the box's own menu or by a middle click, a drop, an input method. Of what an edit
+// brings, only the first line comes in; what the box held before and after it stays.
 class EditBox : public QLineEdit {
  public:
-  EditBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
-
- protected:
-  bool event(QEvent* event) override {
-    const QString before = text();
-    const bool handled = QLineEdit::event(event);
-    if (text() != before) KeepFirstLine(before);
-    return handled;
+  EditBox(const QString& text, QWidget* parent)
+      : QLineEdit(text, parent), validator_(*this), text_(text) {
+    setValidator(&validator_);
+    connect(this, &QLineEdit::textChanged, this, &EditBox::TextChanged);
   }
 
  private:
-  static qsizetype LineBreak(const QString& text) {
-    const qsizetype lf = text.indexOf(QLatin1Char('\n'));
-    const qsizetype cr = text.indexOf(QLatin1Char('\r'));
-    if (lf < 0) return cr;
-    return cr < 0 ? lf : std::min(lf, cr);
+  // An edit whose text was cut at a line break: the text it started from, the part of it that
+  // the edit replaced, what the edit brought, as far as its first line, and the text it ends
+  // with.
+  struct CutEdit {
+    QString Before;
+    int Start = 0;
+    int Replaced = 0;
+    QString Brought;
+    QString After;
+  };
+
+  class FirstLineOnly : public QValidator {
+   public:
+    explicit FirstLineOnly(EditBox& box) : box_(box) {}
+
+    State validate(QString& text, int& cursor) const override {
+      if (LineBreak(text) < 0) return Acceptable;
+      // What the edit brought ends at the cursor; what follows it, and what precedes it as
+      // far as the text before agrees, was there before. Where what it brought begins like
+      // what it replaced, the agreement counts that part as kept: the box ends the same.
+      const QString& before = box_.text_;
+      const qsizetype end = cursor;
+      const qsizetype tail = text.size() - end;
+      const qsizetype most = std::min(end, before.size() - tail);
+      qsizetype head = 0;
+      while (head < most && before[head] == text[head]) ++head;
+      CutEdit cut{before,
+                  static_cast<int>(head),
+                  static_cast<int>(before.size() - tail - head),
+                  text.mid(head, end - head),
+                  {}};
+      if (const qsizetype line = LineBreak(cut.Brought); line >= 0) cut.Brought.truncate(line);
+      QString kept = text.left(head) + cut.Brought + text.mid(end);
+      if (cut.Replaced < 0 || LineBreak(kept) >= 0) {
+        // An edit that left the cursor elsewhere: the box keeps the first line of the whole.
+        kept = text.left(LineBreak(text));
+        cut = CutEdit{before, 0, static_cast<int>(before.size()), kept, {}};
+      }
+      text = kept;
+      cursor = cut.Start + static_cast<int>(cut.Brought.size());
+      cut.After = kept;
+      box_.cut_ = cut;
+      return Acceptable;
+    }
+
+   private:
+    EditBox& box_;
+  };
+
+  // The toolkit sets a text its validator changed as a new text, and forgets the box's undo
+  // steps with it. So a cut edit is made once more, as an edit of the text it started from:
+  // Ctrl+Z after it gives back what it replaced.
+  void TextChanged() {
+    if (cut_ && cut_->After == text()) {
+      const CutEdit cut = *cut_;
+      const QSignalBlocker quiet(this);
+      setText(cut.Before);
+      if (cut.Replaced > 0)
+        setSelection(cut.Start, cut.Replaced);
+      else
+        setCursorPosition(cut.Start);
+      insert(cut.Brought);
+    }
+    cut_.reset();
+    text_ = text();
   }
 
-  void KeepFirstLine(const QString& before) {
-    const QString now = text();
-    if (LineBreak(now) < 0) return;
-    // What came in ends at the cursor; what follows it, and what precedes it as far as the
-    // old text agrees, was there before.
-    const qsizetype end = cursorPosition();
-    const qsizetype tail = now.size() - end;
-    const qsizetype most = std::min(end, before.size() - tail);
-    qsizetype head = 0;
-    while (head < most && before[head] == now[head]) ++head;
-    QString brought = now.mid(head, end - head);
-    if (const qsizetype cut = LineBreak(brought); cut >= 0) brought.truncate(cut);
-    QString kept = now.left(head) + brought + now.mid(end);
-    qsizetype cursor = head + brought.size();
-    if (const qsizetype cut = LineBreak(kept); cut >= 0) {
-      kept.truncate(cut);
-      cursor = std::min(cursor, kept.size());
-    }
-    setText(kept);
-    setCursorPosition(static_cast<int>(cursor));
-  }
+  FirstLineOnly validator_;
+  QString text_;  // as of the last change: the text the next edit starts from
+  std::optional<CutEdit> cut_;
 };
 
 }  // namespace

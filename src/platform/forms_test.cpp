@@ -8,12 +8,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -481,6 +487,130 @@ TEST(Controls, APasteIntoAnEditBoxKeepsOnlyTheFirstLineOfTheClipboard) {
     EXPECT_EQ(form.Edit(1).Text(), c.After);
     EXPECT_EQ(edit->text().toStdString(), c.After);
     EXPECT_EQ(edit->cursorPosition(), c.CursorAfter);
+  }
+}
+
+TEST(Controls, WhateverBringsTextIntoAnEditBoxOnlyItsFirstLineComesInAndNothingIsLost) {
+  enum class Way { CtrlV, ShiftInsert, MenuPaste, MiddleClick, Drop, InputMethod };
+  const std::vector<std::pair<Way, std::string>> ways = {
+      {Way::CtrlV, "Ctrl+V"},
+      {Way::ShiftInsert, "Shift+Insert"},
+      {Way::MenuPaste, "menu's Paste"},
+      {Way::MiddleClick, "middle click"},
+      {Way::Drop, "drop"},
+      {Way::InputMethod, "input method"},
+  };
+  // What the box holds after it, "|" for the cursor: a paste or an input method replaces the
+  // selection; a middle click or a drop lands where the pointer is, here at the cursor, and
+  // replaces nothing.
+  struct Place {
+    std::string Before;
+    int Start, Selected;  // the selection, or the cursor where nothing is selected
+    QString Brought;
+    std::string Pasted, AtPointer;
+  };
+  const std::vector<Place> places = {
+      {"1234", 0, 0, "5\r\n6", "5|1234", "5|1234"},  // at the start
+      {"1234", 2, 0, "x\ny", "12x|34", "12x|34"},    // in the middle
+      {"1234", 4, 0, "7\r8\n", "12347|", "12347|"},  // at the end
+      {"1234", 1, 2, "5\n6", "15|4", "1235|4"},      // over a selection
+      {"1234", 0, 4, "5\n6", "5|", "12345|"},        // over the whole text
+      {"42", 1, 0, "\n5", "4|2", "4|2"},             // a first line that is empty
+  };
+  TForm form(SmallWindow());
+  TEdit& box = form.Edit(1);
+  auto* edit = static_cast<QLineEdit*>(box.Widgets().Widget.data());
+  auto send = [](QObject* to, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(to, &press);
+  };
+  auto place = [&](const Place& p) {
+    box.SetText(p.Before);
+    edit->setCursorPosition(p.Start);
+    if (p.Selected > 0) edit->setSelection(p.Start, p.Selected);
+  };
+  auto bring = [&](Way way, const Place& p) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(p.Brought);
+    // Where the pointer goes: at the cursor.
+    edit->setCursorPosition(p.Start + p.Selected);
+    const QPoint pointer = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    place(p);
+    switch (way) {
+      case Way::CtrlV:
+        send(edit, Qt::Key_V, Qt::ControlModifier, {});
+        break;
+      case Way::ShiftInsert:
+        send(edit, Qt::Key_Insert, Qt::ShiftModifier, {});
+        break;
+      case Way::MenuPaste: {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, pointer, edit->mapToGlobal(pointer));
+        QCoreApplication::sendEvent(edit, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu of the box";
+        send(menu, Qt::Key_P, Qt::NoModifier, "p");  // its item "&Paste"
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu stays open";
+        break;
+      }
+      case Way::MiddleClick: {
+        clipboard->setText(p.Brought, QClipboard::Selection);
+        const QPointF global = edit->mapToGlobal(QPointF(pointer));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(pointer), global, Qt::MiddleButton,
+                          Qt::MiddleButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pointer), global, Qt::MiddleButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &release);
+        break;
+      }
+      case Way::Drop: {
+        QMimeData dragged;
+        dragged.setText(p.Brought);
+        QDragEnterEvent enter(pointer, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDropEvent drop(QPointF(pointer), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &drop);
+        break;
+      }
+      case Way::InputMethod: {
+        QInputMethodEvent composed;
+        composed.setCommitString(p.Brought);
+        QCoreApplication::sendEvent(edit, &composed);
+        break;
+      }
+    }
+  };
+  auto holds = [&](const std::string& text) {
+    EXPECT_EQ(box.Text(), text);
+    EXPECT_EQ(edit->text().toStdString(), text);
+  };
+  for (const auto& [way, name] : ways) {
+    // The test platform has no selection to paste from; the end-to-end run pastes with a
+    // middle click under X.
+    if (way == Way::MiddleClick && !QGuiApplication::clipboard()->supportsSelection()) continue;
+    for (const Place& p : places) {
+      QString shown = p.Brought;
+      shown.replace("\r", "\\r").replace("\n", "\\n");
+      SCOPED_TRACE(name + " of \"" + shown.toStdString() + "\" into \"" + p.Before + "\" at " +
+                   std::to_string(p.Start) + "+" + std::to_string(p.Selected));
+      const std::string& after =
+          way == Way::MiddleClick || way == Way::Drop ? p.AtPointer : p.Pasted;
+      const auto cursor = static_cast<int>(after.find('|'));
+      std::string typed = after;
+      typed.replace(cursor, 1, "Z");
+      std::string brought = after;
+      brought.erase(cursor, 1);
+
+      bring(way, p);
+      holds(brought);
+      EXPECT_EQ(edit->cursorPosition(), cursor);
+      send(edit, Qt::Key_Z, Qt::ControlModifier, {});
+      holds(p.Before);
+
+      bring(way, p);
+      send(edit, Qt::Key_Z, Qt::NoModifier, "Z");
+      holds(typed);
+    }
   }
 }
 
