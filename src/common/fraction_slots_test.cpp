@@ -22,12 +22,11 @@ std::string Row(const ControlSpec& c) {
 TEST(FractionRows, StandWhereTheirPartsSayInTheOrderGiven) {
   const FontSpec bold = Times(29, true);
   std::vector<std::string> rows;
-  for (const ControlSpec& row :
-       JoinRows({{LabelAt(3, 40, 235, bold, "Label3")},
-                 FractionRows({4, 96, 208}, {1, 95, 248}, {5, 97, 268}, bold),
-                 MixedEditRows({1, 355, 237, 49}, {2, 411, 202, 86}, {3, 414, 248, 81},
-                               {3, 412, 267, 85}, 41, bold),
-                 {}}))
+  for (const ControlSpec& row : Join({{LabelAt(3, 40, 235, bold, "Label3")},
+                                      FractionRows({4, 96, 208}, {1, 95, 248}, {5, 97, 268}, bold),
+                                      MixedEditRows({1, 355, 237, 49}, {2, 411, 202, 86},
+                                                    {3, 414, 248, 81}, {3, 412, 267, 85}, 41, bold),
+                                      {}}))
     rows.push_back(Row(row));
   EXPECT_EQ(rows, (std::vector<std::string>{
                       "label3 40,235 0x0 Times New Roman 29 bold [Label3]",
