@@ -138,7 +138,8 @@ TEST(TForm27Generators, WorkedExamplesReplayTheirDraws) {
 
 namespace {
 
-// Where the window shows the fractions of the lines.
+// Where the window shows the fractions of the lines, by the numbers of their labels and
+// bars alone: the pupil reads what they show, wherever they stand.
 const std::vector<FractionSlot> kSlots = {{'A', {6}, {1}, {7}},   {'B', {20}, {8}, {21}},
                                           {'C', {10}, {4}, {11}}, {'D', {14}, {5}, {15}},
                                           {'E', {16}, {6}, {17}}, {'F', {18}, {7}, {19}}};

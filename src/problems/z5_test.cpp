@@ -116,7 +116,8 @@ TEST(TForm28Generators, WorkedExamplesReplayTheirDraws) {
 
 namespace {
 
-// Where the window shows the fractions of the first line.
+// Where the window shows the fractions of the first line, by the numbers of their labels
+// and bars alone: the pupil reads what they show, wherever they stand.
 const std::vector<FractionSlot> kSlots = {{'A', {6}, {1}, {7}}, {'B', {12}, {4}, {13}}};
 
 ShownPage PageOn(TForm28& w) { return PageOf(w, 2, kSlots); }

@@ -165,7 +165,8 @@ TEST(TForm29Generators, CordRowsGiveTheirMetres) {
 
 namespace {
 
-// Where the window shows the fractions of the lines.
+// Where the window shows the fractions of the lines, by the numbers of their labels and
+// bars alone: the pupil reads what they show, wherever they stand.
 const std::vector<FractionSlot> kSlots = {
     {'A', {7}, {1}, {8}}, {'B', {9}, {3}, {10}}, {'C', {13}, {4}, {14}}, {'D', {15}, {5}, {16}}};
 

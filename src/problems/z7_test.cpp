@@ -129,8 +129,9 @@ TEST(TForm30Generators, WorkedExamplesReplayTheirDraws) {
 
 namespace {
 
-// Where the window shows the fractions of the lines: the tanks' ratio, the tram's route,
-// stop and speed.
+// Where the window shows the fractions of the lines (the tanks' ratio, the tram's route,
+// stop and speed), by the numbers of their labels and bars alone: the pupil reads what
+// they show, wherever they stand.
 const std::vector<FractionSlot> kSlots = {
     {'A', {12}, {1}, {13}}, {'B', {17}, {4}, {18}}, {'C', {19}, {5}, {20}}, {'D', {21}, {6}, {22}}};
 
