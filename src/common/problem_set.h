@@ -39,14 +39,9 @@ using ControlList = std::vector<std::pair<ControlKind, int>>;
 // The controls of one kind numbered first..last.
 ControlList Span(ControlKind kind, int first, int last);
 
-// Where a set keeps its answer. Every set names its verdict, answer and time labels here.
-// Sets 4 to 7 also describe their answer row here, box by box, and ProblemPageRows lays
-// it out: the verdict over it, the caption "Відповідь: " at its left, and the boxes the
-// pupil types into, each with the label that shows its right value after a wrong answer.
-// Sets 1 to 3 lay their answer out in rows of their own and give only the labels' numbers.
-//
-// A whole number on the answer row: its edit (kEditHeight high), the correction label
-// under it and a caption over it (Number 0: none).
+// A whole number on the answer row: its edit (kEditHeight high), the correction label under
+// it, which shows the right value after a wrong answer, and a caption over it (Number 0:
+// none).
 struct AnswerBox {
   ControlPlace Edit;
   ControlPlace CorrectionLabel;
@@ -60,6 +55,10 @@ struct AnswerFraction {
   ControlPlace DenominatorCorrectionLabel;
   std::string BarPicture = kAnswerBar;
 };
+// Where a set keeps its answer. Every set names its verdict, answer and time labels here;
+// sets 1 to 3 lay them out in rows of their own. Sets 4 to 7 also describe their answer
+// row here, box by box, and ProblemPageRows lays the whole area out from this one
+// description.
 struct AnswerArea {
   ControlPlace VerdictLabel;  // "Правильно" / "Неправильно"
   ControlPlace AnswerLabel;   // "Відповідь: ", at every problem

@@ -215,13 +215,13 @@ TForm30::TForm30()
 void TForm30::Pose(int kind) {
   const Set7Problem& p = problem_;
   ReadyAnswerArea(*this, kAnswer, Parts(kind));
-  if (kind == 3) Label(16).SetCaption("хв");
+  if (kind == 3) Label(kAnswer.UnitLabel.Number).SetCaption("хв");
   Label(2).SetCaption(p.Lines[0]);
   Label(3).SetCaption(p.Lines[1]);
   Label(4).SetCaption(p.Lines[2]);
   if (kind == 1) {
-    Label(6).SetCaption("Перший резервуар");
-    Label(7).SetCaption("Другий резервуар");
+    Label(kAnswer.Whole.Caption.Number).SetCaption("Перший резервуар");
+    Label(kAnswer.Second.Caption.Number).SetCaption("Другий резервуар");
   }
   std::vector<BarImage> bars = WriteFractions(*this, kSlots, p.Slots);
   AddAnswerBar(bars, kAnswer, Parts(kind));
