@@ -73,9 +73,9 @@ void LessonTrainer::ShowVerdict(const JudgedAnswer& answer) {
     form_.Label(spec_.RightAnswerLabel).SetCaption(kRightAnswerHeading);
   for (const CorrectedBox& corrected : answer.Corrections) {
     if (spec_.MarksWrongBoxes)
-      RedMark(*corrected.Box, *corrected.Label, corrected.Text);
+      RedMark(*corrected.Box, *corrected.CorrectionLabel, corrected.Text);
     else
-      corrected.Label->SetCaption(corrected.Text);
+      corrected.CorrectionLabel->SetCaption(corrected.Text);
   }
   if (spec_.CorrectionBar != 0) {
     TImage& bar = form_.Image(spec_.CorrectionBar);

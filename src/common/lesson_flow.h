@@ -146,11 +146,11 @@ struct LessonPlan {
   bool ClockAlreadyRuns = false;
 };
 
-// One box of an answer as a wrong answer corrects it: its label shows the right text, and
-// the box turns red when the lesson marks wrong boxes.
+// One box of an answer as a wrong answer corrects it: its correction label shows the right
+// text, and the box turns red when the lesson marks wrong boxes.
 struct CorrectedBox {
   TControl* Box = nullptr;
-  TLabel* Label = nullptr;
+  TLabel* CorrectionLabel = nullptr;
   std::string Text;
 };
 

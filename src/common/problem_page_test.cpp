@@ -26,22 +26,22 @@ std::vector<std::string> Lines(const std::vector<ControlSpec>& rows) {
 
 // Every box there is: a captioned whole number away from the usual left edge, a unit, a
 // fraction beside it, a second captioned whole number.
-const AnswerArea kFullArea = {
-    .VerdictLabel = 20,
-    .VerdictTop = 250,
-    .AnswerLabel = 21,
-    .Whole = {.Edit = 5, .Left = 150, .Width = 70, .Mark = 22, .Caption = 23},
-    .UnitLabel = 24,
-    .UnitLeft = 228,
-    .Fraction = {.Numerator = 6,
-                 .Bar = 4,
-                 .Denominator = 7,
-                 .Left = 240,
-                 .NumeratorMark = 25,
-                 .DenominatorMark = 26,
-                 .BarPicture = kLineBar},
-    .Second = {.Edit = 8, .Left = 330, .Width = 90, .Mark = 27, .Caption = 28},
-    .TimeLabel = 29};
+const AnswerArea kFullArea = {.VerdictLabel = {20, 150, 250},
+                              .AnswerLabel = {21, 32, 328},
+                              .Whole = {.Edit = {5, 150, 324, 70},
+                                        .CorrectionLabel = {22, 150, 362},
+                                        .Caption = {23, 150, 306}},
+                              .UnitLabel = {24, 228, 328},
+                              .Fraction = {.NumeratorCorrectionLabel = {25, 240, 284},
+                                           .Numerator = {6, 240, 298, 60},
+                                           .Bar = {4, 240, 335, 60},
+                                           .Denominator = {7, 240, 354, 60},
+                                           .DenominatorCorrectionLabel = {26, 240, 392},
+                                           .BarPicture = kLineBar},
+                              .Second = {.Edit = {8, 330, 324, 90},
+                                         .CorrectionLabel = {27, 330, 362},
+                                         .Caption = {28, 330, 306}},
+                              .TimeLabel = {29, 32, 484}};
 
 struct PageCase {
   const char* Name;
@@ -68,11 +68,10 @@ const std::vector<PageCase> kPages = {
       "label26 240,392 0x0 Liberation Sans 11 [Label26]",
       "label29 32,484 0x0 Times New Roman 24 [Label29]"}},
     {"OneWholeNumber",
-     {.VerdictLabel = 11,
-      .VerdictTop = 276,
-      .AnswerLabel = 5,
-      .Whole = {.Edit = 1, .Width = 110, .Mark = 12},
-      .TimeLabel = 17},
+     {.VerdictLabel = {11, 170, 276},
+      .AnswerLabel = {5, 32, 328},
+      .Whole = {.Edit = {1, 170, 324, 110}, .CorrectionLabel = {12, 170, 362}},
+      .TimeLabel = {17, 32, 484}},
      {"label11 170,276 0x0 Times New Roman 24 [Label11]",
       "label5 32,328 0x0 Times New Roman 24 [Label5]", "edit1 170,324 110x35 Times New Roman 24 []",
       "label12 170,362 0x0 Liberation Sans 11 [Label12]",
@@ -90,9 +89,13 @@ TEST_P(ProblemPages, LayTheLinesTheSlotsAndTheAnswerAreaInTableOrder) {
   std::vector<std::string> expected = {"label2 32,104 0x0 Times New Roman 24 [Label2]",
                                        "label3 32,152 0x0 Times New Roman 24 [Label3]",
                                        "label4 32,208 0x0 Times New Roman 24 [Label4]",
-                                       "label30 400,80 0x0 Times New Roman 24 [slot]"};
+                                       "label30 400,80 0x0 Times New Roman 24 [Label30]",
+                                       "image9 398,104 41x17 Times New Roman 24 []",
+                                       "label31 401,117 0x0 Times New Roman 24 [Label31]"};
   expected.insert(expected.end(), page.Expected.begin(), page.Expected.end());
-  EXPECT_EQ(Lines(ProblemPageRows(page.Area, {LabelAt(30, 400, 80, Times(24), "slot")})), expected);
+  EXPECT_EQ(
+      Lines(ProblemPageRows(page.Area, {{'A', {30, 400, 80}, {9, 398, 104}, {31, 401, 117}}})),
+      expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, ProblemPages, ::testing::ValuesIn(kPages),
@@ -140,15 +143,15 @@ TEST(ProblemPageAnswers, EachSetOfBoxesIsReadiedReadAndBarredAlone) {
     std::vector<Field> fields;
     for (const AnswerField& f : AnswerAreaFields(window, kFullArea, c.Parts, expected)) {
       ASSERT_NE(f.Edit, nullptr);
-      fields.emplace_back(f.Edit->Number(), f.Expected, f.ExpectedLabel->Number(), f.Shown);
+      fields.emplace_back(f.Edit->Number(), f.Expected, f.CorrectionLabel->Number(), f.Shown);
     }
     EXPECT_EQ(fields, c.Fields);
 
     // The answer's bar goes after the slots' bars, with the set's own picture.
-    std::vector<FractionBar> bars = {{9, kAnswerBar}};
+    std::vector<BarImage> bars = {{9, kAnswerBar}};
     AddAnswerBar(bars, kFullArea, c.Parts);
     std::vector<std::pair<int, std::string>> loaded;
-    for (const FractionBar& bar : bars) loaded.emplace_back(bar.Image, bar.Picture);
+    for (const BarImage& bar : bars) loaded.emplace_back(bar.Image, bar.Picture);
     std::vector<std::pair<int, std::string>> expectedBars = {{9, kAnswerBar}};
     if (c.Barred) expectedBars.emplace_back(4, kLineBar);
     EXPECT_EQ(loaded, expectedBars);

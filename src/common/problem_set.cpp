@@ -11,16 +11,18 @@ const std::string kStartCaption = "Початок";
 const std::string kProblemTitle = "Задача ";
 }  // namespace
 
+std::vector<int> AnswerArea::Edits() const {
+  std::vector<int> edits;
+  for (const ControlPlace* edit :
+       {&Whole.Edit, &Second.Edit, &Fraction.Numerator, &Fraction.Denominator})
+    if (edit->Number != 0) edits.push_back(edit->Number);
+  return edits;
+}
+
 ControlList Span(ControlKind kind, int first, int last) {
   ControlList list;
   for (int number = first; number <= last; ++number) list.emplace_back(kind, number);
   return list;
-}
-
-ControlList Join(std::initializer_list<ControlList> lists) {
-  ControlList joined;
-  for (const ControlList& list : lists) joined.insert(joined.end(), list.begin(), list.end());
-  return joined;
 }
 
 void ReadyAnswer(TEdit& edit) {
@@ -29,15 +31,17 @@ void ReadyAnswer(TEdit& edit) {
   edit.SetText("");
 }
 
-AnswerField TypedAnswer(TEdit& edit, const std::string& expected, TLabel& label) {
+AnswerField TypedAnswer(TEdit& edit, const std::string& expected, TLabel& correctionLabel) {
   return AnswerField{
-      .Edit = &edit, .Expected = expected, .ExpectedLabel = &label, .Shown = expected};
+      .Edit = &edit, .Expected = expected, .CorrectionLabel = &correctionLabel, .Shown = expected};
 }
 
-AnswerField ChosenAnswer(TComboBox& list, int expectedIndex, TLabel& label,
+AnswerField ChosenAnswer(TComboBox& list, int expectedIndex, TLabel& correctionLabel,
                          const std::string& shown) {
-  return AnswerField{
-      .List = &list, .ExpectedIndex = expectedIndex, .ExpectedLabel = &label, .Shown = shown};
+  return AnswerField{.List = &list,
+                     .ExpectedIndex = expectedIndex,
+                     .CorrectionLabel = &correctionLabel,
+                     .Shown = shown};
 }
 
 FormSpec ProblemSetLayout(int number, const ProblemSetSpec& spec, std::vector<ControlSpec> rows,
@@ -55,8 +59,7 @@ FormSpec ProblemSetLayout(int number, const ProblemSetSpec& spec, std::vector<Co
   table.push_back(ImageAt(spec.ProgressImage, 736, spec.ProgressTop, 257, 337, spec.ProgressMode));
   table.push_back(ImageAt(spec.GradeImage, 32, 576, 361, 65, spec.GradeMode));
   table.push_back(ButtonAt(1, 32, 672, 209, 49, f24, "Button1"));
-  table.push_back(
-      LabelAt(spec.ReferenceLabel, 900, 716, small, "Label" + IntToStr(spec.ReferenceLabel)));
+  table.push_back(PlaceholderLabelAt(spec.ReferenceLabel, 900, 716, small));
   table.push_back(ButtonAt(4, 1000, 0, 20, 20, small, "Button4"));
   table.push_back(TimerOf(1, spec.RewardInterval));
   table.insert(table.end(), trailing.begin(), trailing.end());
@@ -89,6 +92,7 @@ void ProblemSet::FormCreate() {
   errorCount_ = 0;
   reward_.Stop();
   for (const auto& [kind, number] : spec_.CreationCleared) form_.Label(number).SetCaption("");
+  for (int edit : spec_.Answer.Edits()) form_.Edit(edit).Hide();
   for (const auto& [kind, number] : spec_.CreationHidden) form_.Control(kind, number).Hide();
   form_.Button(1).SetCaption(kReturnCaption);
   form_.Button(2).SetCaption(kStartCaption);
@@ -101,6 +105,8 @@ void ProblemSet::Button1Click() { form_.Close(); }
 
 void ProblemSet::ResetAnswerArea() {
   for (const auto& [kind, number] : spec_.PosingReadied) ReadyAnswer(form_.Edit(number));
+  for (int edit : spec_.Answer.Edits()) form_.Edit(edit).Hide();
+  if (spec_.Answer.HasFraction()) form_.Image(spec_.Answer.Fraction.Bar.Number).Hide();
   for (const auto& [kind, number] : spec_.PosingHidden) form_.Control(kind, number).Hide();
   for (const auto& [kind, number] : spec_.PosingCleared) form_.Label(number).SetCaption("");
 }
@@ -115,7 +121,7 @@ void ProblemSet::Button2Click() {
   ++problemCount_;
   kinds_.Generate(kind, primes_, used_);
   if (spec_.ResetAfterGenerator) ResetAnswerArea();
-  form_.Label(spec_.AnswerLabel).SetCaption(kAnswerCaption);
+  form_.Label(spec_.Answer.AnswerLabel.Number).SetCaption(kAnswerCaption);
   form_.Label(1).SetCaption(kProblemTitle + IntToStr(problemCount_));
   kinds_.Pose(kind);
 }
@@ -141,7 +147,7 @@ void ProblemSet::Button3Click() {
   }
   if (right) {
     ++rightCount_;
-    form_.Label(spec_.VerdictLabel).SetCaption(kRightVerdict);
+    form_.Label(spec_.Answer.VerdictLabel.Number).SetCaption(kRightVerdict);
     if (rightCount_ >= 1 && rightCount_ <= 4) {
       // A missing picture must not cost the pupil the end of the run and its result line.
       Dispatch([&] { form_.Image(spec_.ProgressImage).LoadFromFile(progress_[rightCount_ - 1]); });
@@ -150,11 +156,11 @@ void ProblemSet::Button3Click() {
     }
   } else {
     ++errorCount_;
-    form_.Label(spec_.VerdictLabel).SetCaption(kWrongVerdict);
+    form_.Label(spec_.Answer.VerdictLabel.Number).SetCaption(kWrongVerdict);
     if (spec_.RightAnswerLabel != 0)
       form_.Label(spec_.RightAnswerLabel).SetCaption(kRightAnswerHeading);
     for (const AnswerField& field : fields)
-      if (field.ExpectedLabel != nullptr) field.ExpectedLabel->SetCaption(field.Shown);
+      if (field.CorrectionLabel != nullptr) field.CorrectionLabel->SetCaption(field.Shown);
   }
   if (problemCount_ == kProblemsPerRun) CloseRun();
 }
@@ -166,13 +172,13 @@ void ProblemSet::CloseRun() {
              .GradeImage = form_.Image(spec_.GradeImage),
              .GradeFile = SetFolderFile(spec_.Pictures,
                                         GradePictureName(kProblemsPerRun - errorCount_, "s")),
-             .TimeLabel = form_.Label(spec_.TimeLabel),
+             .TimeLabel = form_.Label(spec_.Answer.TimeLabel.Number),
              .LogPath = SetFolderFile(spec_.Pictures, "stat.txt"),
              .Errors = errorCount_,
              .Tail = LevelTail(spec_.Level),
              .Order = RunEnd::GradeOrder::BeforeClock};
   if (spec_.TimeLabelHeight > 0) {
-    FontSpec font = form_.Label(spec_.TimeLabel).Font();
+    FontSpec font = form_.Label(spec_.Answer.TimeLabel.Number).Font();
     font.Height = spec_.TimeLabelHeight;
     end.TimeFont = font;
   }

@@ -27,18 +27,53 @@
 #include <vector>
 
 #include "common/draws.h"
+#include "common/fraction_slots.h"
 #include "common/layout_dump.h"
 #include "common/reward_animation.h"
 #include "common/run.h"
 #include "data/problem_picture_names.h"
 #include "platform/forms.h"
 
-// Controls named by kind and number.
+// Controls named by kind and number; Join puts lists one after another.
 using ControlList = std::vector<std::pair<ControlKind, int>>;
 // The controls of one kind numbered first..last.
 ControlList Span(ControlKind kind, int first, int last);
-// The lists one after another.
-ControlList Join(std::initializer_list<ControlList> lists);
+
+// A whole number on the answer row: its edit (kEditHeight high), the correction label under
+// it, which shows the right value after a wrong answer, and a caption over it (Number 0:
+// none).
+struct AnswerBox {
+  ControlPlace Edit;
+  ControlPlace CorrectionLabel;
+  ControlPlace Caption;
+};
+// A fraction on the answer row: the numerator edit over the bar over the denominator edit,
+// with the correction labels over the numerator and under the denominator.
+struct AnswerFraction {
+  ControlPlace NumeratorCorrectionLabel;
+  ControlPlace Numerator, Bar, Denominator;
+  ControlPlace DenominatorCorrectionLabel;
+  std::string BarPicture = kAnswerBar;
+};
+// Where a set keeps its answer. Every set names its verdict, answer and time labels here;
+// sets 1 to 3 lay them out in rows of their own. Sets 4 to 7 also describe their answer
+// row here, box by box, and ProblemPageRows lays the whole area out from this one
+// description.
+struct AnswerArea {
+  ControlPlace VerdictLabel;  // "Правильно" / "Неправильно"
+  ControlPlace AnswerLabel;   // "Відповідь: ", at every problem
+  AnswerBox Whole;            // the whole number, or a mixed number's whole part
+  ControlPlace UnitLabel;     // a unit just after it, captioned per kind (Number 0: none)
+  AnswerFraction Fraction;    // Numerator 0: the set asks for no fraction
+  AnswerBox Second;           // a second whole number further right (Edit 0: none)
+  ControlPlace TimeLabel;     // "Час " + S + " c" at the end of the run
+
+  bool HasFraction() const { return Fraction.Numerator.Number != 0; }
+  bool HasSecond() const { return Second.Edit.Number != 0; }
+  // The numbers of the edits it has: the whole box, the second, the numerator, the
+  // denominator.
+  std::vector<int> Edits() const;
+};
 
 // Everything one set does differently, as data.
 struct ProblemSetSpec {
@@ -48,12 +83,13 @@ struct ProblemSetSpec {
   // reset that lists it empties it).
   int ReferenceLabel = 0;
   std::string ReferenceText;
-  int AnswerLabel = 0;       // gets "Відповідь: " at every problem
-  int VerdictLabel = 0;      // "Правильно" / "Неправильно"
+  AnswerArea Answer;
   int RightAnswerLabel = 0;  // gets "Правильна відповідь:" on a wrong answer; 0: none
 
+  // The answer area's edits are hidden at creation and at each problem, its bar at each
+  // problem; these lists name what else the set resets.
   ControlList CreationCleared;  // labels emptied at creation (all but the reference)
-  ControlList CreationHidden;   // answer controls hidden at creation (Button3 always is)
+  ControlList CreationHidden;   // controls hidden at creation (Button3 always is)
 
   // The reset at each problem: labels emptied, controls hidden, and edits shown, enabled
   // and emptied. A label of the reset that is the reference label is emptied with it.
@@ -66,7 +102,6 @@ struct ProblemSetSpec {
   int ProgressImage = 0;    // the series, then the reward frames
   int GradeImage = 0;       // "ocenka" + (5 - errors) + "s.bmp" of the folder
   std::string Level;        // " рівень " + Level ends the result line
-  int TimeLabel = 0;        // "Час " + S + " c"
   int TimeLabelHeight = 0;  // when above 0, the time label's font gets this pixel height
   DumpOrder Dump;           // Button4 and Timer1 are never written
 
@@ -88,21 +123,21 @@ FormSpec ProblemSetLayout(int number, const ProblemSetSpec& spec, std::vector<Co
                           std::vector<ControlSpec> trailing = {});
 
 // One field of an answer: an edit judged by its exact text, or a drop-down list judged by
-// its item index. On a wrong answer its label shows `Shown`.
+// its item index. On a wrong answer its correction label shows `Shown`.
 struct AnswerField {
   TEdit* Edit = nullptr;
   TComboBox* List = nullptr;
   std::string Expected;    // an edit's expected text
   int ExpectedIndex = -1;  // a list's expected item (-1, nothing chosen, never matches)
-  TLabel* ExpectedLabel = nullptr;
+  TLabel* CorrectionLabel = nullptr;
   std::string Shown;
 };
 // An answer edit readied for a new problem: shown, enabled and empty.
 void ReadyAnswer(TEdit& edit);
-// An edit whose label shows the expected text itself.
-AnswerField TypedAnswer(TEdit& edit, const std::string& expected, TLabel& label);
-// A list whose label shows a text of its own (the item's name, or its number).
-AnswerField ChosenAnswer(TComboBox& list, int expectedIndex, TLabel& label,
+// An edit whose correction label shows the expected text itself.
+AnswerField TypedAnswer(TEdit& edit, const std::string& expected, TLabel& correctionLabel);
+// A list whose correction label shows a text of its own (the item's name, or its number).
+AnswerField ChosenAnswer(TComboBox& list, int expectedIndex, TLabel& correctionLabel,
                          const std::string& shown);
 
 // What each set window gives per kind (1..K).

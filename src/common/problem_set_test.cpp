@@ -86,8 +86,7 @@ class SmallSet : public TForm, private ProblemKinds {
             ProblemSetSpec{.Pictures = {.Folder = "z9", .Series = "p", .Frame = "f", .Frames = 2},
                            .ReferenceLabel = 3,
                            .ReferenceText = "1-2  (5)",
-                           .AnswerLabel = 4,
-                           .VerdictLabel = 5,
+                           .Answer = {.VerdictLabel = {5}, .AnswerLabel = {4}, .TimeLabel = {6}},
                            .CreationCleared = Join(
                                {Span(ControlKind::Label, 1, 2), Span(ControlKind::Label, 4, 6)}),
                            .CreationHidden = {{ControlKind::Edit, 1}},
@@ -97,7 +96,6 @@ class SmallSet : public TForm, private ProblemKinds {
                            .ProgressImage = 1,
                            .GradeImage = 2,
                            .Level = "9",
-                           .TimeLabel = 6,
                            .TimeLabelHeight = 24},
             5, *this) {}
 

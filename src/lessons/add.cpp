@@ -11,7 +11,7 @@ namespace {
 FormSpec Layout() {
   const FontSpec f29 = Times(29), f32 = Times(32), f48 = Times(48);
   return FormSpec{.Number = 22,
-                  .Controls = JoinRows({
+                  .Controls = Join({
                       {
                           LabelAt(1, 384, 32, Times(37), "Label1"),
                           LabelAt(2, 264, 104, f32, "Label2"),

@@ -9,7 +9,7 @@ namespace {
 FormSpec Layout() {
   const FontSpec f24 = Times(24), f32 = Times(32);
   return FormSpec{.Number = 23,
-                  .Controls = JoinRows({
+                  .Controls = Join({
                       {
                           LabelAt(1, 184, 24, f32, "Label1"),
                           LabelAt(2, 136, 77, f32, "Label2"),

@@ -4,6 +4,7 @@
 
 #include "common/layout_dump.h"
 #include "common/marks.h"
+#include "common/page_places.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -49,8 +50,8 @@ FormSpec Kr1Layout() {
   c.push_back(EditAt(15, 764, 636, 69, 35, text));
 
   auto label = [&](int number, int left, int top, const FontSpec& font, std::string caption = "") {
-    if (caption.empty()) caption = "Label" + IntToStr(number);
-    c.push_back(LabelAt(number, left, top, font, caption));
+    c.push_back(caption.empty() ? PlaceholderLabelAt(number, left, top, font)
+                                : LabelAt(number, left, top, font, caption));
   };
   label(1, 320, 3, Times(48));
   label(48, 40, 24, text);

@@ -9,7 +9,6 @@
 
 namespace {
 
-using WrittenFraction = Kr2Numbers::WrittenFraction;
 using Mixed = Kr2Numbers::Mixed;
 using MixedPair = Kr2Numbers::MixedPair;
 using FractionPair = Kr2Numbers::FractionPair;
@@ -544,7 +543,7 @@ void TForm4::FormCreate() {
 
 void TForm4::WritePage() {
   const Kr2Numbers& s = Numbers;
-  auto fraction = [this](int upper, int lower, const Kr2Numbers::WrittenFraction& f) {
+  auto fraction = [this](int upper, int lower, const WrittenFraction& f) {
     Label(upper).SetCaption(IntToStr(f.N));
     Label(lower).SetCaption(IntToStr(f.D));
   };
@@ -631,7 +630,7 @@ void TForm4::Button3Click() {
 void TForm4::Button2Click() {
   const Kr2Numbers& s = Numbers;
   auto fractionAnswer = [this](int upperEdit, int upperMark, int lowerMark,
-                               const Kr2Numbers::WrittenFraction& f) {
+                               const WrittenFraction& f) {
     Frame.JudgeEdits({{&Edit(upperEdit), &Label(upperMark), IntToStr(f.N)},
                       {&Edit(upperEdit + 1), &Label(lowerMark), IntToStr(f.D)}});
   };

@@ -6,16 +6,13 @@
 #include <string>
 
 #include "common/draws.h"
+#include "common/fraction_slots.h"
 #include "common/paper_frame.h"
 #include "platform/forms.h"
 
-// Everything the page was drawn from and what the check compares with.
+// Everything the page was drawn from and what the check compares with; its fractions
+// stand as the page writes them or the check expects them typed, in lowest terms or not.
 struct Kr2Numbers {
-  // A fraction as the page writes it, or as the check expects it typed: its numerator and
-  // denominator as they stand, in lowest terms or not.
-  struct WrittenFraction {
-    int N = 0, D = 1;
-  };
   struct Mixed {
     int W = 0;
     WrittenFraction F;

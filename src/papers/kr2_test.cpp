@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::uint32_t kSeeds = 2000;
 
-using WrittenFraction = Kr2Numbers::WrittenFraction;
 using Mixed = Kr2Numbers::Mixed;
 
 Q Value(const Mixed& m) { return Q(m.W) + Q(m.F); }

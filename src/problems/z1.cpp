@@ -34,7 +34,7 @@ std::vector<ControlSpec> Rows() {
       LabelAt(6, 32, 484, f24, "Label6"),
       LabelAt(5, 32, 530, f24, "Label5"),
   };
-  return JoinRows({ProblemLineRows(), belowTheLines});
+  return Join({ProblemLineRows(), belowTheLines});
 }
 
 ProblemSetSpec Spec() {
@@ -42,8 +42,7 @@ ProblemSetSpec Spec() {
       .Pictures = kSet1Pictures,
       .ReferenceLabel = 18,
       .ReferenceText = "158 - 183 (6)",
-      .AnswerLabel = 7,
-      .VerdictLabel = 8,
+      .Answer = {.VerdictLabel = {8}, .AnswerLabel = {7}, .TimeLabel = {6}},  // laid out above
       .RightAnswerLabel = 9,
       .CreationCleared = Span(kLabel, 1, 17),
       .CreationHidden = Join({Span(kEdit, 1, 4), {{ControlKind::ComboBox, 1}}}),
@@ -53,7 +52,6 @@ ProblemSetSpec Spec() {
       .ProgressImage = 1,
       .GradeImage = 2,
       .Level = "1",
-      .TimeLabel = 6,
       .RewardInterval = 100,
   };
 }

@@ -11,43 +11,39 @@ std::vector<ControlSpec> Rows() {
   const FontSpec f24 = Times(24);
   const FontSpec small = DefaultFont();
   const PictureMode bar = PictureMode::Natural;
-  return {
-      LabelAt(24, 300, 30, f24, "Label24"),
-      LabelAt(2, 32, 104, f24, "Label2"),
-      LabelAt(3, 32, 152, f24, "Label3"),
-      LabelAt(4, 32, 200, f24, "Label4"),
-      LabelAt(18, 288, 213, f24, "Label18"),
-      ImageAt(3, 286, 237, 41, 17, bar),
-      LabelAt(19, 283, 251, f24, "Label19"),
-      LabelAt(20, 573, 213, f24, "Label20"),
-      ImageAt(4, 568, 237, 41, 17, bar),
-      LabelAt(21, 568, 251, f24, "Label21"),
-      LabelAt(12, 658, 211, f24, "Label12"),
-      ImageAt(6, 658, 237, 41, 17, bar),
-      LabelAt(13, 658, 251, f24, "Label13"),
-      LabelAt(22, 875, 211, f24, "Label22"),
-      ImageAt(7, 877, 237, 41, 17, bar),
-      LabelAt(23, 875, 251, f24, "Label23"),
-      // the fraction line after its bars, so that no bar box hides a letter beside it
-      LabelAt(5, 32, 227, f24, "Label5"),
-      LabelAt(6, 32, 290, f24, "Label6"),
-      // the verdict above the answer row: whole part, fraction, and the two lists
-      LabelAt(8, 165, 336, f24, "Label8"),
-      LabelAt(7, 32, 412, f24, "Label7"),
-      LabelAt(17, 227, 370, small, "Label17"),
-      EditAt(1, 225, 384, 60, 35, f24),
-      ImageAt(5, 235, 421, 41, 17, bar),
-      EditAt(2, 225, 440, 60, 35, f24),
-      LabelAt(16, 227, 478, small, "Label16"),
-      EditAt(3, 165, 408, 50, 35, f24),
-      LabelAt(15, 165, 446, small, "Label15"),
-      ComboBoxAt(1, 310, 408, 170, f24, {"1", "2"}),
-      ComboBoxAt(2, 310, 408, 170, f24, {"легкова", "вантажна"}),
-      LabelAt(9, 32, 504, f24, "Label9"),
-      LabelAt(10, 260, 504, f24, "Label10"),
-      LabelAt(11, 600, 300, small, "Label11"),
-      LabelAt(14, 600, 320, small, "Label14"),
-  };
+  return Join({
+      {
+          LabelAt(24, 300, 30, f24, "Label24"),
+          LabelAt(2, 32, 104, f24, "Label2"),
+          LabelAt(3, 32, 152, f24, "Label3"),
+          LabelAt(4, 32, 200, f24, "Label4"),
+      },
+      FractionRows({18, 288, 213}, {3, 286, 237}, {19, 283, 251}, f24, bar),
+      FractionRows({20, 573, 213}, {4, 568, 237}, {21, 568, 251}, f24, bar),
+      FractionRows({12, 658, 211}, {6, 658, 237}, {13, 658, 251}, f24, bar),
+      FractionRows({22, 875, 211}, {7, 877, 237}, {23, 875, 251}, f24, bar),
+      {
+          // the fraction line after its bars, so that no bar box hides a letter beside it
+          LabelAt(5, 32, 227, f24, "Label5"),
+          LabelAt(6, 32, 290, f24, "Label6"),
+          // the verdict above the answer row: whole part, fraction, and the two lists
+          LabelAt(8, 165, 336, f24, "Label8"),
+          LabelAt(7, 32, 412, f24, "Label7"),
+          LabelAt(17, 227, 370, small, "Label17"),
+      },
+      FractionEditRows({1, 225, 384, 60}, {5, 235, 421, 41}, {2, 225, 440, 60}, 35, f24, bar),
+      {
+          LabelAt(16, 227, 478, small, "Label16"),
+          EditAt(3, 165, 408, 50, 35, f24),
+          LabelAt(15, 165, 446, small, "Label15"),
+          ComboBoxAt(1, 310, 408, 170, f24, {"1", "2"}),
+          ComboBoxAt(2, 310, 408, 170, f24, {"легкова", "вантажна"}),
+          LabelAt(9, 32, 504, f24, "Label9"),
+          LabelAt(10, 260, 504, f24, "Label10"),
+          LabelAt(11, 600, 300, small, "Label11"),
+          LabelAt(14, 600, 320, small, "Label14"),
+      },
+  });
 }
 
 ProblemSetSpec Spec() {
@@ -60,8 +56,7 @@ ProblemSetSpec Spec() {
       .Pictures = kSet2Pictures,
       .ReferenceLabel = 25,
       .ReferenceText = "255-295 (5)",
-      .AnswerLabel = 7,
-      .VerdictLabel = 8,
+      .Answer = {.VerdictLabel = {8}, .AnswerLabel = {7}, .TimeLabel = {24}},  // laid out above
       .RightAnswerLabel = 9,
       .CreationCleared = Span(kLabel, 1, 24),
       .CreationHidden = answers,
@@ -70,7 +65,6 @@ ProblemSetSpec Spec() {
       .ProgressImage = 1,
       .GradeImage = 2,
       .Level = "2",
-      .TimeLabel = 24,
       .ProgressTop = 330,
       .RewardInterval = 500,
   };
@@ -211,7 +205,7 @@ void TForm25::ShowEdits() {
 }
 
 void TForm25::LoadLineBars(std::initializer_list<int> images) {
-  std::vector<FractionBar> bars;
+  std::vector<BarImage> bars;
   for (int image : images) bars.push_back({image, kLineBar});
   LoadBars(*this, bars);
 }

@@ -9,13 +9,20 @@ namespace {
 constexpr ControlKind kLabel = ControlKind::Label;
 
 // The fraction slots over the blank runs of the first two lines.
-const std::vector<FractionSlot> kSlots = {{'a', 7, 1, 8},  {'b', 26, 8, 27},  {'c', 28, 9, 29},
-                                          {'d', 9, 2, 10}, {'e', 30, 10, 31}, {'f', 11, 3, 12}};
+const std::vector<FractionSlot> kSlots = {
+    {'a', {7, 280, 80}, {1, 280, 104}, {8, 280, 117}},
+    {'b', {26, 533, 80}, {8, 536, 104}, {27, 533, 117}},
+    {'c', {28, 730, 80}, {9, 729, 104}, {29, 730, 117}},
+    {'d', {9, 879, 80}, {2, 880, 104}, {10, 879, 117}},
+    {'e', {30, 190, 132}, {10, 192, 156}, {31, 190, 169}},
+    {'f', {11, 439, 132}, {3, 440, 156}, {12, 439, 169}},
+};
 
 // An answer group: whole-part edit, numerator edit over a bar over denominator edit, the
-// caption above it and the labels that show its expected values.
+// caption above it and the correction labels that show its right values.
 struct GroupControls {
-  int Whole, Numerator, Denominator, Bar, Caption, WholeShown, NumeratorShown, DenominatorShown;
+  int Whole, Numerator, Denominator, Bar, Caption, WholeCorrectionLabel, NumeratorCorrectionLabel,
+      DenominatorCorrectionLabel;
 };
 const GroupControls kGroups[3] = {
     {1, 2, 3, 5, 23, 14, 15, 16},
@@ -45,56 +52,39 @@ KindFields FieldsOf(int kind) {
 // The set's own rows; ProblemSetLayout adds those every set has.
 std::vector<ControlSpec> Rows() {
   const FontSpec f24 = Times(24);
-  const PictureMode natural = PictureMode::Natural;
-  return {
-      LabelAt(4, 24, 200, f24, "Label4"),
-      LabelAt(5, 24, 248, f24, "Label5"),
-      // the six fraction slots over the blank runs of the first two lines
-      LabelAt(7, 280, 80, f24, "Label7"),
-      ImageAt(1, 280, 104, 41, 17, natural),
-      LabelAt(8, 280, 117, f24, "Label8"),
-      LabelAt(26, 533, 80, f24, "Label26"),
-      ImageAt(8, 536, 104, 41, 17, natural),
-      LabelAt(27, 533, 117, f24, "Label27"),
-      LabelAt(28, 730, 80, f24, "Label28"),
-      ImageAt(9, 729, 104, 41, 17, natural),
-      LabelAt(29, 730, 117, f24, "Label29"),
-      LabelAt(9, 879, 80, f24, "Label9"),
-      ImageAt(2, 880, 104, 41, 17, natural),
-      LabelAt(10, 879, 117, f24, "Label10"),
-      LabelAt(30, 190, 132, f24, "Label30"),
-      ImageAt(10, 192, 156, 41, 17, natural),
-      LabelAt(31, 190, 169, f24, "Label31"),
-      LabelAt(11, 439, 132, f24, "Label11"),
-      ImageAt(3, 440, 156, 41, 17, natural),
-      LabelAt(12, 439, 169, f24, "Label12"),
-      // the lines after their bars, so that no bar box hides a letter beside it
-      LabelAt(2, 24, 96, f24, "Label2"),
-      LabelAt(3, 24, 148, f24, "Label3"),
-      LabelAt(13, 170, 320, f24, "Label13"),
-      LabelAt(6, 32, 448, f24, "Label6"),
-  };
+  return Join({
+      {
+          LabelAt(4, 24, 200, f24, "Label4"),
+          LabelAt(5, 24, 248, f24, "Label5"),
+      },
+      SlotRows(kSlots, f24, PictureMode::Natural),
+      {
+          // the lines after their bars, so that no bar box hides a letter beside it
+          LabelAt(2, 24, 96, f24, "Label2"),
+          LabelAt(3, 24, 148, f24, "Label3"),
+          LabelAt(13, 170, 320, f24, "Label13"),
+          LabelAt(6, 32, 448, f24, "Label6"),
+      },
+  });
 }
 
 // The three answer groups in a row right of "Відповідь: ", after the shared rows.
 std::vector<ControlSpec> GroupRows() {
   const FontSpec f24 = Times(24);
   const FontSpec small = DefaultFont();
-  const PictureMode natural = PictureMode::Natural;
   std::vector<ControlSpec> rows;
   for (int g = 0; g < 3; ++g) {
     const GroupControls& c = kGroups[g];
     const int left = 170 + 190 * g;
-    rows.push_back(LabelAt(c.Caption, left, 362, small, "Label" + IntToStr(c.Caption)));
+    rows.push_back(PlaceholderLabelAt(c.Caption, left, 362, small));
     rows.push_back(EditAt(c.Whole, left, 444, 50, 35, f24));
-    rows.push_back(LabelAt(c.WholeShown, left, 482, small, "Label" + IntToStr(c.WholeShown)));
-    rows.push_back(
-        LabelAt(c.NumeratorShown, left + 62, 394, small, "Label" + IntToStr(c.NumeratorShown)));
-    rows.push_back(EditAt(c.Numerator, left + 60, 408, 60, 35, f24));
-    rows.push_back(ImageAt(c.Bar, left + 70, 445, 57, 17, natural));
-    rows.push_back(EditAt(c.Denominator, left + 60, 464, 60, 35, f24));
-    rows.push_back(
-        LabelAt(c.DenominatorShown, left + 62, 502, small, "Label" + IntToStr(c.DenominatorShown)));
+    rows.push_back(PlaceholderLabelAt(c.WholeCorrectionLabel, left, 482, small));
+    rows.push_back(PlaceholderLabelAt(c.NumeratorCorrectionLabel, left + 62, 394, small));
+    const std::vector<ControlSpec> fraction =
+        FractionEditRows({c.Numerator, left + 60, 408, 60}, {c.Bar, left + 70, 445, 57},
+                         {c.Denominator, left + 60, 464, 60}, 35, f24, PictureMode::Natural);
+    rows.insert(rows.end(), fraction.begin(), fraction.end());
+    rows.push_back(PlaceholderLabelAt(c.DenominatorCorrectionLabel, left + 62, 502, small));
   }
   return rows;
 }
@@ -104,8 +94,7 @@ ProblemSetSpec Spec() {
       .Pictures = kSet3Pictures,
       .ReferenceLabel = 32,
       .ReferenceText = "302 - 315 (8)",
-      .AnswerLabel = 6,
-      .VerdictLabel = 13,
+      .Answer = {.VerdictLabel = {13}, .AnswerLabel = {6}, .TimeLabel = {24}},  // laid out above
       .CreationCleared = Span(kLabel, 1, 31),
       .CreationHidden = Span(ControlKind::Edit, 1, 9),
       .PosingCleared = Span(kLabel, 2, 31),
@@ -113,7 +102,6 @@ ProblemSetSpec Spec() {
       .ProgressImage = 4,
       .GradeImage = 11,
       .Level = "3",
-      .TimeLabel = 24,
       .TimeLabelHeight = 24,  // 18 points
       .Dump = DumpOrder{.Kinds = {ControlKind::Button, ControlKind::Edit, ControlKind::Label,
                                   ControlKind::Image}},
@@ -388,7 +376,7 @@ void TForm26::Pose(int kind) {
                           std::string(" можна заповнити за ") + number(1) + " год?");
       break;
   }
-  const std::vector<FractionBar> textBars = WriteFractions(*this, kSlots, p.Slots);
+  const std::vector<BarImage> textBars = WriteFractions(*this, kSlots, p.Slots);
   const KindFields fields = FieldsOf(kind);
   for (int g = 0; g < 3; ++g) {
     const GroupControls& c = kGroups[g];
@@ -403,7 +391,7 @@ void TForm26::Pose(int kind) {
       }
     }
   }
-  std::vector<FractionBar> bars;
+  std::vector<BarImage> bars;
   for (int g = 0; g < fields.Groups; ++g) bars.push_back({kGroups[g].Bar, kAnswerBar});
   bars.insert(bars.end(), textBars.begin(), textBars.end());
   LoadBars(*this, bars);
@@ -416,9 +404,11 @@ std::vector<AnswerField> TForm26::Answers(int kind) {
     const GroupControls& c = kGroups[g];
     const GroupAnswer& a = problem_.Group[g];
     if (fields.Whole)
-      answers.push_back(TypedAnswer(Edit(c.Whole), IntToStr(a.W), Label(c.WholeShown)));
-    answers.push_back(TypedAnswer(Edit(c.Numerator), IntToStr(a.N), Label(c.NumeratorShown)));
-    answers.push_back(TypedAnswer(Edit(c.Denominator), IntToStr(a.D), Label(c.DenominatorShown)));
+      answers.push_back(TypedAnswer(Edit(c.Whole), IntToStr(a.W), Label(c.WholeCorrectionLabel)));
+    answers.push_back(
+        TypedAnswer(Edit(c.Numerator), IntToStr(a.N), Label(c.NumeratorCorrectionLabel)));
+    answers.push_back(
+        TypedAnswer(Edit(c.Denominator), IntToStr(a.D), Label(c.DenominatorCorrectionLabel)));
   }
   return answers;
 }

@@ -21,7 +21,7 @@ struct GroupAnswer {
 // always in lowest terms.
 struct Set3Problem {
   std::vector<int> Numbers;
-  ShownFractions Slots;
+  WrittenFractions Slots;
   GroupAnswer Group[3];
 };
 

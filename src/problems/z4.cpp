@@ -188,62 +188,47 @@ Set4Problem MakeRectangleRatioProblem(const PrimeTable& P, PrimeUsed& used) {
 
 namespace {
 
-constexpr ControlKind kEdit = ControlKind::Edit;
-constexpr ControlKind kImage = ControlKind::Image;
 constexpr ControlKind kLabel = ControlKind::Label;
 
 // The fraction slots over the blank runs of the problem lines.
-const std::vector<FractionSlot> kSlots = {{'A', 6, 1, 7},   {'B', 20, 8, 21}, {'C', 10, 4, 11},
-                                          {'D', 14, 5, 15}, {'E', 16, 6, 17}, {'F', 18, 7, 19}};
+const std::vector<FractionSlot> kSlots = {
+    {'A', {6, 409, 80}, {1, 408, 115}, {7, 409, 125}},
+    {'B', {20, 578, 80}, {8, 573, 115}, {21, 578, 125}},
+    {'C', {10, 937, 80}, {4, 938, 115}, {11, 937, 125}},
+    {'D', {14, 63, 128}, {5, 64, 161}, {15, 63, 173}},
+    {'E', {16, 435, 128}, {6, 432, 161}, {17, 435, 173}},
+    {'F', {18, 943, 128}, {7, 939, 161}, {19, 943, 173}},
+};
 
 // Kind 1 asks for a distance, the others for a mixed number: the whole part, and the
 // fraction column beside it.
 const AnswerArea kAnswer = {
-    .VerdictLabel = 9,
-    .VerdictTop = 252,
-    .AnswerLabel = 5,
-    .Whole = {.Edit = 1, .Width = 65, .Mark = 8},
-    .Fraction = {.Numerator = 2,
-                 .Bar = 3,
-                 .Denominator = 3,
-                 .Left = 250,
-                 .NumeratorMark = 12,
-                 .DenominatorMark = 13},
-    .TimeLabel = 22,
+    .VerdictLabel = {9, 170, 252},
+    .AnswerLabel = {5, 32, 328},
+    .Whole = {.Edit = {1, 170, 324, 65}, .CorrectionLabel = {8, 170, 362}},
+    .Fraction = {.NumeratorCorrectionLabel = {12, 250, 284},
+                 .Numerator = {2, 250, 298, 60},
+                 .Bar = {3, 250, 335, 60},
+                 .Denominator = {3, 250, 354, 60},
+                 .DenominatorCorrectionLabel = {13, 250, 392}},
+    .TimeLabel = {22, 32, 484},
 };
 
 AnswerParts Parts(int kind) { return kind == 1 ? AnswerParts::Whole : AnswerParts::Mixed; }
-
-// The set's own rows; ProblemSetLayout adds those every set has.
-std::vector<ControlSpec> Rows() {
-  const FontSpec f24 = Times(24);
-  const std::vector<ControlSpec> slots = JoinRows({
-      FractionRows({6, 409, 80}, {1, 408, 115}, {7, 409, 125}, f24),
-      FractionRows({20, 578, 80}, {8, 573, 115}, {21, 578, 125}, f24),
-      FractionRows({10, 937, 80}, {4, 938, 115}, {11, 937, 125}, f24),
-      FractionRows({14, 63, 128}, {5, 64, 161}, {15, 63, 173}, f24),
-      FractionRows({16, 435, 128}, {6, 432, 161}, {17, 435, 173}, f24),
-      FractionRows({18, 943, 128}, {7, 939, 161}, {19, 943, 173}, f24),
-  });
-  return ProblemPageRows(kAnswer, slots);
-}
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
       .Pictures = kSet4Pictures,
       .ReferenceLabel = 23,
       .ReferenceText = "354-379  (5)",
-      .AnswerLabel = 5,
-      .VerdictLabel = 9,
+      .Answer = kAnswer,
       .CreationCleared = Span(kLabel, 1, 22),
-      .CreationHidden = Span(kEdit, 1, 3),
       .PosingCleared = Span(kLabel, 1, 21),
-      .PosingHidden = Join({Span(kEdit, 1, 3), {{kImage, 1}}, Span(kImage, 3, 8)}),
+      .PosingHidden = SlotBars(kSlots),
       .ResetAfterGenerator = true,
       .ProgressImage = 2,
       .GradeImage = 9,
       .Level = "4",
-      .TimeLabel = 22,
       .GradeMode = PictureMode::Natural,
       .RewardInterval = 250,
   };
@@ -252,7 +237,7 @@ ProblemSetSpec Spec() {
 }  // namespace
 
 TForm27::TForm27()
-    : ProblemSetWindowOf(27, Rows(), Spec(),
+    : ProblemSetWindowOf(27, ProblemPageRows(kAnswer, kSlots), Spec(),
                          {MakeCarDistanceProblem, MakeBananasProblem, MakeShipsProblem,
                           MakeRectangleDifferenceProblem, MakeRectangleRatioProblem}) {}
 
@@ -262,7 +247,7 @@ void TForm27::Pose(int kind) {
   Label(2).SetCaption(p.Lines[0]);
   Label(3).SetCaption(p.Lines[1]);
   Label(4).SetCaption(p.Lines[2]);
-  std::vector<FractionBar> bars = WriteFractions(*this, kSlots, p.Slots);
+  std::vector<BarImage> bars = WriteFractions(*this, kSlots, p.Slots);
   AddAnswerBar(bars, kAnswer, Parts(kind));
   LoadBars(*this, bars);
 }

@@ -14,7 +14,7 @@
 struct Set4Problem {
   int Kind = 0;
   std::string Lines[3];                // Label2, Label3, Label4
-  ShownFractions Slots;                // 'A' .. 'F'
+  WrittenFractions Slots;              // 'A' .. 'F'
   std::string Whole;                   // kind 1: the distance; kinds 2 to 5: the whole part
   std::string Numerator, Denominator;  // kinds 2 to 5
 };

@@ -138,9 +138,11 @@ TEST(TForm27Generators, WorkedExamplesReplayTheirDraws) {
 
 namespace {
 
-// Where the window shows the fractions of the lines.
-const std::vector<FractionSlot> kSlots = {{'A', 6, 1, 7},   {'B', 20, 8, 21}, {'C', 10, 4, 11},
-                                          {'D', 14, 5, 15}, {'E', 16, 6, 17}, {'F', 18, 7, 19}};
+// Where the window shows the fractions of the lines, by the numbers of their labels and
+// bars alone: the pupil reads what they show, wherever they stand.
+const std::vector<FractionSlot> kSlots = {{'A', {6}, {1}, {7}},   {'B', {20}, {8}, {21}},
+                                          {'C', {10}, {4}, {11}}, {'D', {14}, {5}, {15}},
+                                          {'E', {16}, {6}, {17}}, {'F', {18}, {7}, {19}}};
 
 ShownPage PageOn(TForm27& w) { return PageOf(w, 3, kSlots); }
 
@@ -164,9 +166,10 @@ TEST(TForm27, EachKindShowsItsAnswerFieldsAndTheBarsOfItsFractions) {
       EXPECT_EQ(w.Image(3).PictureFile(), "kr\\chdr2.bmp");
     }
     for (const FractionSlot& s : kSlots) {
-      EXPECT_EQ(w.Image(s.Bar).Visible(), !w.Label(s.Numerator).Caption().empty()) << s.Name;
-      if (w.Image(s.Bar).Visible()) {
-        EXPECT_EQ(w.Image(s.Bar).PictureFile(), "kr\\chdr4.bmp");
+      EXPECT_EQ(w.Image(s.Bar.Number).Visible(), !w.Label(s.Numerator.Number).Caption().empty())
+          << s.Name;
+      if (w.Image(s.Bar.Number).Visible()) {
+        EXPECT_EQ(w.Image(s.Bar.Number).PictureFile(), "kr\\chdr4.bmp");
       }
     }
     AnswerRightly(w);

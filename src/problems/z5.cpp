@@ -142,57 +142,43 @@ Set5Problem MakeChestnutsProblem(const PrimeTable& P, PrimeUsed& used) {
 
 namespace {
 
-constexpr ControlKind kEdit = ControlKind::Edit;
-constexpr ControlKind kImage = ControlKind::Image;
 constexpr ControlKind kLabel = ControlKind::Label;
 
 // The fraction slots over the blank runs of the first problem line.
-const std::vector<FractionSlot> kSlots = {{'A', 6, 1, 7}, {'B', 12, 4, 13}};
+const std::vector<FractionSlot> kSlots = {
+    {'A', {6, 409, 84}, {1, 409, 112}, {7, 409, 125}},
+    {'B', {12, 876, 84}, {4, 876, 112}, {13, 876, 125}},
+};
 
 // Kind 7 asks for a fraction, in the column that stands where the others' whole number
 // does.
 const AnswerArea kAnswer = {
-    .VerdictLabel = 8,
-    .VerdictTop = 252,
-    .AnswerLabel = 5,
-    .Whole = {.Edit = 1, .Width = 110, .Mark = 9},
-    .Fraction = {.Numerator = 2,
-                 .Bar = 3,
-                 .Denominator = 3,
-                 .Left = 170,
-                 .NumeratorMark = 10,
-                 .DenominatorMark = 11},
-    .TimeLabel = 14,
+    .VerdictLabel = {8, 170, 252},
+    .AnswerLabel = {5, 32, 328},
+    .Whole = {.Edit = {1, 170, 324, 110}, .CorrectionLabel = {9, 170, 362}},
+    .Fraction = {.NumeratorCorrectionLabel = {10, 170, 284},
+                 .Numerator = {2, 170, 298, 60},
+                 .Bar = {3, 170, 335, 60},
+                 .Denominator = {3, 170, 354, 60},
+                 .DenominatorCorrectionLabel = {11, 170, 392}},
+    .TimeLabel = {14, 32, 484},
 };
 
 AnswerParts Parts(int kind) { return kind == 7 ? AnswerParts::Fraction : AnswerParts::Whole; }
-
-// The set's own rows; ProblemSetLayout adds those every set has.
-std::vector<ControlSpec> Rows() {
-  const FontSpec f24 = Times(24);
-  const std::vector<ControlSpec> slots = JoinRows({
-      FractionRows({6, 409, 84}, {1, 409, 112}, {7, 409, 125}, f24),
-      FractionRows({12, 876, 84}, {4, 876, 112}, {13, 876, 125}, f24),
-  });
-  return ProblemPageRows(kAnswer, slots);
-}
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
       .Pictures = kSet5Pictures,
       .ReferenceLabel = 15,
       .ReferenceText = "404-423  (7)",
-      .AnswerLabel = 5,
-      .VerdictLabel = 8,
+      .Answer = kAnswer,
       .CreationCleared = Span(kLabel, 1, 14),
-      .CreationHidden = Span(kEdit, 1, 3),
       .PosingCleared = Span(kLabel, 1, 13),
-      .PosingHidden = Join({Span(kEdit, 1, 3), {{kImage, 1}, {kImage, 3}, {kImage, 4}}}),
+      .PosingHidden = SlotBars(kSlots),
       .ResetAfterGenerator = true,
       .ProgressImage = 2,
       .GradeImage = 5,
       .Level = "5",
-      .TimeLabel = 14,
       .GradeMode = PictureMode::Natural,
       .RewardInterval = 250,
   };
@@ -201,7 +187,7 @@ ProblemSetSpec Spec() {
 }  // namespace
 
 TForm28::TForm28()
-    : ProblemSetWindowOf(28, Rows(), Spec(),
+    : ProblemSetWindowOf(28, ProblemPageRows(kAnswer, kSlots), Spec(),
                          {MakeRightAngleProblem, MakeStraightAngleProblem, MakeMushroomsProblem,
                           MakeCucumbersProblem, MakeAlloyProblem, MakeDecimalPercentProblem,
                           MakeChestnutsProblem}) {}
@@ -211,7 +197,7 @@ void TForm28::Pose(int kind) {
   ReadyAnswerArea(*this, kAnswer, Parts(kind));
   Label(2).SetCaption(p.Lines[0]);
   Label(3).SetCaption(p.Lines[1]);
-  std::vector<FractionBar> bars = WriteFractions(*this, kSlots, p.Slots);
+  std::vector<BarImage> bars = WriteFractions(*this, kSlots, p.Slots);
   AddAnswerBar(bars, kAnswer, Parts(kind));
   LoadBars(*this, bars);
 }

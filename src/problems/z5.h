@@ -14,7 +14,7 @@
 struct Set5Problem {
   int Kind = 0;
   std::string Lines[2];                // Label2, Label3
-  ShownFractions Slots;                // 'A', 'B'
+  WrittenFractions Slots;              // 'A', 'B'
   std::string Answer;                  // kinds 1 to 6, typed in Edit1
   std::string Numerator, Denominator;  // kind 7
 };

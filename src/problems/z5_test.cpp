@@ -116,8 +116,9 @@ TEST(TForm28Generators, WorkedExamplesReplayTheirDraws) {
 
 namespace {
 
-// Where the window shows the fractions of the first line.
-const std::vector<FractionSlot> kSlots = {{'A', 6, 1, 7}, {'B', 12, 4, 13}};
+// Where the window shows the fractions of the first line, by the numbers of their labels
+// and bars alone: the pupil reads what they show, wherever they stand.
+const std::vector<FractionSlot> kSlots = {{'A', {6}, {1}, {7}}, {'B', {12}, {4}, {13}}};
 
 ShownPage PageOn(TForm28& w) { return PageOf(w, 2, kSlots); }
 
@@ -146,7 +147,8 @@ TEST(TForm28, EachKindShowsItsAnswerFieldsAndTheBarsOfItsFractions) {
     EXPECT_EQ(w.Image(3).Visible(), kind == 7);
     EXPECT_EQ(w.Image(1).Visible(), kind != 4);
     for (const FractionSlot& s : kSlots)
-      EXPECT_EQ(w.Image(s.Bar).Visible(), !w.Label(s.Numerator).Caption().empty()) << s.Name;
+      EXPECT_EQ(w.Image(s.Bar.Number).Visible(), !w.Label(s.Numerator.Number).Caption().empty())
+          << s.Name;
     AnswerRightly(w);
   });
   EXPECT_TRUE(run.boxes.Messages().empty());

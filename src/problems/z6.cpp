@@ -166,52 +166,38 @@ void WriteBankProblemTrace(const std::vector<int>& lines) {
 
 namespace {
 
-constexpr ControlKind kEdit = ControlKind::Edit;
-constexpr ControlKind kImage = ControlKind::Image;
 constexpr ControlKind kLabel = ControlKind::Label;
 
 // The fraction slots over the blank runs of the problem lines.
 const std::vector<FractionSlot> kSlots = {
-    {'A', 7, 1, 8}, {'B', 9, 3, 10}, {'C', 13, 4, 14}, {'D', 15, 5, 16}};
+    {'A', {7, 801, 92}, {1, 801, 116}, {8, 801, 124}},
+    {'B', {9, 172, 136}, {3, 171, 158}, {10, 172, 168}},
+    {'C', {13, 264, 136}, {4, 262, 158}, {14, 264, 168}},
+    {'D', {15, 537, 136}, {5, 534, 158}, {16, 537, 168}},
+};
 
 // Every kind asks for one number.
 const AnswerArea kAnswer = {
-    .VerdictLabel = 11,
-    .VerdictTop = 276,
-    .AnswerLabel = 5,
-    .Whole = {.Edit = 1, .Width = 110, .Mark = 12},
-    .TimeLabel = 17,
+    .VerdictLabel = {11, 170, 276},
+    .AnswerLabel = {5, 32, 328},
+    .Whole = {.Edit = {1, 170, 324, 110}, .CorrectionLabel = {12, 170, 362}},
+    .TimeLabel = {17, 32, 484},
 };
-
-// The set's own rows; ProblemSetLayout adds those every set has.
-std::vector<ControlSpec> Rows() {
-  const FontSpec f24 = Times(24);
-  const std::vector<ControlSpec> slots = JoinRows({
-      FractionRows({7, 801, 92}, {1, 801, 116}, {8, 801, 124}, f24),
-      FractionRows({9, 172, 136}, {3, 171, 158}, {10, 172, 168}, f24),
-      FractionRows({13, 264, 136}, {4, 262, 158}, {14, 264, 168}, f24),
-      FractionRows({15, 537, 136}, {5, 534, 158}, {16, 537, 168}, f24),
-  });
-  return ProblemPageRows(kAnswer, slots);
-}
 
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
       .Pictures = kSet6Pictures,
       .ReferenceLabel = 6,
       .ReferenceText = "430-444  (5)",
-      .AnswerLabel = 5,
-      .VerdictLabel = 11,
+      .Answer = kAnswer,
       .CreationCleared = Join({Span(kLabel, 1, 5), Span(kLabel, 7, 17)}),
-      .CreationHidden = {{kEdit, 1}},
       // The reference text goes with the first problem's reset.
       .PosingCleared = Span(kLabel, 1, 16),
-      .PosingHidden = Join({{{kEdit, 1}, {kImage, 1}}, Span(kImage, 3, 5)}),
+      .PosingHidden = SlotBars(kSlots),
       .ResetAfterGenerator = true,
       .ProgressImage = 2,
       .GradeImage = 6,
       .Level = "6",
-      .TimeLabel = 17,
       .RewardInterval = 125,
   };
 }
@@ -227,7 +213,7 @@ Set6Problem MakeBankProblemWithTrace(const PrimeTable& P, PrimeUsed& used) {
 }  // namespace
 
 TForm29::TForm29()
-    : ProblemSetWindowOf(29, Rows(), Spec(),
+    : ProblemSetWindowOf(29, ProblemPageRows(kAnswer, kSlots), Spec(),
                          {MakeCandyBoxesProblem, MakeBankProblemWithTrace, MakeVegetablesProblem,
                           MakeOrchardProblem, MakeCordProblem}) {}
 

@@ -14,7 +14,7 @@
 struct Set6Problem {
   int Kind = 0;
   std::string Lines[3];    // Label2, Label3, Label4
-  ShownFractions Slots;    // 'A' .. 'D'
+  WrittenFractions Slots;  // 'A' .. 'D'
   std::string Answer;      // typed in Edit1
   std::vector<int> Trace;  // the bank problem's three trace lines; empty otherwise
 };

@@ -165,9 +165,10 @@ TEST(TForm29Generators, CordRowsGiveTheirMetres) {
 
 namespace {
 
-// Where the window shows the fractions of the lines.
+// Where the window shows the fractions of the lines, by the numbers of their labels and
+// bars alone: the pupil reads what they show, wherever they stand.
 const std::vector<FractionSlot> kSlots = {
-    {'A', 7, 1, 8}, {'B', 9, 3, 10}, {'C', 13, 4, 14}, {'D', 15, 5, 16}};
+    {'A', {7}, {1}, {8}}, {'B', {9}, {3}, {10}}, {'C', {13}, {4}, {14}}, {'D', {15}, {5}, {16}}};
 
 ShownPage PageOn(TForm29& w) { return PageOf(w, 3, kSlots); }
 
@@ -190,7 +191,8 @@ TEST(TForm29, EveryBankProblemRewritesTheTrace) {
       EXPECT_EQ(run.folder.Exists("otlz6.txt"), std::count(kinds.begin(), kinds.end(), 2) > 0);
     }
     for (const FractionSlot& s : kSlots)
-      EXPECT_EQ(w.Image(s.Bar).Visible(), !w.Label(s.Numerator).Caption().empty()) << s.Name;
+      EXPECT_EQ(w.Image(s.Bar.Number).Visible(), !w.Label(s.Numerator.Number).Caption().empty())
+          << s.Name;
     AnswerRightly(w);
   });
   EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 2), 1);

@@ -149,34 +149,37 @@ Set7Problem MakeWorkersProblem(const PrimeTable&, PrimeUsed&) {
 
 namespace {
 
-constexpr ControlKind kEdit = ControlKind::Edit;
-constexpr ControlKind kImage = ControlKind::Image;
 constexpr ControlKind kLabel = ControlKind::Label;
 
 // The fraction slots over the blank runs of the problem lines, each 12 px above its line's
 // top, its bar 12 px below it: the tanks' ratio, then the tram's route, stop and speed.
 const std::vector<FractionSlot> kSlots = {
-    {'A', 12, 1, 13}, {'B', 17, 4, 18}, {'C', 19, 5, 20}, {'D', 21, 6, 22}};
+    {'A', {12, 183, 140}, {1, 183, 164}, {13, 183, 172}},
+    {'B', {17, 514, 92}, {4, 514, 116}, {18, 514, 124}},
+    {'C', {19, 434, 140}, {5, 434, 164}, {20, 434, 172}},
+    {'D', {21, 325, 196}, {6, 325, 220}, {22, 325, 228}},
+};
 
 // Kind 1 asks for the two tanks' volumes, each under its caption; kind 2 for a mixed
 // number, its fraction column beside the whole part; kind 3 for minutes, the unit just
 // after the number; the others for one number.
 const AnswerArea kAnswer = {
-    .VerdictLabel = 10,
-    .VerdictTop = 256,
-    .AnswerLabel = 5,
-    .Whole = {.Edit = 1, .Width = 80, .Mark = 8, .Caption = 6},
-    .UnitLabel = 16,
-    .UnitLeft = 258,
-    .Fraction = {.Numerator = 3,
-                 .Bar = 3,
-                 .Denominator = 4,
-                 .Left = 262,
-                 .NumeratorMark = 14,
-                 .DenominatorMark = 15,
+    .VerdictLabel = {10, 170, 256},
+    .AnswerLabel = {5, 32, 328},
+    .Whole = {.Edit = {1, 170, 324, 80},
+              .CorrectionLabel = {8, 170, 362},
+              .Caption = {6, 170, 306}},
+    .UnitLabel = {16, 258, 328},
+    .Fraction = {.NumeratorCorrectionLabel = {14, 262, 284},
+                 .Numerator = {3, 262, 298, 60},
+                 .Bar = {3, 262, 335, 60},
+                 .Denominator = {4, 262, 354, 60},
+                 .DenominatorCorrectionLabel = {15, 262, 392},
                  .BarPicture = kLineBar},
-    .Second = {.Edit = 2, .Left = 370, .Width = 80, .Mark = 9, .Caption = 7},
-    .TimeLabel = 23,
+    .Second = {.Edit = {2, 370, 324, 80},
+               .CorrectionLabel = {9, 370, 362},
+               .Caption = {7, 370, 306}},
+    .TimeLabel = {23, 32, 484},
 };
 
 AnswerParts Parts(int kind) {
@@ -184,34 +187,19 @@ AnswerParts Parts(int kind) {
   return kind == 2 ? AnswerParts::Mixed : AnswerParts::Whole;
 }
 
-// The set's own rows; ProblemSetLayout adds those every set has.
-std::vector<ControlSpec> Rows() {
-  const FontSpec f24 = Times(24);
-  const std::vector<ControlSpec> slots = JoinRows({
-      FractionRows({12, 183, 140}, {1, 183, 164}, {13, 183, 172}, f24),
-      FractionRows({17, 514, 92}, {4, 514, 116}, {18, 514, 124}, f24),
-      FractionRows({19, 434, 140}, {5, 434, 164}, {20, 434, 172}, f24),
-      FractionRows({21, 325, 196}, {6, 325, 220}, {22, 325, 228}, f24),
-  });
-  return ProblemPageRows(kAnswer, slots);
-}
-
 ProblemSetSpec Spec() {
   return ProblemSetSpec{
       .Pictures = kSet7Pictures,
       .ReferenceLabel = 11,
       .ReferenceText = "475-497  (5)",
-      .AnswerLabel = 5,
-      .VerdictLabel = 10,
+      .Answer = kAnswer,
       .CreationCleared = Join({Span(kLabel, 1, 10), Span(kLabel, 12, 23)}),
-      .CreationHidden = Span(kEdit, 1, 4),
       // The reference text goes with the first problem's reset.
       .PosingCleared = Span(kLabel, 1, 22),
-      .PosingHidden = Join({Span(kEdit, 1, 4), {{kImage, 1}}, Span(kImage, 3, 6)}),
+      .PosingHidden = SlotBars(kSlots),
       .ProgressImage = 2,
       .GradeImage = 7,
       .Level = "7",
-      .TimeLabel = 23,
       .GradeMode = PictureMode::Natural,
       .RewardInterval = 250,
   };
@@ -220,22 +208,22 @@ ProblemSetSpec Spec() {
 }  // namespace
 
 TForm30::TForm30()
-    : ProblemSetWindowOf(30, Rows(), Spec(),
+    : ProblemSetWindowOf(30, ProblemPageRows(kAnswer, kSlots), Spec(),
                          {MakeOilTanksProblem, MakeCarSpeedProblem, MakeTramRouteProblem,
                           MakePaintersProblem, MakeWorkersProblem}) {}
 
 void TForm30::Pose(int kind) {
   const Set7Problem& p = problem_;
   ReadyAnswerArea(*this, kAnswer, Parts(kind));
-  if (kind == 3) Label(16).SetCaption("хв");
+  if (kind == 3) Label(kAnswer.UnitLabel.Number).SetCaption("хв");
   Label(2).SetCaption(p.Lines[0]);
   Label(3).SetCaption(p.Lines[1]);
   Label(4).SetCaption(p.Lines[2]);
   if (kind == 1) {
-    Label(6).SetCaption("Перший резервуар");
-    Label(7).SetCaption("Другий резервуар");
+    Label(kAnswer.Whole.Caption.Number).SetCaption("Перший резервуар");
+    Label(kAnswer.Second.Caption.Number).SetCaption("Другий резервуар");
   }
-  std::vector<FractionBar> bars = WriteFractions(*this, kSlots, p.Slots);
+  std::vector<BarImage> bars = WriteFractions(*this, kSlots, p.Slots);
   AddAnswerBar(bars, kAnswer, Parts(kind));
   // One bar after another: a missing bar leaves the ones after it hidden.
   LoadBars(*this, bars, BarLoading::OneAfterAnother);

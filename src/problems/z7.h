@@ -15,7 +15,7 @@ struct Set7Problem {
   int Kind = 0;
   std::string Lines[3];  // Label2, Label3, Label4
   // The tanks' ratio 'A' (kind 1); the route 'B', the stop 'C' and the speed 'D' (kind 3).
-  ShownFractions Slots;
+  WrittenFractions Slots;
   // Expected texts: Edit1 always; Edit2 (kind 1); Edit3 and Edit4 (kind 2).
   std::string Edit1, Edit2, Edit3, Edit4;
 };

@@ -129,10 +129,11 @@ TEST(TForm30Generators, WorkedExamplesReplayTheirDraws) {
 
 namespace {
 
-// Where the window shows the fractions of the lines: the tanks' ratio, the tram's route,
-// stop and speed.
+// Where the window shows the fractions of the lines (the tanks' ratio, the tram's route,
+// stop and speed), by the numbers of their labels and bars alone: the pupil reads what
+// they show, wherever they stand.
 const std::vector<FractionSlot> kSlots = {
-    {'A', 12, 1, 13}, {'B', 17, 4, 18}, {'C', 19, 5, 20}, {'D', 21, 6, 22}};
+    {'A', {12}, {1}, {13}}, {'B', {17}, {4}, {18}}, {'C', {19}, {5}, {20}}, {'D', {21}, {6}, {22}}};
 
 ShownPage PageOn(TForm30& w) { return PageOf(w, 3, kSlots); }
 
@@ -170,7 +171,8 @@ TEST(TForm30, EachKindShowsItsAnswerFieldsCaptionsAndBars) {
     }
     EXPECT_EQ(w.Label(16).Caption(), kind == 3 ? "хв" : "");
     for (const FractionSlot& s : kSlots)
-      EXPECT_EQ(w.Image(s.Bar).Visible(), !w.Label(s.Numerator).Caption().empty()) << s.Name;
+      EXPECT_EQ(w.Image(s.Bar.Number).Visible(), !w.Label(s.Numerator.Number).Caption().empty())
+          << s.Name;
     AnswerRightly(w);
   });
   EXPECT_TRUE(run.boxes.Messages().empty());

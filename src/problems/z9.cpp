@@ -5,6 +5,7 @@
 #include "common/draws.h"
 #include "common/layout_dump.h"
 #include "common/marks.h"
+#include "common/page_places.h"
 #include "data/problem_picture_names.h"
 #include "platform/rtl.h"
 
@@ -23,8 +24,7 @@ FormSpec Layout() {
                 }};
   for (int i = 0; i < 4; ++i) {
     spec.Controls.push_back(EditAt(1 + i, 24 + 136 * i, 220, 120, 41, f27));
-    spec.Controls.push_back(
-        LabelAt(5 + i, 24 + 136 * i, 264, DefaultFont(), "Label" + std::to_string(5 + i)));
+    spec.Controls.push_back(PlaceholderLabelAt(5 + i, 24 + 136 * i, 264, DefaultFont()));
   }
   for (ControlSpec control : {
            LabelAt(9, 24, 296, f27, "Label9"),

@@ -13,7 +13,7 @@ FormSpec Layout() {
   const FontSpec f32 = Times(32);
   const FontSpec small = DefaultFont();
   return FormSpec{.Number = 35,
-                  .Controls = JoinRows({
+                  .Controls = Join({
                       {LabelAt(2, 40, 110, f32, "Label2")},
                       FractionRows({3, 66, 90}, {1, 62, 122}, {4, 66, 134}, f32),
                       {LabelAt(5, 108, 110, f32, "Label5")},

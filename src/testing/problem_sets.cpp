@@ -35,10 +35,10 @@ ShownPage PageOf(ProblemSetWindow& window, int lines, const std::vector<Fraction
   ShownPage page{.Kind = window.Set().CurrentKind(), .Lines = {}, .Slots = {}};
   for (int line = 0; line < lines; ++line) page.Lines.push_back(window.Label(2 + line).Caption());
   for (const FractionSlot& slot : slots) {
-    const std::string numerator = window.Label(slot.Numerator).Caption();
+    const std::string numerator = window.Label(slot.Numerator.Number).Caption();
     if (numerator.empty()) continue;
-    page.Slots[slot.Name] =
-        Q(Integers(numerator).at(0), Integers(window.Label(slot.Denominator).Caption()).at(0));
+    page.Slots[slot.Name] = Q(Integers(numerator).at(0),
+                              Integers(window.Label(slot.Denominator.Number).Caption()).at(0));
   }
   return page;
 }
