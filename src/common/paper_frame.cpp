@@ -66,8 +66,8 @@ bool TestFrame::JudgeEdits(const std::vector<AnswerPart>& parts) {
   if (right) return true;
   ++errors_;
   for (const AnswerPart& part : parts) {
-    if (part.Mark)
-      RedMark(*part.Edit, *part.Mark, part.Shown());
+    if (part.CorrectionLabel)
+      RedMark(*part.Edit, *part.CorrectionLabel, part.Shown());
     else
       RedMark(*part.Edit);
   }
@@ -107,8 +107,10 @@ int TestFrame::JudgeRootPair(const AnswerPart& first, const AnswerPart& second,
   const bool firstRight = isRoot(typedFirst);
   const bool secondRight =
       isRoot(typedSecond) && !(firstRight && ExactTextCheck(typedSecond, typedFirst));
-  if (!firstRight) RedMark(*first.Edit, *first.Mark, secondRight ? otherRoot(typedSecond) : rootA);
-  if (!secondRight) RedMark(*second.Edit, *second.Mark, firstRight ? otherRoot(typedFirst) : rootB);
+  if (!firstRight)
+    RedMark(*first.Edit, *first.CorrectionLabel, secondRight ? otherRoot(typedSecond) : rootA);
+  if (!secondRight)
+    RedMark(*second.Edit, *second.CorrectionLabel, firstRight ? otherRoot(typedFirst) : rootB);
   const int wrong = (firstRight ? 0 : 1) + (secondRight ? 0 : 1);
   const int counted = items == RootPairItems::EachEdit ? wrong : (wrong > 0 ? 1 : 0);
   errors_ += counted;

@@ -53,18 +53,18 @@ class TickFlags {
   std::vector<int> flags_;
 };
 
-// One edit of an answer, the mark label beside it and the text it must hold. A few items
-// also accept other written forms of the same answer; the mark shows Expected unless the
-// item shows a text of its own there (an empty whole part marked as "0", a "%" added).
+// One edit of an answer, the correction label beside it and the text it must hold. A few items
+// also accept other written forms of the same answer; the correction label shows Expected unless
+// the item shows a text of its own there (an empty whole part marked as "0", a "%" added).
 struct AnswerPart {
   TEdit* Edit = nullptr;
-  TLabel* Mark = nullptr;  // none: the edit is only coloured
+  TLabel* CorrectionLabel = nullptr;  // none: the edit is only coloured
   std::string Expected;
   std::vector<std::string> AlsoAccepted = {};
-  std::optional<std::string> MarkText = std::nullopt;
+  std::optional<std::string> CorrectionText = std::nullopt;
 
   bool Accepts(const std::string& typed) const;
-  const std::string& Shown() const { return MarkText ? *MarkText : Expected; }
+  const std::string& Shown() const { return CorrectionText ? *CorrectionText : Expected; }
 };
 
 // How a pair of root edits is scored: an item per wrong edit, or one for the pair.
