@@ -214,7 +214,7 @@ TEST(TestFrame, AMissingLogIsReportedAfterThePageIsJudgedAndLocked) {
             "дата 14.12.2026 час початку 9:05:07 помилок ");
 }
 
-TEST(TestFrame, OtherAcceptedFormsAMarkTextOfItsOwnAndAnEditWithNoMark) {
+TEST(TestFrame, OtherAcceptedFormsACorrectionTextOfItsOwnAndAnEditWithNoCorrectionLabel) {
   TForm page{SmallTestPage()};
   TestFrame frame(SmallSpec(ResultText::Percent, CheckButtonLock::Disable));
   Type(page.Edit(1), "0.5");
