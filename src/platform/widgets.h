@@ -116,8 +116,8 @@ class ImageBox : public QWidget {
   QPixmap pixmap_;
 };
 
-// The top-level window: its close box does what the window's return button does, and it is
-// minimized and brought back with the program's other windows.
+// The top-level window: its close box does what the window's return button does, and when
+// the window manager minimizes it or brings it back, the program's other windows follow.
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm& form) : form_(form) {}
