@@ -25,12 +25,17 @@ main=$(xs_visible Form1)
 
 xprop -id "$programs" WM_TRANSIENT_FOR 2>/dev/null | grep -qi "window id # $(printf '0x%x' "$main")\$" ||
   fail "the programs menu does not belong to the main menu (WM_TRANSIENT_FOR)"
+# To the window manager it is an ordinary window, which keeps its task-bar entry and its
+# title-bar buttons, and comes back maximized.
+xprop -id "$programs" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "= _NET_WM_WINDOW_TYPE_NORMAL" ||
+  fail "the programs menu is not named an ordinary window to the window manager"
 states=$(xprop -id "$programs" _NET_WM_STATE 2>/dev/null)
 [[ $states == *_NET_WM_STATE_SKIP_TASKBAR* ]] && fail "the programs menu lost its task-bar entry"
-# What the window manager offers the window, where it says so.
+# What the window manager offers the window, where it says so: no minimize where it takes
+# the hint (openbox offers one to every window, and minimizes the family together).
 actions=$(xprop -id "$programs" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
 if [[ $actions == *_NET_WM_ACTION_* ]]; then
-  [[ $actions == *_NET_WM_ACTION_MINIMIZE* ]] &&
+  [[ $XS_WM != openbox && $actions == *_NET_WM_ACTION_MINIMIZE* ]] &&
     fail "the window manager offers a minimize for the programs menu, shown modally"
   [[ $actions == *_NET_WM_ACTION_CLOSE* && $actions == *_NET_WM_ACTION_MAXIMIZE_HORZ* ]] ||
     fail "the programs menu lost its close box or its maximize: $actions"

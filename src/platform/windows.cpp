@@ -85,10 +85,9 @@ void FollowTheWindowManager(bool minimized) {
 // screen, ignoring every click; so the window manager is asked not to offer it, and the
 // pupil minimizes the program from the window it was opened from, which takes the modal
 // window with it (it is transient for that one).
-constexpr Qt::WindowFlags kModalWindowFlags = Qt::Dialog | Qt::WindowTitleHint |
-                                              Qt::WindowSystemMenuHint |
-                                              Qt::WindowMaximizeButtonHint |
-                                              Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kModalWindowFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+    Qt::WindowCloseButtonHint;
 // The toolkit's X11 window kind "normal" (_NET_WM_WINDOW_TYPE_NORMAL), named before the
 // kind the window's flags give.
 constexpr int kNormalWindowKind = 0x000001;
