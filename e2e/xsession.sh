@@ -43,7 +43,8 @@ xs_start() {
     GSETTINGS_BACKEND=memory "${wm[@]}" >"$XS_TMP/wm.log" 2>&1 &
   XS_WM_PID=$!
   # A window manager announces itself on the root window once it manages the screen.
-  xs_until 10 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+  # Metacity and Marco take several seconds on a busy machine.
+  xs_until 30 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
     { echo "$XS_WM did not start:" >&2; cat "$XS_TMP/wm.log" >&2; return 1; }
 }
 
