@@ -96,6 +96,9 @@ struct FormWidgets {
   // state stay.
   bool Released = false;
   QPointer<QWidget> FocusedWhenHidden;  // the widget that had the focus when it was hidden
+  // The program asked the window manager to minimize the window (following it), since the
+  // window was last shown.
+  bool AskedMinimized = false;
 };
 
 // A picture box: natural size clipped, or scaled down to fit keeping its proportions.

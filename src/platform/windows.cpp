@@ -63,6 +63,7 @@ void FollowTheWindowManager(bool minimized) {
     FormWindow* window = form->Showing() ? form->Widgets().Window : nullptr;
     if (!window || !window->isVisible() || window->isMinimized() == minimized) continue;
     if (minimized) {
+      form->Widgets().AskedMinimized = true;
       window->showMinimized();
     } else {
       window->showMaximized();
@@ -312,6 +313,14 @@ void TForm::ShowModal() {
     }
     window->winId();
     window->windowHandle()->setTransientParent(opener->windowHandle());
+  }
+  if (std::exchange(widgets_->AskedMinimized, false)) {
+    // The toolkit keeps the program's request to minimize the window as a hint to map it
+    // minimized, even once the window manager has brought it back; and openbox, given a
+    // modal window mapped minimized, minimizes every window of the program with it. The
+    // window is told its state anew, so it opens as it should.
+    window->windowHandle()->setWindowStates(Qt::WindowNoState);
+    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
   }
   window->showMaximized();
   window->raise();
