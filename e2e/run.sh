@@ -31,12 +31,16 @@ controls_load || { echo "FAIL: the control table $CONTROL_TABLE is empty" >&2; e
 
 # The paths of each group, taken in this order by one program on one X screen. The groups,
 # the first with the empty folder's run, take about as long as one another; a path that
-# needs another's results goes in its group.
+# needs another's results goes in its group. A group runs under openbox unless it opens
+# with "wm=NAME", a window manager xs_start knows.
 groups=(
   "kr01 kr02 kr03 kr04 kr05 kr06 kr07 kr08 kr09 kr10 kr12 minimized"
   "sr1 sr2 sr3 add fraction z1 z2"
   "dd nnd oz z3 z4 z5 sr3_paste"
   "delitelir finger maugli z6 z7 z8 z9"
+  "wm=icewm minimized_icewm"
+  "wm=metacity minimized_metacity"
+  "wm=marco minimized_marco"
 )
 
 run_dir=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-e2e.XXXXXX")
@@ -215,6 +219,7 @@ for path in "$here"/paths/*.sh; do
 done
 read -ra names <<<"${groups[*]}"
 for name in "${names[@]}"; do
+  [[ $name == wm=* ]] && continue
   [ -f "$here/paths/$name.sh" ] || { echo "FAIL: e2e/run.sh names a path $name that is not in e2e/paths/" >&2; exit 1; }
 done
 
@@ -223,6 +228,10 @@ screen_run() {
   screen=$1
   shift
   screen_started=${EPOCHREALTIME/./}
+  if [[ ${1:-} == wm=* ]]; then
+    XS_WM=${1#wm=}
+    shift
+  fi
   trap end_screen EXIT
   xs_start || { echo "FAIL [screen $screen]: no X screen" >&2; exit 1; }
   [ "$screen" -eq 1 ] && empty_run

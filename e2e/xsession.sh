@@ -10,13 +10,16 @@
 XS_XVFB_PID=""
 XS_WM_PID=""
 XS_TMP=""
+# The window manager xs_start runs, one a school's desktops come with: openbox (the
+# default), icewm, metacity or marco. Set before xs_start.
+XS_WM=${XS_WM:-openbox}
 
 # The screen's size in pixels: a control that a click must reach lies within it.
 XS_WIDTH=1280
 XS_HEIGHT=1024
 
-# Starts Xvfb on a display it picks itself (XS_WIDTH by XS_HEIGHT, 24 bits) and openbox on
-# it; exports DISPLAY. Returns once the window manager is managing the screen.
+# Starts Xvfb on a display it picks itself (XS_WIDTH by XS_HEIGHT, 24 bits) and XS_WM on it;
+# exports DISPLAY. Returns once the window manager is managing the screen.
 xs_start() {
   XS_TMP=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-x.XXXXXX")
   Xvfb -displayfd 3 -screen 0 "${XS_WIDTH}x${XS_HEIGHT}x24" -nolisten tcp -noreset \
@@ -27,11 +30,22 @@ xs_start() {
   number=$(head -n 1 "$XS_TMP/display")
   export DISPLAY=":$number"
   xs_until 10 'xdpyinfo >/dev/null 2>&1' || { echo "display $DISPLAY does not answer" >&2; return 1; }
-  openbox --sm-disable >"$XS_TMP/openbox.log" 2>&1 &
+  local wm=()
+  case $XS_WM in
+    openbox) wm=(openbox --sm-disable) ;;
+    icewm) wm=(icewm) ;;
+    metacity | marco) wm=("$XS_WM" --replace) ;;
+    *) echo "no such window manager here: $XS_WM" >&2; return 1 ;;
+  esac
+  # Its settings and caches go to a home of its own, never the user's.
+  mkdir -p "$XS_TMP/home"
+  HOME=$XS_TMP/home XDG_CONFIG_HOME=$XS_TMP/home/.config XDG_CACHE_HOME=$XS_TMP/home/.cache \
+    GSETTINGS_BACKEND=memory "${wm[@]}" >"$XS_TMP/wm.log" 2>&1 &
   XS_WM_PID=$!
   # A window manager announces itself on the root window once it manages the screen.
-  xs_until 10 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-    { echo "openbox did not start:" >&2; cat "$XS_TMP/openbox.log" >&2; return 1; }
+  # Metacity and Marco take several seconds on a busy machine.
+  xs_until 30 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    { echo "$XS_WM did not start:" >&2; cat "$XS_TMP/wm.log" >&2; return 1; }
 }
 
 # Stops what xs_start started, by process id.
@@ -79,8 +93,8 @@ xs_viewable() {
 # the X server and the window manager still run, and what they wrote.
 xs_report() {
   local name pid log
-  for name in Xvfb openbox; do
-    if [ "$name" = Xvfb ]; then pid=$XS_XVFB_PID log=xvfb.log; else pid=$XS_WM_PID log=openbox.log; fi
+  for name in Xvfb "$XS_WM"; do
+    if [ "$name" = Xvfb ]; then pid=$XS_XVFB_PID log=xvfb.log; else pid=$XS_WM_PID log=wm.log; fi
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
       echo "  $name runs (process $pid, state $(cut -d " " -f 3 "/proc/$pid/stat" 2>/dev/null))"
     else

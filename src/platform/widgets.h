@@ -96,6 +96,9 @@ struct FormWidgets {
   // state stay.
   bool Released = false;
   QPointer<QWidget> FocusedWhenHidden;  // the widget that had the focus when it was hidden
+  // The program asked the window manager to minimize the window (following it), since the
+  // window was last shown.
+  bool AskedMinimized = false;
 };
 
 // A picture box: natural size clipped, or scaled down to fit keeping its proportions.
@@ -116,8 +119,8 @@ class ImageBox : public QWidget {
   QPixmap pixmap_;
 };
 
-// The top-level window: its close box does what the window's return button does, and it is
-// minimized and brought back with the program's other windows.
+// The top-level window: its close box does what the window's return button does, and when
+// the window manager minimizes it or brings it back, the program's other windows follow.
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm& form) : form_(form) {}

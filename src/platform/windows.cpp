@@ -34,31 +34,64 @@ void BringIntoView(QScrollBar& bar, int start, int length, int view) {
   }
 }
 
-// Minimizes, or brings back, every window of the program on the screen; brought back, the
-// modal window shown last is in front.
-void MinimizeOrRestoreTheProgram(bool minimized) {
-  QWidget* front = QApplication::activeModalWidget();
-  for (const auto& [number, form] : Registry()) {
-    FormWindow* window = form->Showing() ? form->Widgets().Window : nullptr;
-    if (!window || !window->isVisible() || window->isMinimized() == minimized) continue;
-    if (minimized) {
-      window->showMinimized();
-    } else {
-      window->showMaximized();
-    }
-    if (!front && form->IsMainForm()) front = window;
-  }
-  if (minimized || !front) return;
-  front->raise();
-  front->activateWindow();
-}
-
 // The application's main form, when it has one.
 TForm* FindMainForm() {
   for (const auto& [number, form] : Registry())
     if (form->IsMainForm()) return form;
   return nullptr;
 }
+
+// Whether the program itself is changing a window's state now: the toolkit reports such a
+// change at once, from inside the call, and the program never answers its own changes.
+bool changingStateItself = false;
+
+// Minimizes, or brings back maximized, every window of the program on the screen that is not
+// so yet; brought back, the modal window shown last is in front. Only ever in answer to the
+// window manager minimizing or bringing back one of them, for the window managers that
+// would otherwise leave a window on the screen that takes no click:
+// - Metacity, Marco and Fluxbox minimize a modal window alone when asked to (the protocol's
+//   request), even though it is offered no minimize, and leave its openers on the screen;
+//   KWin minimizes an opener and its own openers and leaves the modal window.
+// - Metacity and Marco bring back only the window activated and the windows transient for
+//   it: a modal window minimized before stays so, and its opener takes no click.
+// Openbox minimizes and brings back the whole family itself; IceWM, xfwm4 and Mutter
+// refuse to minimize a window shown modally and take all of it along with the main
+// window. There, every window is already as asked, and nothing is done.
+void FollowTheWindowManager(bool minimized) {
+  changingStateItself = true;
+  for (const auto& [number, form] : Registry()) {
+    FormWindow* window = form->Showing() ? form->Widgets().Window : nullptr;
+    if (!window || !window->isVisible() || window->isMinimized() == minimized) continue;
+    if (minimized) {
+      form->Widgets().AskedMinimized = true;
+      window->showMinimized();
+    } else {
+      window->showMaximized();
+    }
+  }
+  changingStateItself = false;
+  if (minimized) return;
+  QWidget* front = QApplication::activeModalWidget();
+  if (!front) {
+    TForm* main = FindMainForm();
+    if (main && main->Showing()) front = main->Widgets().Window;
+  }
+  if (!front) return;
+  front->raise();
+  front->activateWindow();
+}
+
+// How a window shown modally asks to be framed: a title, the window menu, maximize and
+// close, and no minimize. Minimized alone, a modal window would leave its openers on the
+// screen, ignoring every click; so the window manager is asked not to offer it, and the
+// pupil minimizes the program from the window it was opened from, which takes the modal
+// window with it (it is transient for that one).
+constexpr Qt::WindowFlags kModalWindowFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+    Qt::WindowCloseButtonHint;
+// The toolkit's X11 window kind "normal" (_NET_WM_WINDOW_TYPE_NORMAL), named before the
+// kind the window's flags give.
+constexpr int kNormalWindowKind = 0x000001;
 
 }  // namespace
 
@@ -72,17 +105,18 @@ void ScrollIntoView(QScrollArea& scroll, const QWidget& widget) {
 
 // ---- windows ---------------------------------------------------------------------------
 
-// The program's windows on the screen are minimized together and come back together, the
-// modal window the pupil works in in front: a modal window minimized alone would leave its
-// openers on the screen, ignoring every click.
+// The window manager minimized this window, or brought it back: the program follows it
+// with its other windows, so that it goes, and comes back, as a whole.
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || !form_.Showing()) return;
+  if (event->type() != QEvent::WindowStateChange || changingStateItself || !form_.Showing()) {
+    return;
+  }
   const auto* change = static_cast<QWindowStateChangeEvent*>(event);
   const bool minimized = isMinimized();
   if (bool(change->oldState() & Qt::WindowMinimized) == minimized) return;
-  // Once the toolkit has done with this change: each window that follows reports its own.
-  QTimer::singleShot(0, qApp, [minimized] { MinimizeOrRestoreTheProgram(minimized); });
+  // Once the toolkit has done with this change.
+  QTimer::singleShot(0, qApp, [minimized] { FollowTheWindowManager(minimized); });
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -267,13 +301,26 @@ void TForm::ShowModal() {
     if (main && main != this && main->widgets_->Window) opener = main->widgets_->Window;
   }
   if (opener && opener != window) {
-    // Only a dialog is made to belong to another window; it keeps both title-bar buttons.
-    // (Made one once: its native window is made anew whenever its kind changes.)
     if (window->windowType() != Qt::Dialog) {
-      window->setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+      // The toolkit names the opener to the window manager (WM_TRANSIENT_FOR) only for a
+      // dialog; but a window that calls itself a dialog loses its task-bar entry under
+      // xfwm4 and Metacity, all its title-bar buttons but close under Marco, and comes back
+      // unmaximized under Metacity and Marco. So it is a dialog to the toolkit and an
+      // ordinary window to the window manager: the kind it names first is "normal".
+      window->winId();
+      window->windowHandle()->setProperty("_q_xcb_wm_window_type", kNormalWindowKind);
+      window->setWindowFlags(kModalWindowFlags);
     }
     window->winId();
     window->windowHandle()->setTransientParent(opener->windowHandle());
+  }
+  if (std::exchange(widgets_->AskedMinimized, false)) {
+    // The toolkit keeps the program's request to minimize the window as a hint to map it
+    // minimized, even once the window manager has brought it back; and openbox, given a
+    // modal window mapped minimized, minimizes every window of the program with it. The
+    // window is told its state anew, so it opens as it should.
+    window->windowHandle()->setWindowStates(Qt::WindowNoState);
+    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
   }
   window->showMaximized();
   window->raise();

@@ -212,6 +212,27 @@ TEST(Windows, TheFocusGivenScrollsItsControlIntoViewOnlyWhenItIsOutOfViewAndNoFu
   });
 }
 
+namespace {
+
+// Counts the window's state changes that take it into, or out of, the minimized state.
+class MinimizedFlips : public QObject {
+ public:
+  explicit MinimizedFlips(QWidget* window) { window->installEventFilter(this); }
+  int Count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange) {
+      const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+      const bool was = change->oldState() & Qt::WindowMinimized;
+      if (was != static_cast<QWidget*>(watched)->isMinimized()) ++Count;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 TEST(Windows, TheWindowsOnTheScreenAreMinimizedTogetherAndComeBackWithTheModalOneInFront) {
   TForm opener(Page());
   TForm modal(TallPage());
@@ -219,21 +240,48 @@ TEST(Windows, TheWindowsOnTheScreenAreMinimizedTogetherAndComeBackWithTheModalOn
   FormWindow* front = modal.Widgets().Window;
   VisitOnScreen(opener, [&] {
     VisitOnScreen(modal, [&] {
-      // It belongs to its opener, which the window manager keeps it in front of.
+      // It belongs to its opener, which the window manager keeps it in front of; it is
+      // offered no minimize, and keeps its title, maximize and close box; to the window
+      // manager it is an ordinary window, so it keeps its task-bar entry.
       ASSERT_NE(front->windowHandle(), nullptr);
       EXPECT_EQ(front->windowHandle()->transientParent(), behind->windowHandle());
-      // The window manager minimizes the modal window: its opener goes with it.
+      const Qt::WindowFlags flags = front->windowHandle()->flags();
+      EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+      EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+      EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+      EXPECT_TRUE(flags & Qt::WindowTitleHint);
+      EXPECT_EQ(front->windowHandle()->property("_q_xcb_wm_window_type").toInt(), 1);
+      MinimizedFlips frontFlips(front), behindFlips(behind);
+
+      // A window manager minimizes the modal window all the same: its opener goes with it,
+      // once, and nothing comes back by itself.
       front->setWindowState(front->windowState() | Qt::WindowMinimized);
-      QCoreApplication::processEvents();
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
       EXPECT_TRUE(front->isMinimized());
       EXPECT_TRUE(behind->isMinimized()) << "the opener stays on the screen, taking no click";
-      // The opener brought back (from a task bar, say) brings the modal window back too.
+      EXPECT_EQ(frontFlips.Count, 1);
+      EXPECT_EQ(behindFlips.Count, 1);
+
+      // The opener brought back (from a task bar, say) brings the modal window back too,
+      // maximized and in front, once.
       behind->setWindowState(behind->windowState() & ~Qt::WindowMinimized);
-      QCoreApplication::processEvents();
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
       EXPECT_FALSE(behind->isMinimized());
       EXPECT_FALSE(front->isMinimized());
       EXPECT_TRUE(front->isMaximized());
       EXPECT_EQ(QApplication::activeModalWidget(), front);
+      EXPECT_EQ(frontFlips.Count, 2);
+      EXPECT_EQ(behindFlips.Count, 2);
+
+      // A window manager that minimizes the opener alone: the modal window follows it.
+      behind->setWindowState(behind->windowState() | Qt::WindowMinimized);
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      EXPECT_TRUE(front->isMinimized());
+      front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      EXPECT_FALSE(behind->isMinimized());
+      EXPECT_EQ(frontFlips.Count, 4);
+      EXPECT_EQ(behindFlips.Count, 4);
     });
   });
 }
