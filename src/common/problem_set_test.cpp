@@ -63,6 +63,9 @@ TEST(ProblemSet, ProgressSeriesCountUpOrDown) {
             (ControlList{{ControlKind::Edit, 1}, {ControlKind::Edit, 2}, {ControlKind::Image, 3}}));
 }
 
+// Where the small set below keeps its verdict, answer and time.
+const AnswerArea kSmallSetAnswer = {.VerdictLabel = {5}, .AnswerLabel = {4}, .TimeLabel = {6}};
+
 // A small set whose one kind asks for one number: enough to see what the skeleton does
 // around the generator.
 class SmallSet : public TForm, private ProblemKinds {
@@ -86,7 +89,7 @@ class SmallSet : public TForm, private ProblemKinds {
             ProblemSetSpec{.Pictures = {.Folder = "z9", .Series = "p", .Frame = "f", .Frames = 2},
                            .ReferenceLabel = 3,
                            .ReferenceText = "1-2  (5)",
-                           .Answer = {.VerdictLabel = {5}, .AnswerLabel = {4}, .TimeLabel = {6}},
+                           .Answer = kSmallSetAnswer,
                            .CreationCleared = Join(
                                {Span(ControlKind::Label, 1, 2), Span(ControlKind::Label, 4, 6)}),
                            .CreationHidden = {{ControlKind::Edit, 1}},
