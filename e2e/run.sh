@@ -37,7 +37,7 @@ groups=(
   "kr01 kr02 kr03 kr04 kr05 kr06 kr07 kr08 kr09 kr10 kr12 minimized"
   "sr1 sr2 sr3 add fraction z1 z2"
   "dd nnd oz z3 z4 z5 sr3_paste"
-  "delitelir finger maugli z6 z7 z8 z9"
+  "delitelir finger maugli z6 z7 z8 z9 errorbox"
   "wm=icewm minimized_icewm"
   "wm=metacity minimized_metacity"
   "wm=marco minimized_marco"
@@ -90,9 +90,16 @@ launch() {
   app_pid=$!
 }
 
+# How many error boxes the paths of this run have shown on purpose: only those may have been
+# reported.
+boxes_expected=0
+unexpected_boxes() {
+  [ "$(grep -c '^Ostrel: ' "$run_dir/$run_name.err")" -gt "$boxes_expected" ]
+}
+
 # Prints what a path did, after checking that no error box was reported on the way.
 passed() {
-  grep -q '^Ostrel: ' "$run_dir/$run_name.err" && fail "an error was reported: $1"
+  unexpected_boxes && fail "an error was reported: $1"
   local ms=$(((${EPOCHREALTIME/./} - path_started) / 1000))
   printf 'ok: %s (%d.%01d s)\n' "$1" $((ms / 1000)) $((ms % 1000 / 100))
 }
@@ -161,7 +168,7 @@ full_run() {
   path_name=""
   press Form1 Button1 # "Завершення"
   await_exit
-  grep -q '^Ostrel: ' "$run_dir/$run_name.err" && fail "an error was reported during the run"
+  unexpected_boxes && fail "an error was reported during the run"
   echo "ok: full working folder: paths $* taken, ended with status 0"
 }
 

@@ -1,4 +1,4 @@
 # shellcheck shell=bash
-# The programs menu minimized and brought back, under marco.
+# A trainer window and the programs menu put away and brought back, under marco.
 # shellcheck source=e2e/paths/minimized.sh
 . "$(dirname "${BASH_SOURCE[0]}")/minimized.sh"

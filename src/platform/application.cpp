@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "platform/forms.h"
@@ -31,6 +34,50 @@ bool IsApplicationMainForm(const TForm* form) {
 
 // ---- errors ----------------------------------------------------------------------------
 
+namespace {
+
+// An error box belongs to the window on the screen, which it is shown over: they leave the
+// screen and come back together. Most window managers take the box along with its window
+// themselves; where one minimizes the box alone, the window goes with it, and whatever
+// brings either back brings back both, the box in front and taking its OK. Each step only
+// mends a difference between the two, so the program's own steps, reported back to it,
+// change nothing more.
+class BoxWithItsWindow : public QObject {
+ public:
+  BoxWithItsWindow(QWidget& box, QWidget& window) : box_(&box), window_(&window) {
+    box.installEventFilter(this);
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange) {
+      const bool boxChanged = watched == box_;
+      // Once the toolkit has done with this change.
+      QTimer::singleShot(0, this, [this, boxChanged] { Follow(boxChanged); });
+    }
+    return false;
+  }
+
+ private:
+  void Follow(bool boxChanged) {
+    if (!box_ || !window_ || !box_->isVisible()) return;
+    if (boxChanged && box_->isMinimized()) {
+      if (!window_->isMinimized()) window_->showMinimized();
+      return;
+    }
+    if (!boxChanged && window_->isMinimized()) return;
+    if (window_->isMinimized()) window_->showMaximized();
+    if (box_->isMinimized()) box_->showNormal();
+    box_->raise();
+    box_->activateWindow();
+  }
+
+  QPointer<QWidget> box_, window_;
+};
+
+}  // namespace
+
 std::string ErrorBoxText(const std::string& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
     return message + ".";
@@ -51,8 +98,11 @@ void ErrorBox(const std::string& message) {
     return;
   }
   if (!qApp) return;
+  QWidget* window = WindowOnTheScreen();
   QMessageBox box(QMessageBox::Critical, ToQString(TApplication::Title()), ToQString(text),
-                  QMessageBox::Ok);
+                  QMessageBox::Ok, window);
+  std::optional<BoxWithItsWindow> together;
+  if (window) together.emplace(box, *window);
   box.exec();
 }
 

@@ -296,7 +296,8 @@ class TForm {
   int PageWidth() const { return pageWidth_; }
   int PageHeight() const { return pageHeight_; }
 
-  // Shows the window maximized over its opener and returns when it is closed.
+  // Shows the window maximized in place of its opener, which leaves the screen until this
+  // one closes, and returns when it is closed.
   void ShowModal();
   // Hides the window and ends its modal loop; for the main window, ends the program.
   void Close();
@@ -327,6 +328,8 @@ class TForm {
   void ReleaseDrawing();  // once hidden
   void AttachDrawing();   // before it is shown again
   void TellTimers(bool shown);
+  void ComeOnScreen();    // maximized, in front, with the keyboard
+  void LeaveTheScreen();  // covered by the window it opened
   int number_;
   int pageWidth_, pageHeight_;
   bool showing_ = false;

@@ -32,6 +32,9 @@ void WatchKeys(QWidget* widget, TControl& control);
 // corner, when it is larger than the view), and not at all when it is in view already.
 void ScrollIntoView(QScrollArea& scroll, const QWidget& widget);
 
+// The window of the program on the screen now, if one is.
+QWidget* WindowOnTheScreen();
+
 // Whether the form is the application's main window (false without an application).
 bool IsApplicationMainForm(const TForm* form);
 
@@ -96,9 +99,6 @@ struct FormWidgets {
   // state stay.
   bool Released = false;
   QPointer<QWidget> FocusedWhenHidden;  // the widget that had the focus when it was hidden
-  // The program asked the window manager to minimize the window (following it), since the
-  // window was last shown.
-  bool AskedMinimized = false;
 };
 
 // A picture box: natural size clipped, or scaled down to fit keeping its proportions.
@@ -119,14 +119,12 @@ class ImageBox : public QWidget {
   QPixmap pixmap_;
 };
 
-// The top-level window: its close box does what the window's return button does, and when
-// the window manager minimizes it or brings it back, the program's other windows follow.
+// The top-level window: its close box does what the window's return button does.
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm& form) : form_(form) {}
 
  protected:
-  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -1,5 +1,6 @@
-// Windows: the maximized top-level window with its scrolling page, the modal loop, the
-// control registry of each window and the registry of windows.
+// Windows: the maximized top-level window with its scrolling page, the modal loop that shows
+// one window of the program on the screen at a time, the control registry of each window and
+// the registry of windows.
 #include <malloc.h>
 
 #include <QApplication>
@@ -8,10 +9,10 @@
 #include <QPixmapCache>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/forms.h"
 #include "platform/seams.h"
@@ -34,66 +35,64 @@ void BringIntoView(QScrollBar& bar, int start, int length, int view) {
   }
 }
 
-// The application's main form, when it has one.
-TForm* FindMainForm() {
-  for (const auto& [number, form] : Registry())
-    if (form->IsMainForm()) return form;
-  return nullptr;
+// The windows shown, in the order they were opened: the main window first, and the one on
+// the screen last. Only that one is on the screen: a window shown modally covers its opener,
+// which leaves the screen until it closes. So the window manager only ever has one ordinary
+// window of the program to minimize and bring back, by whatever way it offers, and no window
+// that takes no click is ever left on the screen.
+std::vector<TForm*>& Shown() {
+  static std::vector<TForm*> shown;
+  return shown;
 }
 
-// Whether the program itself is changing a window's state now: the toolkit reports such a
-// change at once, from inside the call, and the program never answers its own changes.
-bool changingStateItself = false;
-
-// Minimizes, or brings back maximized, every window of the program on the screen that is not
-// so yet; brought back, the modal window shown last is in front. Only ever in answer to the
-// window manager minimizing or bringing back one of them, for the window managers that
-// would otherwise leave a window on the screen that takes no click:
-// - Metacity, Marco and Fluxbox minimize a modal window alone when asked to (the protocol's
-//   request), even though it is offered no minimize, and leave its openers on the screen;
-//   KWin minimizes an opener and its own openers and leaves the modal window.
-// - Metacity and Marco bring back only the window activated and the windows transient for
-//   it: a modal window minimized before stays so, and its opener takes no click.
-// Openbox minimizes and brings back the whole family itself; IceWM, xfwm4 and Mutter
-// refuse to minimize a window shown modally and take all of it along with the main
-// window. There, every window is already as asked, and nothing is done.
-void FollowTheWindowManager(bool minimized) {
-  changingStateItself = true;
-  for (const auto& [number, form] : Registry()) {
-    FormWindow* window = form->Showing() ? form->Widgets().Window : nullptr;
-    if (!window || !window->isVisible() || window->isMinimized() == minimized) continue;
-    if (minimized) {
-      form->Widgets().AskedMinimized = true;
-      window->showMinimized();
-    } else {
-      window->showMaximized();
-    }
+// What a pupil does with the keyboard and the mouse, which only the window on the screen
+// takes: a click or a key that was on its way to a window when the window left the screen
+// reaches nothing.
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
   }
-  changingStateItself = false;
-  if (minimized) return;
-  QWidget* front = QApplication::activeModalWidget();
-  if (!front) {
-    TForm* main = FindMainForm();
-    if (main && main->Showing()) front = main->Widgets().Window;
-  }
-  if (!front) return;
-  front->raise();
-  front->activateWindow();
 }
 
-// How a window shown modally asks to be framed: a title, the window menu, maximize and
-// close, and no minimize. Minimized alone, a modal window would leave its openers on the
-// screen, ignoring every click; so the window manager is asked not to offer it, and the
-// pupil minimizes the program from the window it was opened from, which takes the modal
-// window with it (it is transient for that one).
-constexpr Qt::WindowFlags kModalWindowFlags =
-    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-    Qt::WindowCloseButtonHint;
-// The toolkit's X11 window kind "normal" (_NET_WM_WINDOW_TYPE_NORMAL), named before the
-// kind the window's flags give.
-constexpr int kNormalWindowKind = 0x000001;
+class InputOffTheScreen : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!IsInput(event->type()) || !watched->isWidgetType()) return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    return dynamic_cast<FormWindow*>(window) != nullptr && window->isHidden();
+  }
+};
+
+void DropInputOffTheScreen() {
+  static InputOffTheScreen* filter = nullptr;
+  if (filter || !qApp) return;
+  filter = new InputOffTheScreen;
+  filter->setParent(qApp);
+  qApp->installEventFilter(filter);
+}
+
+void Remove(std::vector<TForm*>& forms, TForm* form) {
+  forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
+}
 
 }  // namespace
+
+QWidget* WindowOnTheScreen() {
+  if (Shown().empty()) return nullptr;
+  FormWindow* window = Shown().back()->Widgets().Window;
+  return window && window->isVisible() ? window : nullptr;
+}
 
 void ScrollIntoView(QScrollArea& scroll, const QWidget& widget) {
   QWidget* page = scroll.widget();
@@ -104,20 +103,6 @@ void ScrollIntoView(QScrollArea& scroll, const QWidget& widget) {
 }
 
 // ---- windows ---------------------------------------------------------------------------
-
-// The window manager minimized this window, or brought it back: the program follows it
-// with its other windows, so that it goes, and comes back, as a whole.
-void FormWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || changingStateItself || !form_.Showing()) {
-    return;
-  }
-  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-  const bool minimized = isMinimized();
-  if (bool(change->oldState() & Qt::WindowMinimized) == minimized) return;
-  // Once the toolkit has done with this change.
-  QTimer::singleShot(0, qApp, [minimized] { FollowTheWindowManager(minimized); });
-}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The close box does what the return button does: hide, keep everything.
@@ -267,6 +252,7 @@ void TForm::AddControls(const FormSpec& spec) {
 
 TForm::~TForm() {
   UnregisterForm(this);
+  Remove(Shown(), this);
   controls_.clear();
   delete widgets_->Window;
 }
@@ -291,47 +277,19 @@ void TForm::ShowModal() {
   Realize();
   AttachDrawing();
   for (TControl* control : order_) control->SettleGeometry();
-  FormWindow* window = widgets_->Window;
-  window->setWindowModality(Qt::ApplicationModal);
-  // The window belongs to the one it was opened from, so the window manager keeps it in
-  // front of that one, and minimizes it and brings it back with it.
-  QWidget* opener = QApplication::activeModalWidget();
-  if (!opener) {
-    TForm* main = FindMainForm();
-    if (main && main != this && main->widgets_->Window) opener = main->widgets_->Window;
-  }
-  if (opener && opener != window) {
-    if (window->windowType() != Qt::Dialog) {
-      // The toolkit names the opener to the window manager (WM_TRANSIENT_FOR) only for a
-      // dialog; but a window that calls itself a dialog loses its task-bar entry under
-      // xfwm4 and Metacity, all its title-bar buttons but close under Marco, and comes back
-      // unmaximized under Metacity and Marco. So it is a dialog to the toolkit and an
-      // ordinary window to the window manager: the kind it names first is "normal".
-      window->winId();
-      window->windowHandle()->setProperty("_q_xcb_wm_window_type", kNormalWindowKind);
-      window->setWindowFlags(kModalWindowFlags);
-    }
-    window->winId();
-    window->windowHandle()->setTransientParent(opener->windowHandle());
-  }
-  if (std::exchange(widgets_->AskedMinimized, false)) {
-    // The toolkit keeps the program's request to minimize the window as a hint to map it
-    // minimized, even once the window manager has brought it back; and openbox, given a
-    // modal window mapped minimized, minimizes every window of the program with it. The
-    // window is told its state anew, so it opens as it should.
-    window->windowHandle()->setWindowStates(Qt::WindowNoState);
-    window->windowHandle()->setWindowStates(Qt::WindowMaximized);
-  }
-  window->showMaximized();
-  window->raise();
-  window->activateWindow();
+  DropInputOffTheScreen();
+  TForm* opener = Shown().empty() ? nullptr : Shown().back();
+  Shown().push_back(this);
+  ComeOnScreen();
+  // Only once this window is on the screen, so that the screen never shows the desktop
+  // between the two.
+  if (opener) opener->LeaveTheScreen();
   if (widgets_->FocusAwaitsShowing && widgets_->Focused && widgets_->Focused->Widgets().Widget) {
     widgets_->Focused->Widgets().Widget->setFocus();
   }
   widgets_->FocusAwaitsShowing = false;
-  TellTimers(true);
   if (auto visit = std::exchange(seams::ShownVisit, nullptr)) {
-    QTimer::singleShot(0, window, [this, visit] {
+    QTimer::singleShot(0, widgets_->Window, [this, visit] {
       QCoreApplication::processEvents();
       visit(*this);
       Close();
@@ -348,9 +306,26 @@ void TForm::ShowModal() {
   ReleaseDrawing();
 }
 
+void TForm::ComeOnScreen() {
+  FormWindow* window = widgets_->Window;
+  window->showMaximized();
+  window->raise();
+  window->activateWindow();
+  TellTimers(true);
+}
+
+void TForm::LeaveTheScreen() {
+  widgets_->Window->hide();
+  TellTimers(false);
+}
+
 void TForm::Close() {
   if (!showing_) return;
   showing_ = false;
+  // The window it covered comes back first, over it, so the screen is never empty.
+  const bool onScreen = !Shown().empty() && Shown().back() == this;
+  Remove(Shown(), this);
+  if (onScreen && !Shown().empty()) Shown().back()->ComeOnScreen();
   if (widgets_->Window) widgets_->Window->hide();
   TellTimers(false);
   if (widgets_->Loop) widgets_->Loop->quit();
@@ -361,6 +336,7 @@ void TForm::ShowAsMain() {
   Realize();
   for (TControl* control : order_) control->SettleGeometry();
   showing_ = true;
+  Shown().push_back(this);
   widgets_->Window->showMaximized();
   TellTimers(true);
 }

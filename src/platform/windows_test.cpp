@@ -8,6 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 
@@ -214,74 +218,108 @@ TEST(Windows, TheFocusGivenScrollsItsControlIntoViewOnlyWhenItIsOutOfViewAndNoFu
 
 namespace {
 
-// Counts the window's state changes that take it into, or out of, the minimized state.
-class MinimizedFlips : public QObject {
- public:
-  explicit MinimizedFlips(QWidget* window) { window->installEventFilter(this); }
-  int Count = 0;
+// Lets the toolkit deliver what a window manager's change, and the program's answer to it,
+// post.
+void Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::WindowStateChange) {
-      const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-      const bool was = change->oldState() & Qt::WindowMinimized;
-      if (was != static_cast<QWidget*>(watched)->isMinimized()) ++Count;
-    }
-    return false;
-  }
-};
+void SetMinimized(QWidget& window, bool minimized) {
+  window.setWindowState(minimized ? window.windowState() | Qt::WindowMinimized
+                                  : window.windowState() & ~Qt::WindowMinimized);
+  Settle();
+}
 
 }  // namespace
 
-TEST(Windows, TheWindowsOnTheScreenAreMinimizedTogetherAndComeBackWithTheModalOneInFront) {
-  TForm opener(Page());
-  TForm modal(TallPage());
+TEST(Windows, OneWindowIsOnTheScreenAtATimeAndItsOpenerComesBackWhenItCloses) {
+  TForm opener(TallPage());
+  TForm modal(Page());
   FormWindow* behind = opener.Widgets().Window;
   FormWindow* front = modal.Widgets().Window;
+  bool clicked = false;
+  opener.Button(1).OnClick = [&clicked] { clicked = true; };
+  auto click = [](QWidget* widget) {
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(widget, &event);
+    }
+  };
   VisitOnScreen(opener, [&] {
+    EXPECT_EQ(WindowOnTheScreen(), behind);
     VisitOnScreen(modal, [&] {
-      // It belongs to its opener, which the window manager keeps it in front of; it is
-      // offered no minimize, and keeps its title, maximize and close box; to the window
-      // manager it is an ordinary window, so it keeps its task-bar entry.
-      ASSERT_NE(front->windowHandle(), nullptr);
-      EXPECT_EQ(front->windowHandle()->transientParent(), behind->windowHandle());
-      const Qt::WindowFlags flags = front->windowHandle()->flags();
-      EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-      EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
-      EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-      EXPECT_TRUE(flags & Qt::WindowTitleHint);
-      EXPECT_EQ(front->windowHandle()->property("_q_xcb_wm_window_type").toInt(), 1);
-      MinimizedFlips frontFlips(front), behindFlips(behind);
-
-      // A window manager minimizes the modal window all the same: its opener goes with it,
-      // once, and nothing comes back by itself.
-      front->setWindowState(front->windowState() | Qt::WindowMinimized);
-      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-      EXPECT_TRUE(front->isMinimized());
-      EXPECT_TRUE(behind->isMinimized()) << "the opener stays on the screen, taking no click";
-      EXPECT_EQ(frontFlips.Count, 1);
-      EXPECT_EQ(behindFlips.Count, 1);
-
-      // The opener brought back (from a task bar, say) brings the modal window back too,
-      // maximized and in front, once.
-      behind->setWindowState(behind->windowState() & ~Qt::WindowMinimized);
-      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-      EXPECT_FALSE(behind->isMinimized());
-      EXPECT_FALSE(front->isMinimized());
+      EXPECT_TRUE(front->isVisible());
       EXPECT_TRUE(front->isMaximized());
-      EXPECT_EQ(QApplication::activeModalWidget(), front);
-      EXPECT_EQ(frontFlips.Count, 2);
-      EXPECT_EQ(behindFlips.Count, 2);
+      EXPECT_TRUE(behind->isHidden()) << "the opener stays on the screen under it";
+      EXPECT_EQ(WindowOnTheScreen(), front);
+      // An ordinary window: it belongs to no other and blocks none, and is offered a
+      // minimize like any other.
+      ASSERT_NE(front->windowHandle(), nullptr);
+      EXPECT_EQ(front->windowHandle()->transientParent(), nullptr);
+      EXPECT_EQ(front->windowModality(), Qt::NonModal);
+      EXPECT_TRUE(front->windowFlags() & Qt::WindowMinimizeButtonHint);
+      EXPECT_EQ(front->windowType(), Qt::Window);
 
-      // A window manager that minimizes the opener alone: the modal window follows it.
-      behind->setWindowState(behind->windowState() | Qt::WindowMinimized);
-      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      // A click on its way to the opener when it left the screen reaches nothing.
+      click(opener.Button(1).Widgets().Widget);
+      EXPECT_FALSE(clicked);
+
+      // Minimized and brought back by the window manager, it goes and comes back alone:
+      // nothing else of the program comes to the screen meanwhile.
+      SetMinimized(*front, true);
       EXPECT_TRUE(front->isMinimized());
-      front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
-      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-      EXPECT_FALSE(behind->isMinimized());
-      EXPECT_EQ(frontFlips.Count, 4);
-      EXPECT_EQ(behindFlips.Count, 4);
+      EXPECT_TRUE(behind->isHidden());
+      SetMinimized(*front, false);
+      EXPECT_FALSE(front->isMinimized());
+      EXPECT_TRUE(front->isVisible());
+      EXPECT_TRUE(behind->isHidden());
     });
+    // Closed, it leaves the screen to its opener, which takes clicks again.
+    EXPECT_TRUE(front->isHidden());
+    EXPECT_TRUE(behind->isVisible());
+    EXPECT_TRUE(behind->isMaximized());
+    EXPECT_EQ(WindowOnTheScreen(), behind);
+    click(opener.Button(1).Widgets().Widget);
+    EXPECT_TRUE(clicked);
+  });
+  EXPECT_EQ(WindowOnTheScreen(), nullptr);
+}
+
+TEST(Windows, AnErrorBoxLeavesTheScreenWithItsWindowAndComesBackInFront) {
+  TForm form(Page());
+  FormWindow* window = form.Widgets().Window;
+  ErrorBoxesOnScreen shown;
+  bool answered = false;
+  VisitOnScreen(form, [&] {
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->parentWidget(), window) << "the box belongs to the window on the screen";
+
+      // Minimized alone, the box takes its window along.
+      SetMinimized(*box, true);
+      EXPECT_TRUE(window->isMinimized());
+      // The window brought back brings the box back, in front.
+      SetMinimized(*window, false);
+      EXPECT_FALSE(box->isMinimized());
+      EXPECT_TRUE(box->isVisible());
+      EXPECT_EQ(QApplication::activeWindow(), box);
+
+      // Both minimized, and the box brought back: its window comes back with it.
+      SetMinimized(*window, true);
+      SetMinimized(*box, true);
+      SetMinimized(*box, false);
+      EXPECT_FALSE(window->isMinimized());
+      EXPECT_TRUE(window->isMaximized());
+      EXPECT_FALSE(box->isMinimized());
+
+      // Its OK still answers.
+      box->button(QMessageBox::Ok)->click();
+      answered = true;
+    });
+    ErrorBox("File access denied");
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(window->isMinimized());
   });
 }
