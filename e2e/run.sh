@@ -32,7 +32,7 @@ controls_load || { echo "FAIL: the control table $CONTROL_TABLE is empty" >&2; e
 # The paths of each group, taken in this order by one program on one X screen. The groups,
 # the first with the empty folder's run, take about as long as one another; a path that
 # needs another's results goes in its group. A group runs under openbox unless it opens
-# with "wm=NAME", a window manager xs_start knows.
+# with "wm=NAME", a window manager xs_start knows (weston: a Wayland login).
 groups=(
   "kr01 kr02 kr03 kr04 kr05 kr06 kr07 kr08 kr09 kr10 kr12 minimized"
   "sr1 sr2 sr3 add fraction z1 z2"
@@ -41,6 +41,7 @@ groups=(
   "wm=icewm minimized_icewm"
   "wm=metacity minimized_metacity"
   "wm=marco minimized_marco"
+  "wm=weston wayland"
 )
 
 run_dir=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-e2e.XXXXXX")
@@ -65,7 +66,7 @@ fail_context() {
     sed 's/^/  /' "$run_dir/$run_name.err"
   fi
   local shot="$shots/e2e-failure-$run_name.png"
-  import -window root "$shot" 2>/dev/null && echo "screenshot: $shot"
+  xs_screenshot "$shot" 2>/dev/null && echo "screenshot: $shot"
 }
 
 # Ends what one screen started: its program, then its X screen; says how long it took.
@@ -78,13 +79,16 @@ end_screen() {
   xs_stop
 }
 
-# Starts PROGRAM with FOLDER as its current folder, standard error kept for the checks.
+# Starts PROGRAM with FOLDER as its current folder, standard error kept for the checks. It
+# gets the environment of an X login, or under weston that of the Wayland login xs_start
+# made; QT_QPA_PLATFORM is unset in both.
 launch() {
-  local folder=$1
+  local folder=$1 login=(-u WAYLAND_DISPLAY)
   shift
+  [ "$XS_WM" = weston ] && login=()
   # Under AddressSanitizer the X libraries keep a few buffers to the end of the process
   # with no stack to tell them apart; the unit tests check our own code for leaks.
-  (cd "$folder" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
+  (cd "$folder" && exec env -u QT_QPA_PLATFORM "${login[@]}" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program" "$@") \
     >"$run_dir/$run_name.out" 2>"$run_dir/$run_name.err" &
   app_pid=$!

@@ -11,8 +11,11 @@ XS_XVFB_PID=""
 XS_WM_PID=""
 XS_TMP=""
 # The window manager xs_start runs, one a school's desktops come with: openbox (the
-# default), icewm, metacity or marco. Set before xs_start.
+# default), icewm, metacity or marco; or weston, for a Wayland login. Set before xs_start.
 XS_WM=${XS_WM:-openbox}
+# The X display that shows the whole screen (xs_screenshot): DISPLAY itself, but under
+# weston the X screen it draws on.
+XS_SCREEN=""
 
 # The screen's size in pixels: a control that a click must reach lies within it.
 XS_WIDTH=1280
@@ -20,6 +23,14 @@ XS_HEIGHT=1024
 
 # Starts Xvfb on a display it picks itself (XS_WIDTH by XS_HEIGHT, 24 bits) and XS_WM on it;
 # exports DISPLAY. Returns once the window manager is managing the screen.
+#
+# XS_WM=weston is a Wayland login instead: the compositor weston, drawing its one output on
+# that X screen and taking its keyboard and mouse from there, with its own X server
+# Xwayland; DISPLAY is then Xwayland's, and the session's WAYLAND_DISPLAY, XDG_RUNTIME_DIR
+# (a private folder) and XDG_SESSION_TYPE are exported as a login sets them. (Weston's
+# headless backend has no seat: no keyboard or mouse reaches a window, and Debian 12's
+# Xwayland crashes at the first pointer motion sent to it.) Weston's own window manager
+# manages the X windows, and a click sent to Xwayland reaches them as under any other.
 xs_start() {
   XS_TMP=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-x.XXXXXX")
   Xvfb -displayfd 3 -screen 0 "${XS_WIDTH}x${XS_HEIGHT}x24" -nolisten tcp -noreset \
@@ -29,31 +40,48 @@ xs_start() {
   xs_until 10 '[ -s "$XS_TMP/display" ]' || { echo "Xvfb did not start:" >&2; cat "$XS_TMP/xvfb.log" >&2; return 1; }
   number=$(head -n 1 "$XS_TMP/display")
   export DISPLAY=":$number"
+  XS_SCREEN=$DISPLAY
   xs_until 10 'xdpyinfo >/dev/null 2>&1' || { echo "display $DISPLAY does not answer" >&2; return 1; }
   local wm=()
   case $XS_WM in
     openbox) wm=(openbox --sm-disable) ;;
     icewm) wm=(icewm) ;;
     metacity | marco) wm=("$XS_WM" --replace) ;;
+    weston)
+      mkdir -m 700 "$XS_TMP/runtime"
+      wm=(env XDG_RUNTIME_DIR="$XS_TMP/runtime" weston --backend=x11-backend.so --use-pixman
+        --width="$XS_WIDTH" --height="$XS_HEIGHT" --xwayland --socket=wayland-ostrel
+        --idle-time=0 --no-config --log="$XS_TMP/wm.log")
+      ;;
     *) echo "no such window manager here: $XS_WM" >&2; return 1 ;;
   esac
   # Its settings and caches go to a home of its own, never the user's.
   mkdir -p "$XS_TMP/home"
   HOME=$XS_TMP/home XDG_CONFIG_HOME=$XS_TMP/home/.config XDG_CACHE_HOME=$XS_TMP/home/.cache \
-    GSETTINGS_BACKEND=memory "${wm[@]}" >"$XS_TMP/wm.log" 2>&1 &
+    GSETTINGS_BACKEND=memory "${wm[@]}" >>"$XS_TMP/wm.log" 2>&1 &
   XS_WM_PID=$!
+  if [ "$XS_WM" = weston ]; then
+    # It names the display its X server is to listen on, and starts the server when the
+    # first X client comes.
+    local listening='xserver listening on display :'
+    xs_until 30 'grep -q "$listening" "$XS_TMP/wm.log"' ||
+      { echo "weston did not start its X server:" >&2; cat "$XS_TMP/wm.log" >&2; return 1; }
+    number=$(grep -m 1 "$listening" "$XS_TMP/wm.log")
+    export DISPLAY=":${number##*:}" WAYLAND_DISPLAY=wayland-ostrel XDG_RUNTIME_DIR=$XS_TMP/runtime
+    export XDG_SESSION_TYPE=wayland
+  fi
   # A window manager announces itself on the root window once it manages the screen.
   # Metacity and Marco take several seconds on a busy machine.
   xs_until 30 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
     { echo "$XS_WM did not start:" >&2; cat "$XS_TMP/wm.log" >&2; return 1; }
 }
 
-# Stops what xs_start started, by process id.
+# Stops what xs_start started, by process id (weston takes its X server with it).
 xs_stop() {
   [ -n "$XS_WM_PID" ] && kill "$XS_WM_PID" 2>/dev/null && wait "$XS_WM_PID" 2>/dev/null
   [ -n "$XS_XVFB_PID" ] && kill "$XS_XVFB_PID" 2>/dev/null && wait "$XS_XVFB_PID" 2>/dev/null
   [ -n "$XS_TMP" ] && rm -rf "$XS_TMP"
-  XS_WM_PID="" XS_XVFB_PID="" XS_TMP=""
+  XS_WM_PID="" XS_XVFB_PID="" XS_TMP="" XS_SCREEN=""
   return 0
 }
 
@@ -103,6 +131,11 @@ xs_report() {
     [ -s "$XS_TMP/$log" ] && sed "s/^/    /" "$XS_TMP/$log"
   done
   return 0
+}
+
+# A picture of the whole screen in FILE (PNG), as the pupil would see it.
+xs_screenshot() {
+  import -display "$XS_SCREEN" -window root "$1"
 }
 
 # Titles of every visible named window, one a line (for diagnostics).

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -139,8 +140,19 @@ char toolkitName[] = "ostrel";
 char* toolkitArgv[] = {toolkitName, nullptr};
 }  // namespace
 
+bool WantsXcb(const char* platform, const char* display) {
+  return (platform == nullptr || *platform == '\0') && display != nullptr && *display != '\0';
+}
+
 TApplication::TApplication(int&, char**)
     : previous_(theApplication), toolkit_(std::make_unique<Toolkit>()) {
+  // The windows are built for X. On a Wayland login the toolkit would take its wayland
+  // platform wherever that plugin is installed; with an X display at hand the program runs
+  // through it (Xwayland there), as on an X login. A platform the user names is taken as
+  // named. Set before the font thread starts, which reads the environment too.
+  if (!qApp && WantsXcb(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"))) {
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+  }
   // A file may be allowed to grow only so far (a quota, a limit on the session). Past that
   // limit the system ends the program by default, in the middle of a result line; ignored,
   // the write fails as on a full disk: the line is cut back, the pupil is told, and the

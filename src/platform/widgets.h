@@ -38,6 +38,12 @@ QWidget* WindowOnTheScreen();
 // Whether the form is the application's main window (false without an application).
 bool IsApplicationMainForm(const TForm* form);
 
+// Whether the application asks the toolkit for its xcb platform, given QT_QPA_PLATFORM and
+// DISPLAY as the environment holds them (null when unset): when no platform is named (unset
+// or empty) and there is an X display (set and not empty). Otherwise the toolkit chooses, or
+// takes the platform named.
+bool WantsXcb(const char* platform, const char* display);
+
 // A picture file, checked to be a bitmap when loaded, and read and decoded only when it is
 // shown: the pages built at start-up hold many pictures a pupil may never open, and a
 // hidden window's pictures are given back until it is shown again. Once shown, the file's
