@@ -1,10 +1,11 @@
 # shellcheck shell=bash
 # Independent work No. 3: variant 1, tasks 1 and 2. Into the first task's box the pupil
-# pastes three lines with Ctrl+V, and only the first comes in. Into the second's, typed "47"
-# with the cursor between the digits, the pupil pastes two lines through the box's own menu
-# and types on, then pastes two more with a middle click: only the first line of each comes
-# in, and what was typed stays. The record keeps its six lines a task, each ended by CR LF,
-# so the grid shows the two tasks and no third.
+# types "777" and deletes it, leaves the window and comes back, where Ctrl+Z undoes nothing
+# of the earlier visit; then pastes three lines with Ctrl+V, and only the first comes in.
+# Into the second's, typed "47" with the cursor between the digits, the pupil pastes two
+# lines through the box's own menu and types on, then pastes two more with a middle click:
+# only the first line of each comes in, and what was typed stays. The record keeps its six
+# lines a task, each ended by CR LF, so the grid shows the two tasks and no third.
 
 # Right click on control NAME of window TITLE, and its menu's "Paste" by the item's key.
 # shellcheck disable=SC2034  # before and menu are read by the waits' conditions
@@ -33,8 +34,16 @@ press Form17 Button5                    # "Варіант 1"
 press Form17 CheckBox1                  # the box of task 1
 press Form17 CheckBox2                  # the box of task 2
 press Form17 Button1                    # "Старт"
+type_into Form17 Edit2 "777"
+for _ in 1 2 3; do key BackSpace; done
+press Form17 Button4                    # "Завершення", and back
+await_gone Form17
+await_window Form14 >/dev/null
+press Form14 Button4
+await_window Form17 >/dev/null
 offer clipboard '12\n72\r\n1'
 press Form17 Edit2
+key ctrl+z                              # nothing to undo on this visit
 key ctrl+v
 press Form17 Button2                    # "Перевірка"
 await_lines n8/stat.txt 6
@@ -56,7 +65,7 @@ record=$WORK_FOLDER/n8/stat.txt
 [ "$(tr -cd '\n' <"$record" | wc -c)" -eq "$(grep -c $'\r$' "$record")" ] ||
   fail "the record holds a line break that is not CR LF"
 [ "$(sed -n 4p "$record" | tr -d '\r')" = 12 ] ||
-  fail "the pasted answer was recorded as \"$(sed -n 4p "$record")\", not its first line \"12\""
+  fail "the pasted answer was recorded as \"$(sed -n 4p "$record")\", not its first line \"12\" alone, with nothing of the earlier visit's \"777\""
 [ "$(sed -n 10p "$record" | tr -d '\r')" = 40175 ] ||
   fail "the second answer was recorded as \"$(sed -n 10p "$record")\", not \"40175\": typed 47, pasted 0 by the menu after the 4, typed 1, pasted 5 by a middle click"
 press Form17 Button4                    # "Завершення"
@@ -64,4 +73,4 @@ await_gone Form17
 await_window Form14 >/dev/null
 press Form14 Button1                    # "Повернення"
 await_gone Form14
-passed "independent work No. 3 took the first line of a paste by key, by the box's menu and by a middle click, kept what was typed around it, and recorded two tasks"
+passed "independent work No. 3 undid nothing of an earlier visit, took the first line of a paste by key, by the box's menu and by a middle click, kept what was typed around it, and recorded two tasks"

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHideEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/forms.h"
 #include "platform/widgets.h"
@@ -69,9 +72,14 @@ qsizetype LineBreak(const QString& text) {
   return cr < 0 ? lf : std::min(lf, cr);
 }
 
-// A single-line box: it never holds a line break. The rule sits in the box's validator, which
-// the toolkit asks about every change of the text, whatever brings it in: a key, a paste by
-// key, by the box's own menu or by a middle click, a drop, an input method. Of what an edit
+std::string FirstLine(const std::string& text) {
+  return text.substr(0, text.find_first_of("\r\n"));
+}
+
+// A single-line box: it never holds a line break. The program's texts come in as their
+// first line. For what the pupil brings, the rule sits in the box's validator, which the
+// toolkit asks about every edit of the text, whatever brings it in: a key, a paste by key,
+// by the box's own menu or by a middle click, a drop, an input method. Of what an edit
 // brings, only the first line comes in; what the box held before and after it stays.
 class EditBox : public QLineEdit {
  public:
@@ -79,6 +87,33 @@ class EditBox : public QLineEdit {
       : QLineEdit(text, parent), validator_(*this), text_(text) {
     setValidator(&validator_);
     connect(this, &QLineEdit::textChanged, this, &EditBox::TextChanged);
+  }
+
+ protected:
+  // The toolkit puts an input method's commit in place of the selection, or at the cursor,
+  // moved by the replacement the commit asks for; the event may then move the cursor
+  // elsewhere, so the validator is told where the commit ends.
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    const QString& commit = event->commitString();
+    if (LineBreak(commit) >= 0) {
+      const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+      commitEnd_ = std::max(0, at + event->replacementStart()) + static_cast<int>(commit.size());
+    }
+    QLineEdit::inputMethodEvent(event);
+    commitEnd_.reset();
+  }
+
+  // The undo steps are the pupil's on one visit of the window: a box that leaves the screen
+  // with its window forgets them, and keeps its text, cursor and selection.
+  void hideEvent(QHideEvent* event) override {
+    QLineEdit::hideEvent(event);
+    if (event->spontaneous() || isHidden() || (!isUndoAvailable() && !isRedoAvailable())) return;
+    const int cursor = cursorPosition();
+    int anchor = cursor;
+    if (hasSelectedText()) anchor = cursor == selectionStart() ? selectionEnd() : selectionStart();
+    const QSignalBlocker quiet(this);
+    setText(text());  // the toolkit forgets the undo steps with a text it is given
+    setSelection(anchor, cursor - anchor);
   }
 
  private:
@@ -97,13 +132,16 @@ class EditBox : public QLineEdit {
    public:
     explicit FirstLineOnly(EditBox& box) : box_(box) {}
 
+    // Only an edit brings a line break: the program's texts come as their first line, and
+    // no undo step holds one.
     State validate(QString& text, int& cursor) const override {
       if (LineBreak(text) < 0) return Acceptable;
-      // What the edit brought ends at the cursor; what follows it, and what precedes it as
-      // far as the text before agrees, was there before. Where what it brought begins like
-      // what it replaced, the agreement counts that part as kept: the box ends the same.
+      // What the edit brought ends at the cursor, or where the input method's commit
+      // ended; what follows it, and what precedes it as far as the text before agrees, was
+      // there before. Where what it brought begins like what it replaced, the agreement
+      // counts that part as kept: the box ends the same.
       const QString& before = box_.text_;
-      const qsizetype end = cursor;
+      const qsizetype end = std::exchange(box_.commitEnd_, std::nullopt).value_or(cursor);
       const qsizetype tail = text.size() - end;
       const qsizetype most = std::min(end, before.size() - tail);
       qsizetype head = 0;
@@ -120,6 +158,9 @@ class EditBox : public QLineEdit {
         kept = text.left(LineBreak(text));
         cut = CutEdit{before, 0, static_cast<int>(before.size()), kept, {}};
       }
+      // An edit that changes nothing is refused, and the toolkit takes it back whole: the
+      // box keeps its text, its cursor and its undo steps.
+      if (kept == before) return Invalid;
       text = kept;
       cursor = cut.Start + static_cast<int>(cut.Brought.size());
       cut.After = kept;
@@ -152,6 +193,7 @@ class EditBox : public QLineEdit {
   FirstLineOnly validator_;
   QString text_;  // as of the last change: the text the next edit starts from
   std::optional<CutEdit> cut_;
+  std::optional<int> commitEnd_;  // while an input method's commit with a line break is made
 };
 
 }  // namespace
@@ -494,7 +536,8 @@ void TButton::SetCaption(const std::string& caption) {
   }
 }
 
-TEdit::TEdit(TForm& owner, const ControlSpec& spec) : TControl(owner, spec), text_(spec.Caption) {}
+TEdit::TEdit(TForm& owner, const ControlSpec& spec)
+    : TControl(owner, spec), text_(FirstLine(spec.Caption)) {}
 
 void TEdit::MakeWidget(QWidget* parent) {
   auto* edit = new EditBox(ToQString(text_), parent);
@@ -504,9 +547,11 @@ void TEdit::MakeWidget(QWidget* parent) {
                    [this](const QString& text) { text_ = text.toStdString(); });
 }
 
+// The toolkit's own setText: the box starts its undo steps anew with the program's text.
 void TEdit::SetText(const std::string& text) {
-  text_ = text;
-  if (auto* edit = static_cast<QLineEdit*>(widgets_->Widget.data())) edit->setText(ToQString(text));
+  text_ = FirstLine(text);
+  if (auto* edit = static_cast<QLineEdit*>(widgets_->Widget.data()))
+    edit->setText(ToQString(text_));
 }
 
 TCheckBox::TCheckBox(TForm& owner, const ControlSpec& spec)

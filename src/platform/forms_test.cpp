@@ -491,7 +491,7 @@ TEST(Controls, APasteIntoAnEditBoxKeepsOnlyTheFirstLineOfTheClipboard) {
 }
 
 TEST(Controls, WhateverBringsTextIntoAnEditBoxOnlyItsFirstLineComesInAndNothingIsLost) {
-  enum class Way { CtrlV, ShiftInsert, MenuPaste, MiddleClick, Drop, InputMethod };
+  enum class Way { CtrlV, ShiftInsert, MenuPaste, MiddleClick, Drop, InputMethod, MovingInput };
   const std::vector<std::pair<Way, std::string>> ways = {
       {Way::CtrlV, "Ctrl+V"},
       {Way::ShiftInsert, "Shift+Insert"},
@@ -499,6 +499,7 @@ TEST(Controls, WhateverBringsTextIntoAnEditBoxOnlyItsFirstLineComesInAndNothingI
       {Way::MiddleClick, "middle click"},
       {Way::Drop, "drop"},
       {Way::InputMethod, "input method"},
+      {Way::MovingInput, "input method that moves the cursor"},
   };
   // What the box holds after it, "|" for the cursor: a paste or an input method replaces the
   // selection; a middle click or a drop lands where the pointer is, here at the cursor, and
@@ -578,6 +579,14 @@ TEST(Controls, WhateverBringsTextIntoAnEditBoxOnlyItsFirstLineComesInAndNothingI
         QCoreApplication::sendEvent(edit, &composed);
         break;
       }
+      case Way::MovingInput: {
+        // The commit leaves the cursor at the start of the box: what it brought no longer
+        // ends at the cursor.
+        QInputMethodEvent composed({}, {{QInputMethodEvent::Selection, 0, 0}});
+        composed.setCommitString(p.Brought);
+        QCoreApplication::sendEvent(edit, &composed);
+        break;
+      }
     }
   };
   auto holds = [&](const std::string& text) {
@@ -612,6 +621,80 @@ TEST(Controls, WhateverBringsTextIntoAnEditBoxOnlyItsFirstLineComesInAndNothingI
       holds(typed);
     }
   }
+
+  // A commit that replaces the character before the cursor, and moves the cursor.
+  place({"1234", 2, 0, {}, {}, {}});
+  QInputMethodEvent replacing({}, {{QInputMethodEvent::Selection, 0, 0}});
+  replacing.setCommitString("5\n6", -1, 1);
+  QCoreApplication::sendEvent(edit, &replacing);
+  holds("1534");
+  EXPECT_EQ(edit->cursorPosition(), 2);
+  send(edit, Qt::Key_Z, Qt::ControlModifier, {});
+  holds("1234");
+}
+
+TEST(Controls, AnEditBoxUndoesOnlyThePupilsEditsOfThisVisitAndNoProgramsText) {
+  TForm form(SmallWindow());
+  TEdit& box = form.Edit(1);
+  auto* edit = static_cast<QLineEdit*>(box.Widgets().Widget.data());
+  auto send = [](QObject* to, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(to, &press);
+  };
+  auto type = [&](const std::string& keys) {
+    for (char key : keys) send(edit, key, Qt::NoModifier, QString(QChar(key)));
+  };
+  auto undo = [&] { send(edit, Qt::Key_Z, Qt::ControlModifier, {}); };
+  auto holds = [&](const std::string& text, int cursor) {
+    EXPECT_EQ(box.Text(), text);
+    EXPECT_EQ(edit->text().toStdString(), text);
+    EXPECT_EQ(edit->cursorPosition(), cursor);
+  };
+
+  // A paste or a commit that brings only a line break changes nothing, its undo steps
+  // included.
+  for (const bool byInputMethod : {false, true}) {
+    SCOPED_TRACE(byInputMethod ? "input method" : "Ctrl+V");
+    box.SetText("12");
+    type("3");
+    edit->setCursorPosition(1);
+    if (byInputMethod) {
+      QInputMethodEvent composed;
+      composed.setCommitString("\r\n");
+      QCoreApplication::sendEvent(edit, &composed);
+    } else {
+      QGuiApplication::clipboard()->setText("\r\n");
+      send(edit, Qt::Key_V, Qt::ControlModifier, {});
+    }
+    holds("123", 1);
+    undo();
+    holds("12", 2);
+  }
+
+  // The program's text starts the undo steps anew, even one with a line break, of which
+  // the box keeps the first line.
+  for (const std::string text : {"7", "5\n6"}) {
+    box.SetText("12");
+    type("3");
+    box.SetText(text);
+    undo();
+    holds(text.substr(0, 1), 1);
+  }
+
+  // What the pupil did on an earlier visit of the window is not undone on this one; the
+  // text and the cursor stay as the pupil left them.
+  box.SetText("");
+  VisitOnScreen(form, [&] {
+    type("777");
+    for (int n = 0; n < 3; ++n) send(edit, Qt::Key_Backspace, Qt::NoModifier, {});
+    type("12");
+    send(edit, Qt::Key_Left, Qt::NoModifier, {});
+  });
+  VisitOnScreen(form, [&] {
+    holds("12", 1);
+    undo();
+    holds("12", 1);
+  });
 }
 
 TEST(Windows, ADuplicateControlIsAFaultOfTheTableAndLeavesNoWindow) {
