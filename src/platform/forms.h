@@ -328,8 +328,9 @@ class TForm {
   void ReleaseDrawing();  // once hidden
   void AttachDrawing();   // before it is shown again
   void TellTimers(bool shown);
-  void ComeOnScreen();    // maximized, in front, with the keyboard
-  void LeaveTheScreen();  // covered by the window it opened
+  void ComeOnScreen();  // maximized, in front, with the keyboard
+  // Hides every window but the one on the screen, which now covers them.
+  static void TakeTheCoveredAway();
   int number_;
   int pageWidth_, pageHeight_;
   bool showing_ = false;

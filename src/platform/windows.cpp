@@ -9,7 +9,9 @@
 #include <QPixmapCache>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -69,9 +71,37 @@ class InputOffTheScreen : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!IsInput(event->type()) || !watched->isWidgetType()) return false;
-    QWidget* window = static_cast<QWidget*>(watched)->window();
-    return dynamic_cast<FormWindow*>(window) != nullptr && window->isHidden();
+    auto* window = dynamic_cast<FormWindow*>(static_cast<QWidget*>(watched)->window());
+    return window && !Shown().empty() && window != Shown().back()->Widgets().Window;
   }
+};
+
+// Runs `drawn` once the window is drawn on the screen (the window manager maps it in its own
+// time), or after a second at the latest, should it never be.
+class OnceExposed : public QObject {
+ public:
+  OnceExposed(QWindow* window, std::function<void()> drawn)
+      : QObject(window), window_(window), drawn_(std::move(drawn)) {
+    window->installEventFilter(this);
+    QTimer::singleShot(1000, this, [this] { Run(); });
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose && window_->isExposed()) {
+      QTimer::singleShot(0, this, [this] { Run(); });
+    }
+    return false;
+  }
+
+ private:
+  void Run() {
+    if (!drawn_) return;
+    std::exchange(drawn_, nullptr)();
+    deleteLater();
+  }
+  QWindow* window_;
+  std::function<void()> drawn_;
 };
 
 void DropInputOffTheScreen() {
@@ -278,12 +308,8 @@ void TForm::ShowModal() {
   AttachDrawing();
   for (TControl* control : order_) control->SettleGeometry();
   DropInputOffTheScreen();
-  TForm* opener = Shown().empty() ? nullptr : Shown().back();
   Shown().push_back(this);
   ComeOnScreen();
-  // Only once this window is on the screen, so that the screen never shows the desktop
-  // between the two.
-  if (opener) opener->LeaveTheScreen();
   if (widgets_->FocusAwaitsShowing && widgets_->Focused && widgets_->Focused->Widgets().Widget) {
     widgets_->Focused->Widgets().Widget->setFocus();
   }
@@ -312,11 +338,28 @@ void TForm::ComeOnScreen() {
   window->raise();
   window->activateWindow();
   TellTimers(true);
+  // The window it takes the place of leaves the screen only once this one is drawn there,
+  // so that the screen never shows the desktop between the two.
+  QWindow* handle = window->windowHandle();
+  if (handle->isExposed()) {
+    TakeTheCoveredAway();
+  } else {
+    new OnceExposed(handle, [] { TakeTheCoveredAway(); });
+  }
 }
 
-void TForm::LeaveTheScreen() {
-  widgets_->Window->hide();
-  TellTimers(false);
+void TForm::TakeTheCoveredAway() {
+  TForm* front = Shown().empty() ? nullptr : Shown().back();
+  for (const auto& [number, form] : Registry()) {
+    FormWindow* window = form->widgets_->Window;
+    if (form == front || !window || window->isHidden()) continue;
+    window->hide();
+    if (form->showing_) {
+      form->TellTimers(false);  // covered by the window it opened
+    } else {
+      form->ReleaseDrawing();  // closed
+    }
+  }
 }
 
 void TForm::Close() {
@@ -325,8 +368,11 @@ void TForm::Close() {
   // The window it covered comes back first, over it, so the screen is never empty.
   const bool onScreen = !Shown().empty() && Shown().back() == this;
   Remove(Shown(), this);
-  if (onScreen && !Shown().empty()) Shown().back()->ComeOnScreen();
-  if (widgets_->Window) widgets_->Window->hide();
+  if (onScreen && !Shown().empty()) {
+    Shown().back()->ComeOnScreen();  // which takes this one away once drawn
+  } else if (widgets_->Window) {
+    widgets_->Window->hide();
+  }
   TellTimers(false);
   if (widgets_->Loop) widgets_->Loop->quit();
   if (IsMainForm()) QCoreApplication::quit();

@@ -249,6 +249,8 @@ TEST(Windows, OneWindowIsOnTheScreenAtATimeAndItsOpenerComesBackWhenItCloses) {
   VisitOnScreen(opener, [&] {
     EXPECT_EQ(WindowOnTheScreen(), behind);
     VisitOnScreen(modal, [&] {
+      // Once it is drawn, its opener leaves the screen.
+      Settle();
       EXPECT_TRUE(front->isVisible());
       EXPECT_TRUE(front->isMaximized());
       EXPECT_TRUE(behind->isHidden()) << "the opener stays on the screen under it";
@@ -261,7 +263,8 @@ TEST(Windows, OneWindowIsOnTheScreenAtATimeAndItsOpenerComesBackWhenItCloses) {
       EXPECT_TRUE(front->windowFlags() & Qt::WindowMinimizeButtonHint);
       EXPECT_EQ(front->windowType(), Qt::Window);
 
-      // A click on its way to the opener when it left the screen reaches nothing.
+      // A click on its way to the opener, which came too late for it, reaches nothing:
+      // whether the opener is still on the screen under this window or gone.
       click(opener.Button(1).Widgets().Widget);
       EXPECT_FALSE(clicked);
 
@@ -275,7 +278,10 @@ TEST(Windows, OneWindowIsOnTheScreenAtATimeAndItsOpenerComesBackWhenItCloses) {
       EXPECT_TRUE(front->isVisible());
       EXPECT_TRUE(behind->isHidden());
     });
-    // Closed, it leaves the screen to its opener, which takes clicks again.
+    // Closed, it leaves the screen to its opener, which takes clicks again, once the opener
+    // is drawn.
+    EXPECT_TRUE(behind->isVisible());
+    Settle();
     EXPECT_TRUE(front->isHidden());
     EXPECT_TRUE(behind->isVisible());
     EXPECT_TRUE(behind->isMaximized());
