@@ -157,12 +157,15 @@ class ProblemKinds {
 
 // Kind := Trunc((Random(10K - 1) + 10) / 10), drawn again while its flag is 1, then
 // flagged. Kinds below K come from 10 outcomes each, kind K from 9. `used` is 1-based
-// (size K + 1) and must leave a kind free.
+// (size K + 1) and must leave a kind free: a set has at least as many kinds as a run poses
+// problems, which ProblemSet checks when it is made.
 int KindDraw(std::vector<int>& used, int kinds);
 
 class ProblemSet {
  public:
-  // A set of `kindCount` problem kinds (K), five of which are given in a run.
+  // A set of `kindCount` problem kinds (K), five of which are given in a run. A set of
+  // fewer than five kinds is a fault of its window: it is refused here (std::logic_error,
+  // naming the window, its folder and its kind count) rather than drawing for ever.
   ProblemSet(TForm& form, ProblemSetSpec spec, int kindCount, ProblemKinds& kinds);
 
   void FormCreate();    // at program start
@@ -225,7 +228,7 @@ class ProblemSetWindow : public TForm, protected ProblemKinds {
 
 // A set whose kinds draw one `Drawn` each: generator k makes the problem of kind k, which
 // stays on show (Problem()) for the posing and the check. The number of generators is the
-// number of kinds.
+// number of kinds, at least five (ProblemSet refuses fewer), and generator k gives kind k.
 template <typename Drawn>
 class ProblemSetWindowOf : public ProblemSetWindow {
  public:
