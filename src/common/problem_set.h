@@ -44,15 +44,15 @@ ControlList Span(ControlKind kind, int first, int last);
 // none).
 struct AnswerBox {
   ControlPlace Edit;
-  ControlPlace CorrectionLabel;
-  ControlPlace Caption;
+  ControlPoint CorrectionLabel;
+  ControlPoint Caption;
 };
 // A fraction on the answer row: the numerator edit over the bar over the denominator edit,
 // with the correction labels over the numerator and under the denominator.
 struct AnswerFraction {
-  ControlPlace NumeratorCorrectionLabel;
+  ControlPoint NumeratorCorrectionLabel;
   ControlPlace Numerator, Bar, Denominator;
-  ControlPlace DenominatorCorrectionLabel;
+  ControlPoint DenominatorCorrectionLabel;
   std::string BarPicture = kAnswerBar;
 };
 // Where a set keeps its answer. Every set names its verdict, answer and time labels here;
@@ -60,13 +60,13 @@ struct AnswerFraction {
 // row here, box by box, and ProblemPageRows lays the whole area out from this one
 // description.
 struct AnswerArea {
-  ControlPlace VerdictLabel;  // "Правильно" / "Неправильно"
-  ControlPlace AnswerLabel;   // "Відповідь: ", at every problem
+  ControlPoint VerdictLabel;  // "Правильно" / "Неправильно"
+  ControlPoint AnswerLabel;   // "Відповідь: ", at every problem
   AnswerBox Whole;            // the whole number, or a mixed number's whole part
-  ControlPlace UnitLabel;     // a unit just after it, captioned per kind (Number 0: none)
+  ControlPoint UnitLabel;     // a unit just after it, captioned per kind (Number 0: none)
   AnswerFraction Fraction;    // Numerator 0: the set asks for no fraction
   AnswerBox Second;           // a second whole number further right (Edit 0: none)
-  ControlPlace TimeLabel;     // "Час " + S + " c" at the end of the run
+  ControlPoint TimeLabel;     // "Час " + S + " c" at the end of the run
 
   bool HasFraction() const { return Fraction.Numerator.Number != 0; }
   bool HasSecond() const { return Second.Edit.Number != 0; }
