@@ -39,7 +39,8 @@ void TForm18::FormCreate() {
   Button(17).Hide();
   Image(1).LoadFromFile("sova4.bmp");
   Image(2).LoadFromFile("zovra2.bmp");
-  for (int icon = 1; icon <= 15; ++icon) Image(icon + 2).LoadFromFile(IconFile(icon));
+  int loaded = 0;
+  for (const auto& icon : kProgramIcons) Image(icon.Image).LoadFromFile(IconFile(++loaded));
   Button(1).SetCaption(kReturnCaption);
   for (const auto& b : kProgramButtons) Button(b.Number).SetCaption(b.Caption);
 }

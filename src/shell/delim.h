@@ -31,7 +31,8 @@ inline constexpr ProgramButton kProgramButtons[] = {
     {16, 662, 389, 220, "vch", "Раціональні числа", 33},
 };
 
-// The trainer icons (119 high), numbered in the order they are loaded.
+// The icons over the buttons (119 high), in the order they are loaded: the first shows
+// "p01.bmp", the next "p02.bmp", and so on.
 struct ProgramIcon {
   int Image, Left, Top, Width;
 };
