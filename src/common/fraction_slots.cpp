@@ -24,8 +24,8 @@ void LoadBars(TForm& form, const std::vector<BarImage>& bars, BarLoading loading
   }
 }
 
-std::vector<ControlSpec> FractionRows(ControlPlace numerator, ControlPlace bar,
-                                      ControlPlace denominator, const FontSpec& font,
+std::vector<ControlSpec> FractionRows(ControlPoint numerator, ControlPoint bar,
+                                      ControlPoint denominator, const FontSpec& font,
                                       PictureMode mode) {
   return {
       PlaceholderLabelAt(numerator.Number, numerator.Left, numerator.Top, font),

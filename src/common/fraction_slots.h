@@ -25,7 +25,7 @@ using WrittenFractions = std::map<char, WrittenFraction>;
 // fractions are written into.
 struct FractionSlot {
   char Name;
-  ControlPlace Numerator, Bar, Denominator;
+  ControlPoint Numerator, Bar, Denominator;
 };
 
 // The bar inside a line of text, and the longer one between an answer's numerator and
@@ -55,8 +55,8 @@ void LoadBars(TForm& form, const std::vector<BarImage>& bars,
 
 // The rows of a fraction the page writes: the numerator label, the 41 × 17 bar under it
 // and the denominator label under that, the labels in `font`, the bar shown in `mode`.
-std::vector<ControlSpec> FractionRows(ControlPlace numerator, ControlPlace bar,
-                                      ControlPlace denominator, const FontSpec& font,
+std::vector<ControlSpec> FractionRows(ControlPoint numerator, ControlPoint bar,
+                                      ControlPoint denominator, const FontSpec& font,
                                       PictureMode mode = PictureMode::Proportional);
 
 // The rows of a window's slots, one fraction after another in the order of `slots`.

@@ -12,9 +12,15 @@
 #include "platform/forms.h"
 #include "platform/rtl.h"
 
-// Where a control stands: its number, its left edge and top, and its width and height where
-// its row does not fix them (a label is sized to its text, an answer edit is kEditHeight
-// high, a bar in a line of text is 41 × 17).
+// Where a control stands whose row gives its size: its number, its left edge and its top. A
+// label is sized to its text, and a bar in a line of text is 41 × 17.
+struct ControlPoint {
+  int Number = 0, Left = 0, Top = 0;
+};
+
+// Where a control stands and how wide the table makes it: its number, its left edge and top,
+// its width, and its height where its row does not fix that (an answer edit is kEditHeight
+// high, a bar under an answer's numerator 17).
 struct ControlPlace {
   int Number = 0, Left = 0, Top = 0, Width = 0, Height = 0;
 };
@@ -40,7 +46,7 @@ struct ImagePlace {
 struct LabelPlace {
   LabelPlace(int number, int left, int top, FontSpec font, std::string caption = "")
       : Place{number, left, top}, Font(std::move(font)), Caption(std::move(caption)) {}
-  ControlPlace Place;
+  ControlPoint Place;
   FontSpec Font;
   std::string Caption;
 };
@@ -65,7 +71,7 @@ inline void AddImages(std::vector<ControlSpec>& controls, std::span<const ImageP
 
 inline void AddLabels(std::vector<ControlSpec>& controls, std::span<const LabelPlace> labels) {
   for (const LabelPlace& l : labels) {
-    const ControlPlace& at = l.Place;
+    const ControlPoint& at = l.Place;
     controls.push_back(l.Caption.empty() ? PlaceholderLabelAt(at.Number, at.Left, at.Top, l.Font)
                                          : LabelAt(at.Number, at.Left, at.Top, l.Font, l.Caption));
   }

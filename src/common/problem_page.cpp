@@ -2,11 +2,11 @@
 
 namespace {
 
-ControlSpec LargeLabel(const ControlPlace& at) {
+ControlSpec LargeLabel(const ControlPoint& at) {
   return PlaceholderLabelAt(at.Number, at.Left, at.Top, Times(24));
 }
 
-ControlSpec SmallLabel(const ControlPlace& at) {
+ControlSpec SmallLabel(const ControlPoint& at) {
   return PlaceholderLabelAt(at.Number, at.Left, at.Top, DefaultFont());
 }
 
@@ -73,7 +73,7 @@ std::vector<AnswerField> AnswerAreaFields(TForm& form, const AnswerArea& area, A
                                           const ExpectedAnswer& expected) {
   std::vector<AnswerField> fields;
   auto typed = [&form, &fields](const ControlPlace& edit, const std::string& text,
-                                const ControlPlace& correction) {
+                                const ControlPoint& correction) {
     fields.push_back(TypedAnswer(form.Edit(edit.Number), text, form.Label(correction.Number)));
   };
   const AnswerFraction& fraction = area.Fraction;

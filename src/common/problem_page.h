@@ -1,9 +1,9 @@
 // The page that word-problem sets 4 to 7 share around their own fraction slots: the three
 // problem lines at the top, the slots over their blank runs and, below them, the answer
-// area the set's spec describes (problem_set.h): the verdict, the caption "Відповідь: " on
-// the answer row with the boxes the pupil types into, under each box (and over a
-// numerator) its correction label, and the time at the bottom. A kind's answer is one of a
-// few sets of these boxes; the layout rows, the readying and the fields the check reads
+// area the set's ProblemSetSpec describes (problem_set.h): the verdict, the caption
+// "Відповідь: " on the answer row with the boxes the pupil types into, under each box (and
+// over a numerator) its correction label, and the time at the bottom. A kind's answer is one
+// of a few sets of these boxes; the layout rows, the readying and the fields the check reads
 // all follow from the one description of the area. Set 1 shares the problem lines only.
 #pragma once
 

@@ -1,5 +1,7 @@
 #include "common/problem_set.h"
 
+#include <stdexcept>
+
 #include "common/marks.h"
 #include "data/picture_names.h"
 #include "platform/rtl.h"
@@ -9,6 +11,19 @@ constexpr int kProblemsPerRun = 5;
 const std::string kAnswerCaption = "Відповідь: ";
 const std::string kStartCaption = "Початок";
 const std::string kProblemTitle = "Задача ";
+
+// A run poses its problems in kinds that differ, and the kind draw draws again while the kind
+// it drew was given: a set of fewer kinds than that would draw for ever at its last problems.
+// Such a set is a fault of its window, refused where the window is made.
+int CheckedKindCount(const TForm& form, const ProblemSetSpec& spec, int kindCount) {
+  if (kindCount < kProblemsPerRun) {
+    throw std::logic_error(
+        form.Caption() + ", the problem set in " + spec.Pictures.Folder + ", has " +
+        IntToStr(kindCount) + " kinds: a run poses " + IntToStr(kProblemsPerRun) +
+        " problems of different kinds, so it needs at least " + IntToStr(kProblemsPerRun));
+  }
+  return kindCount;
+}
 }  // namespace
 
 std::vector<int> AnswerArea::Edits() const {
@@ -76,7 +91,7 @@ int KindDraw(std::vector<int>& used, int kinds) {
 ProblemSet::ProblemSet(TForm& form, ProblemSetSpec spec, int kindCount, ProblemKinds& kinds)
     : form_(form),
       spec_(std::move(spec)),
-      kindCount_(kindCount),
+      kindCount_(CheckedKindCount(form, spec_, kindCount)),
       kinds_(kinds),
       progress_(SetFolderFiles(spec_.Pictures, ProgressPictureNames(spec_.Pictures))),
       kindUsed_(kindCount + 1, 0),

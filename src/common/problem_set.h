@@ -44,15 +44,15 @@ ControlList Span(ControlKind kind, int first, int last);
 // none).
 struct AnswerBox {
   ControlPlace Edit;
-  ControlPlace CorrectionLabel;
-  ControlPlace Caption;
+  ControlPoint CorrectionLabel;
+  ControlPoint Caption;
 };
 // A fraction on the answer row: the numerator edit over the bar over the denominator edit,
 // with the correction labels over the numerator and under the denominator.
 struct AnswerFraction {
-  ControlPlace NumeratorCorrectionLabel;
+  ControlPoint NumeratorCorrectionLabel;
   ControlPlace Numerator, Bar, Denominator;
-  ControlPlace DenominatorCorrectionLabel;
+  ControlPoint DenominatorCorrectionLabel;
   std::string BarPicture = kAnswerBar;
 };
 // Where a set keeps its answer. Every set names its verdict, answer and time labels here;
@@ -60,13 +60,13 @@ struct AnswerFraction {
 // row here, box by box, and ProblemPageRows lays the whole area out from this one
 // description.
 struct AnswerArea {
-  ControlPlace VerdictLabel;  // "Правильно" / "Неправильно"
-  ControlPlace AnswerLabel;   // "Відповідь: ", at every problem
+  ControlPoint VerdictLabel;  // "Правильно" / "Неправильно"
+  ControlPoint AnswerLabel;   // "Відповідь: ", at every problem
   AnswerBox Whole;            // the whole number, or a mixed number's whole part
-  ControlPlace UnitLabel;     // a unit just after it, captioned per kind (Number 0: none)
+  ControlPoint UnitLabel;     // a unit just after it, captioned per kind (Number 0: none)
   AnswerFraction Fraction;    // Numerator 0: the set asks for no fraction
   AnswerBox Second;           // a second whole number further right (Edit 0: none)
-  ControlPlace TimeLabel;     // "Час " + S + " c" at the end of the run
+  ControlPoint TimeLabel;     // "Час " + S + " c" at the end of the run
 
   bool HasFraction() const { return Fraction.Numerator.Number != 0; }
   bool HasSecond() const { return Second.Edit.Number != 0; }
@@ -157,12 +157,15 @@ class ProblemKinds {
 
 // Kind := Trunc((Random(10K - 1) + 10) / 10), drawn again while its flag is 1, then
 // flagged. Kinds below K come from 10 outcomes each, kind K from 9. `used` is 1-based
-// (size K + 1) and must leave a kind free.
+// (size K + 1) and must leave a kind free: a set has at least as many kinds as a run poses
+// problems, which ProblemSet checks when it is made.
 int KindDraw(std::vector<int>& used, int kinds);
 
 class ProblemSet {
  public:
-  // A set of `kindCount` problem kinds (K), five of which are given in a run.
+  // A set of `kindCount` problem kinds (K), five of which are given in a run. A set of
+  // fewer than five kinds is a fault of its window: it is refused here (std::logic_error,
+  // naming the window, its folder and its kind count) rather than drawing for ever.
   ProblemSet(TForm& form, ProblemSetSpec spec, int kindCount, ProblemKinds& kinds);
 
   void FormCreate();    // at program start
@@ -225,7 +228,7 @@ class ProblemSetWindow : public TForm, protected ProblemKinds {
 
 // A set whose kinds draw one `Drawn` each: generator k makes the problem of kind k, which
 // stays on show (Problem()) for the posing and the check. The number of generators is the
-// number of kinds.
+// number of kinds, at least five (ProblemSet refuses fewer), and generator k gives kind k.
 template <typename Drawn>
 class ProblemSetWindowOf : public ProblemSetWindow {
  public:

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "testing/testing.h"
 
@@ -70,7 +74,7 @@ const AnswerArea kSmallSetAnswer = {.VerdictLabel = {5}, .AnswerLabel = {4}, .Ti
 // around the generator.
 class SmallSet : public TForm, private ProblemKinds {
  public:
-  explicit SmallSet(bool resetAfterGenerator)
+  explicit SmallSet(bool resetAfterGenerator, int kinds = 5)
       : TForm(FormSpec{
             .Number = 94,
             .Controls = {ButtonAt(1, 0, 0, 80, 30, Times(24), "Button1"),
@@ -100,7 +104,7 @@ class SmallSet : public TForm, private ProblemKinds {
                            .GradeImage = 2,
                            .Level = "9",
                            .TimeLabelHeight = 24},
-            5, *this) {}
+            kinds, *this) {}
 
   ProblemSet set;
   std::string textAtGeneration;
@@ -140,6 +144,50 @@ TEST(ProblemSet, TheResetRunsBeforeOrAfterTheGeneratorAndMayClearTheReference) {
     EXPECT_TRUE(boxes.Messages().empty());
     EXPECT_EQ(w.Label(4).Caption(), "Відповідь: ");
   }
+}
+
+// A set window whose kinds are the generators it is given, laid out with the engine's rows
+// alone: enough to be made.
+class GeneratedSet : public ProblemSetWindowOf<int> {
+ public:
+  explicit GeneratedSet(std::vector<Generator> generators)
+      : ProblemSetWindowOf(95, {},
+                           ProblemSetSpec{.Pictures = {.Folder = "z9", .Series = "p"},
+                                          .ReferenceLabel = 3,
+                                          .ProgressImage = 1,
+                                          .GradeImage = 2},
+                           std::move(generators)) {}
+
+ private:
+  void Pose(int) override {}
+  std::vector<AnswerField> Answers(int) override { return {}; }
+};
+
+int KindOne(const PrimeTable&, PrimeUsed&) { return 1; }
+
+// A run poses five problems of different kinds, so a set of fewer kinds could never pose its
+// last ones: it is refused as it is made, naming itself and its kinds, whether the kinds are a
+// window's generators or the engine's own count.
+TEST(ProblemSet, ASetOfFewerKindsThanARunPosesIsRefusedWhenMade) {
+  const auto refusal = [](int form, int kinds) {
+    return "Form" + std::to_string(form) + ", the problem set in z9, has " + std::to_string(kinds) +
+           " kinds: a run poses 5 problems of different kinds, so it needs at least 5";
+  };
+  const auto expectRefused = [&](int form, int kinds, const std::function<void()>& make) {
+    try {
+      make();
+      ADD_FAILURE() << "Form" << form << " was made with " << kinds << " kinds";
+    } catch (const std::logic_error& fault) {
+      EXPECT_EQ(fault.what(), refusal(form, kinds));
+    }
+  };
+  for (int kinds : {0, 1, 4}) {
+    expectRefused(95, kinds, [kinds] {
+      GeneratedSet w(std::vector<GeneratedSet::Generator>(kinds, KindOne));
+    });
+  }
+  expectRefused(94, 3, [] { SmallSet w(false, 3); });
+  EXPECT_EQ(GeneratedSet(std::vector<GeneratedSet::Generator>(5, KindOne)).Set().Kinds(), 5);
 }
 
 TEST(ProblemSet, TheTimeLabelCanTakeALargerFontForTheTime) {

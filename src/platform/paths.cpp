@@ -7,13 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
 
 #include "platform/case_blind.h"
 #include "platform/rtl.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -49,24 +49,6 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &info) == 0;
 }
 
-// The byte length of the UTF-8 character at text[at] if it is well formed, else 0.
-std::size_t WellFormedUtf8(const char* text, std::size_t left) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = 0;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF)
-    length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF)
-    length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4)
-    length = 4;
-  if (length == 0 || length > left) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
 // Converts with iconv; every input character that cannot be converted (unmappable or
 // malformed) becomes one "?". fromUtf8 tells how far to skip over such a character.
 std::string Convert(const char* to, const char* from, const std::string& input, bool fromUtf8) {
@@ -88,7 +70,7 @@ std::string Convert(const char* to, const char* from, const std::string& input, 
     if (error == E2BIG) continue;
     // EILSEQ (unmappable or malformed) or EINVAL (cut short at the end): one "?".
     std::size_t skip = 1;
-    if (fromUtf8) skip = std::max<std::size_t>(1, WellFormedUtf8(in, inLeft));
+    if (fromUtf8) skip = Utf8CharacterBytes(input, static_cast<std::size_t>(in - input.data()));
     output += '?';
     in += skip;
     inLeft -= skip;

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/seams.h"
+#include "platform/utf8.h"
 
 namespace seams {
 std::unique_ptr<RandomSource> RandomGenerator;
@@ -65,26 +66,6 @@ DefaultRandom& OwnGenerator() {
 RandomSource& Generator() {
   if (seams::RandomGenerator) return *seams::RandomGenerator;
   return OwnGenerator();
-}
-
-// ---- UTF-8 characters -----------------------------------------------------------------
-
-// The length in bytes of the character that starts at text[at]: a well-formed UTF-8
-// sequence counts as one character, and so does every byte that starts no such sequence.
-std::size_t CharacterBytes(const std::string& text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF)
-    length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF)
-    length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4)
-    length = 4;
-  if (at + length > text.size()) return 1;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 1;
-  }
-  return length;
 }
 
 bool IsBlank(char c) { return c == ' '; }
@@ -178,7 +159,7 @@ bool TryStrToInt(const std::string& text, int& value) {
 
 int Length(const std::string& text) {
   int count = 0;
-  for (std::size_t at = 0; at < text.size(); at += CharacterBytes(text, at)) ++count;
+  for (std::size_t at = 0; at < text.size(); at += Utf8CharacterBytes(text, at)) ++count;
   return count;
 }
 
@@ -186,9 +167,11 @@ std::string Copy(const std::string& text, int index, int count) {
   if (count <= 0) return "";
   if (index < 1) index = 1;
   std::size_t at = 0;
-  for (int skip = index - 1; skip > 0 && at < text.size(); --skip) at += CharacterBytes(text, at);
+  for (int skip = index - 1; skip > 0 && at < text.size(); --skip)
+    at += Utf8CharacterBytes(text, at);
   std::size_t end = at;
-  for (int take = count; take > 0 && end < text.size(); --take) end += CharacterBytes(text, end);
+  for (int take = count; take > 0 && end < text.size(); --take)
+    end += Utf8CharacterBytes(text, end);
   return text.substr(at, end - at);
 }
 

@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/forms.h"
+#include "shell/delim.h"
 #include "testing/testing.h"
 
 namespace {
@@ -56,7 +60,8 @@ TEST(StartUp, CreatesTheWindowsInNumberOrderWithTheMainMenuFirst) {
   EXPECT_TRUE(menu.Image(2).HasPicture());
   EXPECT_EQ(program.Form(33).Button(4).Caption(), "Гра \"Мауглі\"");
   EXPECT_EQ(program.Form(2).Button(12).Caption(), "Контрольна робота №12");
-  for (int icon = 3; icon <= 17; ++icon) EXPECT_TRUE(program.Form(18).Image(icon).HasPicture());
+  for (const ProgramIcon& icon : kProgramIcons)
+    EXPECT_TRUE(program.Form(18).Image(icon.Image).HasPicture()) << "Image" << icon.Image;
 }
 
 TEST(StartUp, WithNoPicturesShowsFifteenBoxesInCreationOrderAndGoesOn) {
@@ -96,16 +101,24 @@ TEST(StartUp, WithoutTheSecondMenuPictureEachPictureMenuReportsIt) {
   EXPECT_EQ(program.Form(18).Button(3).Caption(), "NND");
 }
 
+// The programs menu's buttons are read from its own table, so a button added there is pressed
+// here too; every window but the main menu is opened by one button, and by one only.
 TEST(Menus, EveryButtonOpensItsWindowAndTheReturnComesBack) {
   StartedProgram program(true);
   struct Route {
     int menu, button, opens;
   };
-  std::vector<Route> routes = {{1, 2, 2},   {1, 3, 14},   {1, 4, 18},  {14, 2, 15}, {14, 3, 16},
-                               {14, 4, 17}, {18, 16, 33}, {33, 2, 34}, {33, 3, 35}, {33, 4, 36}};
+  std::vector<Route> routes = {{1, 2, 2},   {1, 3, 14},  {1, 4, 18},  {14, 2, 15}, {14, 3, 16},
+                               {14, 4, 17}, {33, 2, 34}, {33, 3, 35}, {33, 4, 36}};
   for (int b = 2; b <= 11; ++b) routes.push_back({2, b, b + 1});
   routes.push_back({2, 12, 13});
-  for (int b = 2; b <= 15; ++b) routes.push_back({18, b, b + 17});
+  for (const ProgramButton& b : kProgramButtons) routes.push_back({18, b.Number, b.Opens});
+  std::map<int, int> openers;  // window: the buttons that open it
+  for (const auto& route : routes) ++openers[route.opens];
+  for (int form = 2; FindForm(form) != nullptr; ++form)
+    EXPECT_EQ(openers[form], 1) << "menu buttons that open Form" << form;
+  for (const auto& opened : openers)
+    EXPECT_NE(FindForm(opened.first), nullptr) << "a button opens Form" << opened.first;
   for (const auto& route : routes) {
     std::vector<int> opened;
     ModalDriver driver([&](TForm& shown) { opened.push_back(shown.Number()); });
@@ -150,7 +163,7 @@ TEST(LayoutDump, MenusWriteEveryControlByKindThenNumber) {
   struct Case {
     int form, dumpButton;
     size_t entries;
-  } cases[] = {{2, 13, 14}, {14, 5, 6}, {18, 17, 33}};
+  } cases[] = {{2, 13, 14}, {14, 5, 6}};
   for (const auto& c : cases) {
     FindForm(c.form)->Button(c.dumpButton).OnClick();
     auto lines = ReadLines(program.folder.File("zzkf.txt"));
@@ -158,11 +171,23 @@ TEST(LayoutDump, MenusWriteEveryControlByKindThenNumber) {
     EXPECT_EQ(lines.front(),
               "button1.Left:=" + std::to_string(FindForm(c.form)->Button(1).Left()) + ";");
   }
-  auto lines = ReadLines(program.folder.File("zzkf.txt"));
-  EXPECT_EQ(lines[16], "button9.Left:=249;");  // 9 before 10: numbers compare as numbers
-  EXPECT_EQ(lines[18], "button10.Left:=373;");
-  EXPECT_EQ(lines[32], "image1.Left:=32;");
-  EXPECT_EQ(lines.back(), "image17.Top:=256;");
+  // The programs menu from its own tables: Button1 and the buttons that open windows, by
+  // number (9 before 10: numbers compare as numbers), then its two pictures and the icons;
+  // the dump button Button17 is not written.
+  std::map<int, std::pair<int, int>> buttons = {{1, {32, 656}}};
+  for (const ProgramButton& b : kProgramButtons) buttons[b.Number] = {b.Left, b.Top};
+  std::map<int, std::pair<int, int>> images = {{1, {32, 16}}, {2, {904, 624}}};
+  for (const ProgramIcon& icon : kProgramIcons) images[icon.Image] = {icon.Left, icon.Top};
+  std::vector<std::string> expected;
+  for (const auto& [stem, places] : {std::pair{"button", buttons}, std::pair{"image", images}}) {
+    for (const auto& [number, at] : places) {
+      const std::string name = stem + std::to_string(number);
+      expected.push_back(name + ".Left:=" + std::to_string(at.first) + ";");
+      expected.push_back(name + ".Top:=" + std::to_string(at.second) + ";");
+    }
+  }
+  FindForm(18)->Button(17).OnClick();
+  EXPECT_EQ(ReadLines(program.folder.File("zzkf.txt")), expected);
 }
 
 TEST(LayoutDump, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) {
