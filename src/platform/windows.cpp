@@ -7,6 +7,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -104,8 +105,9 @@ class OnceExposed : public QObject {
   std::function<void()> drawn_;
 };
 
+// Once for the application (a test may make one after another).
 void DropInputOffTheScreen() {
-  static InputOffTheScreen* filter = nullptr;
+  static QPointer<InputOffTheScreen> filter;
   if (filter || !qApp) return;
   filter = new InputOffTheScreen;
   filter->setParent(qApp);
