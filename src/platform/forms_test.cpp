@@ -490,6 +490,14 @@ TEST(Controls, APasteIntoAnEditBoxKeepsOnlyTheFirstLineOfTheClipboard) {
   }
 }
 
+namespace {
+// A key pressed in a widget, with what it types.
+void SendKey(QObject* to, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QCoreApplication::sendEvent(to, &press);
+}
+}  // namespace
+
 TEST(Controls, WhateverBringsTextIntoAnEditBoxOnlyItsFirstLineComesInAndNothingIsLost) {
   enum class Way { CtrlV, ShiftInsert, MenuPaste, MiddleClick, Drop, InputMethod, MovingInput };
   const std::vector<std::pair<Way, std::string>> ways = {
@@ -521,10 +529,6 @@ TEST(Controls, WhateverBringsTextIntoAnEditBoxOnlyItsFirstLineComesInAndNothingI
   TForm form(SmallWindow());
   TEdit& box = form.Edit(1);
   auto* edit = static_cast<QLineEdit*>(box.Widgets().Widget.data());
-  auto send = [](QObject* to, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(to, &press);
-  };
   auto place = [&](const Place& p) {
     box.SetText(p.Before);
     edit->setCursorPosition(p.Start);
@@ -539,17 +543,17 @@ TEST(Controls, WhateverBringsTextIntoAnEditBoxOnlyItsFirstLineComesInAndNothingI
     place(p);
     switch (way) {
       case Way::CtrlV:
-        send(edit, Qt::Key_V, Qt::ControlModifier, {});
+        SendKey(edit, Qt::Key_V, Qt::ControlModifier, {});
         break;
       case Way::ShiftInsert:
-        send(edit, Qt::Key_Insert, Qt::ShiftModifier, {});
+        SendKey(edit, Qt::Key_Insert, Qt::ShiftModifier, {});
         break;
       case Way::MenuPaste: {
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, pointer, edit->mapToGlobal(pointer));
         QCoreApplication::sendEvent(edit, &menuEvent);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << "no menu of the box";
-        send(menu, Qt::Key_P, Qt::NoModifier, "p");  // its item "&Paste"
+        SendKey(menu, Qt::Key_P, Qt::NoModifier, "p");  // its item "&Paste"
         ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu stays open";
         break;
       }
@@ -613,11 +617,11 @@ TEST(Controls, WhateverBringsTextIntoAnEditBoxOnlyItsFirstLineComesInAndNothingI
       bring(way, p);
       holds(brought);
       EXPECT_EQ(edit->cursorPosition(), cursor);
-      send(edit, Qt::Key_Z, Qt::ControlModifier, {});
+      SendKey(edit, Qt::Key_Z, Qt::ControlModifier, {});
       holds(p.Before);
 
       bring(way, p);
-      send(edit, Qt::Key_Z, Qt::NoModifier, "Z");
+      SendKey(edit, Qt::Key_Z, Qt::NoModifier, "Z");
       holds(typed);
     }
   }
@@ -629,7 +633,7 @@ TEST(Controls, WhateverBringsTextIntoAnEditBoxOnlyItsFirstLineComesInAndNothingI
   QCoreApplication::sendEvent(edit, &replacing);
   holds("1534");
   EXPECT_EQ(edit->cursorPosition(), 2);
-  send(edit, Qt::Key_Z, Qt::ControlModifier, {});
+  SendKey(edit, Qt::Key_Z, Qt::ControlModifier, {});
   holds("1234");
 }
 
@@ -637,14 +641,10 @@ TEST(Controls, AnEditBoxUndoesOnlyThePupilsEditsOfThisVisitAndNoProgramsText) {
   TForm form(SmallWindow());
   TEdit& box = form.Edit(1);
   auto* edit = static_cast<QLineEdit*>(box.Widgets().Widget.data());
-  auto send = [](QObject* to, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(to, &press);
-  };
   auto type = [&](const std::string& keys) {
-    for (char key : keys) send(edit, key, Qt::NoModifier, QString(QChar(key)));
+    for (char key : keys) SendKey(edit, key, Qt::NoModifier, QString(QChar(key)));
   };
-  auto undo = [&] { send(edit, Qt::Key_Z, Qt::ControlModifier, {}); };
+  auto undo = [&] { SendKey(edit, Qt::Key_Z, Qt::ControlModifier, {}); };
   auto holds = [&](const std::string& text, int cursor) {
     EXPECT_EQ(box.Text(), text);
     EXPECT_EQ(edit->text().toStdString(), text);
@@ -664,7 +664,7 @@ TEST(Controls, AnEditBoxUndoesOnlyThePupilsEditsOfThisVisitAndNoProgramsText) {
       QCoreApplication::sendEvent(edit, &composed);
     } else {
       QGuiApplication::clipboard()->setText("\r\n");
-      send(edit, Qt::Key_V, Qt::ControlModifier, {});
+      SendKey(edit, Qt::Key_V, Qt::ControlModifier, {});
     }
     holds("123", 1);
     undo();
@@ -686,9 +686,9 @@ TEST(Controls, AnEditBoxUndoesOnlyThePupilsEditsOfThisVisitAndNoProgramsText) {
   box.SetText("");
   VisitOnScreen(form, [&] {
     type("777");
-    for (int n = 0; n < 3; ++n) send(edit, Qt::Key_Backspace, Qt::NoModifier, {});
+    for (int n = 0; n < 3; ++n) SendKey(edit, Qt::Key_Backspace, Qt::NoModifier, {});
     type("12");
-    send(edit, Qt::Key_Left, Qt::NoModifier, {});
+    SendKey(edit, Qt::Key_Left, Qt::NoModifier, {});
   });
   VisitOnScreen(form, [&] {
     holds("12", 1);
