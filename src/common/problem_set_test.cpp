@@ -147,16 +147,19 @@ TEST(ProblemSet, TheResetRunsBeforeOrAfterTheGeneratorAndMayClearTheReference) {
 }
 
 // A set window whose kinds are the generators it is given, laid out with the engine's rows
-// alone: enough to be made.
+// alone: enough to be made. Its answer area, none, stands in a constant, as the small set's
+// does.
+const AnswerArea kNoAnswerArea{};
+const ProblemSetSpec kGeneratedSetSpec{.Pictures = {.Folder = "z9", .Series = "p"},
+                                       .ReferenceLabel = 3,
+                                       .Answer = kNoAnswerArea,
+                                       .ProgressImage = 1,
+                                       .GradeImage = 2};
+
 class GeneratedSet : public ProblemSetWindowOf<int> {
  public:
   explicit GeneratedSet(std::vector<Generator> generators)
-      : ProblemSetWindowOf(95, {},
-                           ProblemSetSpec{.Pictures = {.Folder = "z9", .Series = "p"},
-                                          .ReferenceLabel = 3,
-                                          .ProgressImage = 1,
-                                          .GradeImage = 2},
-                           std::move(generators)) {}
+      : ProblemSetWindowOf(95, {}, kGeneratedSetSpec, std::move(generators)) {}
 
  private:
   void Pose(int) override {}
