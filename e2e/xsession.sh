@@ -9,9 +9,11 @@
 
 XS_XVFB_PID=""
 XS_WM_PID=""
+XS_DBUS_PID=""
 XS_TMP=""
 # The window manager xs_start runs, one a school's desktops come with: openbox (the
-# default), icewm, metacity or marco; or weston, for a Wayland login. Set before xs_start.
+# default), icewm, metacity, marco or kwin; or weston, for a Wayland login. Set before
+# xs_start.
 XS_WM=${XS_WM:-openbox}
 # The X display that shows the whole screen (xs_screenshot): DISPLAY itself, but under
 # weston the X screen it draws on.
@@ -47,6 +49,15 @@ xs_start() {
     openbox) wm=(openbox --sm-disable) ;;
     icewm) wm=(icewm) ;;
     metacity | marco) wm=("$XS_WM" --replace) ;;
+    kwin)
+      # KWin wants a session bus of its own; it draws straight to the screen, as on a school's
+      # computer without a graphics card to compose with.
+      local bus
+      bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+        { echo "no session bus for kwin" >&2; return 1; }
+      XS_DBUS_PID=${bus##*$'\n'}
+      wm=(env DBUS_SESSION_BUS_ADDRESS="${bus%%$'\n'*}" KWIN_COMPOSE=N kwin_x11 --replace)
+      ;;
     weston)
       mkdir -m 700 "$XS_TMP/runtime"
       wm=(env XDG_RUNTIME_DIR="$XS_TMP/runtime" weston --backend=x11-backend.so --use-pixman
@@ -79,9 +90,10 @@ xs_start() {
 # Stops what xs_start started, by process id (weston takes its X server with it).
 xs_stop() {
   [ -n "$XS_WM_PID" ] && kill "$XS_WM_PID" 2>/dev/null && wait "$XS_WM_PID" 2>/dev/null
+  [ -n "$XS_DBUS_PID" ] && kill "$XS_DBUS_PID" 2>/dev/null
   [ -n "$XS_XVFB_PID" ] && kill "$XS_XVFB_PID" 2>/dev/null && wait "$XS_XVFB_PID" 2>/dev/null
   [ -n "$XS_TMP" ] && rm -rf "$XS_TMP"
-  XS_WM_PID="" XS_XVFB_PID="" XS_TMP="" XS_SCREEN=""
+  XS_WM_PID="" XS_DBUS_PID="" XS_XVFB_PID="" XS_TMP="" XS_SCREEN=""
   return 0
 }
 

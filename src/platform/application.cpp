@@ -67,7 +67,12 @@ class BoxWithItsWindow : public QObject {
       if (!window_->isMinimized()) window_->showMinimized();
       return;
     }
-    if (!boxChanged && window_->isMinimized()) return;
+    // Not every window manager minimizes a window's box along with it (KWin leaves it
+    // alone over an empty desktop).
+    if (!boxChanged && window_->isMinimized()) {
+      if (!box_->isMinimized()) box_->showMinimized();
+      return;
+    }
     if (window_->isMinimized()) window_->showMaximized();
     if (box_->isMinimized()) box_->showNormal();
     box_->raise();
@@ -102,6 +107,11 @@ void ErrorBox(const std::string& message) {
   QWidget* window = WindowOnTheScreen();
   QMessageBox box(QMessageBox::Critical, ToQString(TApplication::Title()), ToQString(text),
                   QMessageBox::Ok, window);
+  // Over a window the pupil has put away (a timer's step failing meanwhile), the box waits
+  // out of sight with it, and comes back in front when the window does.
+  if (window && window->isMinimized()) {
+    box.setWindowState(box.windowState() | Qt::WindowMinimized);
+  }
   std::optional<BoxWithItsWindow> together;
   if (window) together.emplace(box, *window);
   box.exec();

@@ -336,6 +336,16 @@ void TForm::ShowModal() {
 
 void TForm::ComeOnScreen() {
   FormWindow* window = widgets_->Window;
+  // A window minimized on an earlier visit and brought back by the window manager still
+  // asks, among its hints to the window manager, to start iconic: the toolkit rewrites the
+  // hints only when the state it is asked for changes, and the state it knows is already
+  // maximized again. Some window managers honour the hint at the next mapping and put the
+  // window straight into the task bar. So a hidden window passes through the plain state
+  // first, and is mapped asking for a normal, maximized start. (One closed while minimized
+  // changes state anyway.)
+  if (window->isHidden() && window->windowHandle() && !window->isMinimized()) {
+    window->setWindowState(Qt::WindowNoState);
+  }
   window->showMaximized();
   window->raise();
   window->activateWindow();
@@ -377,7 +387,12 @@ void TForm::Close() {
   }
   TellTimers(false);
   if (widgets_->Loop) widgets_->Loop->quit();
-  if (IsMainForm()) QCoreApplication::quit();
+  // The main window closed ends the program, whatever window is still on its way off the
+  // screen: the toolkit's own quit first asks every window shown to close, and a window of
+  // the program never agrees to (its close box is its return button), so a quick click on
+  // the main menu's exit, while the window just closed is still mapped, would leave the
+  // program running with no window at all.
+  if (IsMainForm()) QCoreApplication::exit(0);
 }
 
 void TForm::ShowAsMain() {

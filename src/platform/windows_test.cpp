@@ -312,6 +312,14 @@ TEST(Windows, AnErrorBoxLeavesTheScreenWithItsWindowAndComesBackInFront) {
       EXPECT_TRUE(box->isVisible());
       EXPECT_EQ(QApplication::activeWindow(), box);
 
+      // The window minimized under its box takes the box along, whether or not the window
+      // manager does, and brings it back in front.
+      SetMinimized(*window, true);
+      EXPECT_TRUE(box->isMinimized());
+      SetMinimized(*window, false);
+      EXPECT_FALSE(box->isMinimized());
+      EXPECT_EQ(QApplication::activeWindow(), box);
+
       // Both minimized, and the box brought back: its window comes back with it.
       SetMinimized(*window, true);
       SetMinimized(*box, true);
@@ -328,4 +336,68 @@ TEST(Windows, AnErrorBoxLeavesTheScreenWithItsWindowAndComesBackInFront) {
     EXPECT_TRUE(answered);
     EXPECT_FALSE(window->isMinimized());
   });
+}
+
+TEST(Windows, ABoxOverAWindowPutAwayWaitsWithItAndComesBackInFrontWithIt) {
+  TForm form(Page());
+  FormWindow* window = form.Widgets().Window;
+  ErrorBoxesOnScreen shown;
+  bool answered = false;
+  VisitOnScreen(form, [&] {
+    // The pupil has put the window away when a step fails.
+    SetMinimized(*window, true);
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(box->isMinimized()) << "the box stands alone on the screen";
+      SetMinimized(*window, false);
+      EXPECT_FALSE(box->isMinimized());
+      EXPECT_EQ(QApplication::activeWindow(), box);
+      box->button(QMessageBox::Ok)->click();
+      answered = true;
+    });
+    ErrorBox("I/O error 5");
+    EXPECT_TRUE(answered);
+  });
+}
+
+namespace {
+
+template <int WindowNumber>
+class PlainWindow : public TForm {
+ public:
+  PlainWindow()
+      : TForm(FormSpec{
+            .Number = WindowNumber, .PageWidth = 300, .PageHeight = 200, .Controls = {}}) {}
+};
+
+}  // namespace
+
+TEST(Windows, TheMainWindowClosedEndsTheProgramWhileTheWindowJustClosedIsStillLeaving) {
+  int argc = 1;
+  char name[] = "ostrel";
+  char* argv[] = {name, nullptr};
+  TApplication program(argc, argv);
+  TForm* menu = program.CreateForm<PlainWindow<91>>();
+  TForm* trainer = program.CreateForm<PlainWindow<92>>();
+  // A double click on the trainer's return button, over the menu's exit: the second click
+  // closes the menu before the trainer has left the screen.
+  QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, [&] {
+      trainer->Close();
+      EXPECT_TRUE(trainer->Widgets().Window->isVisible());
+      menu->Close();
+    });
+    trainer->ShowModal();
+  });
+  bool ended = true;
+  QTimer stuck;
+  stuck.setSingleShot(true);
+  QObject::connect(&stuck, &QTimer::timeout, [&ended] {
+    ended = false;
+    QCoreApplication::exit(1);
+  });
+  stuck.start(5000);
+  EXPECT_EQ(program.Run(), 0);
+  EXPECT_TRUE(ended) << "the program went on with no window on the screen";
 }
