@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# bench/run.sh BUILD_DIR [RUNS]: what Ostrel costs next to a bare Qt window, run for run.
+# bench/run.sh BUILD_DIR [RUNS]: what Ostrel costs next to a bare Qt window showing a line of
+# text in the program's type (bench/bare_window.cpp), run for run.
 #
 # Each run lays a working folder out with ostrel-assets (its time and its size, `du`), then:
 #   Ostrel: launched in it, timed until its main menu is visible, with the peak resident
