@@ -27,6 +27,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/xsession.sh"
 # shellcheck source=e2e/controls.sh
 . "$here/controls.sh"
+# shellcheck source=e2e/window_states.sh
+. "$here/window_states.sh"
 controls_load || { echo "FAIL: the control table $CONTROL_TABLE is empty" >&2; exit 1; }
 
 # The paths of each group, taken in this order by one program on one X screen. The groups,

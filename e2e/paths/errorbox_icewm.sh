@@ -1,27 +1,13 @@
 # shellcheck shell=bash
-# An error box and its window put away together and brought back by their task-bar entries,
-# under IceWM, which gives the box an entry of its own (but offers no minimize of the box
-# alone). Independent work No. 3 cannot write its answer record (a folder stands where the
-# file should be) and says so in a box over its window. The window minimized under its box
-# takes the box along; a click on the box's entry brings both back, the box in front, and so
-# does a click on the window's entry the next time. Then the box takes its OK, and the
-# window, closed and opened again twice, comes on the screen each time, maximized and in
-# front, never straight into the task bar.
-iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: Iconic"; }
-maximized() {
-  local state
-  state=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)
-  [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
-}
-active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-on_screen() {
-  local title id shown=""
-  for title in Form1 Form14 Form17 Ostrel; do
-    id=$(xs_visible "$title")
-    [ -n "$id" ] && xs_viewable "$id" && ! iconic "$id" && shown+=" $title"
-  done
-  echo "${shown# }"
-}
+# shellcheck disable=SC2154 # work and box are set by box_over_work, e2e/window_states.sh
+# An error box and its window put away and brought back by their task-bar entries, under
+# IceWM, which gives the box an entry of its own, and then the window opened again. Independent
+# work No. 3 cannot write its answer record and says so in a box over its window. A click on
+# the box's entry; the window minimized under its box, which takes the box along, and brought
+# back by the box's entry, then by its own: each time both come back, the box in front. Then
+# the box takes its OK, and the window, closed and opened again twice, comes on the screen
+# each time, maximized and in front, never straight into the task bar.
+on_screen() { on_screen_of Form1 Form14 Form17 Ostrel; }
 # Clicks the task-bar entry of window ID. IceWM lists the windows it manages that want an
 # entry in the order they were mapped, from x = 231 at the foot of the screen, each as wide
 # as 887 pixels shared among them, and 293 at most.
@@ -42,19 +28,7 @@ click_entry() {
   xdotool mousemove "$((231 + width * index + width / 2))" "$((area_y + area_height + 13))" click 1
 }
 
-record=$WORK_FOLDER/n8/stat.txt
-[ ! -e "$record" ] || mv "$record" "$record.kept" || fail "could not move $record aside"
-mkdir "$record" || fail "could not put a folder in place of $record"
-
-press Form1 Button3 # "Самостійні роботи"
-await_window Form14 >/dev/null
-press Form14 Button4 # "Самостійна робота №3"
-work=$(await_window Form17) || exit 1
-press Form17 Button5 # "Варіант 1"
-press Form17 CheckBox3
-press Form17 Button1 # "Старт"
-box=$(await_window Ostrel) || exit 1
-boxes_expected=$((boxes_expected + 1))
+box_over_work
 xs_until "$WAIT" 'active "$box"' || fail "the error box did not come in front"
 
 # The box's own entry: where the window manager puts the box away, its window goes too, and
@@ -80,11 +54,7 @@ for entry in box work; do
   xs_until "$WAIT" '[ "$(on_screen)" = "Form17 Ostrel" ] && active "$box"' ||
     fail "the $entry's task-bar entry did not bring the window back with its box in front: $(on_screen)"
 done
-xdotool key --clearmodifiers Return
-xs_until "$WAIT" '! xs_viewable "$box"' || fail "the error box did not take its OK"
-
-rmdir "$record" || fail "could not take the folder $record away"
-[ ! -e "$record.kept" ] || mv "$record.kept" "$record" || fail "could not put $record back"
+box_answered
 for visit in 1 2; do
   await_window Form17 >/dev/null
   press Form17 Button4 # "Завершення"
@@ -94,9 +64,5 @@ for visit in 1 2; do
   xs_until "$WAIT" '[ "$(on_screen)" = Form17 ] && maximized "$work" && active "$work"' ||
     fail "independent work No. 3 opened again (visit $visit) is not alone on the screen, maximized and in front: $(on_screen)$(iconic "$work" && echo ", it is in the task bar")"
 done
-press Form17 Button4 # "Завершення"
-await_gone Form17
-await_window Form14 >/dev/null
-press Form14 Button1 # "Повернення"
-await_gone Form14
-passed "an error box put away by its task-bar entry came back with its window, which opens on the screen again"
+work_closed
+passed "under IceWM, an error box and its window went and came back together by the task bar, and the window opens on the screen again"

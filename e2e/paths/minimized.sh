@@ -5,13 +5,6 @@
 # each comes back when the one it opened closes. So the trainer is an ordinary window of its
 # own, offered a minimize like any other; minimized, it leaves nothing of the program on the
 # screen, and brought back it comes back alone, maximized, in front and working.
-iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: Iconic"; }
-maximized() {
-  local state
-  state=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)
-  [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
-}
-active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # The titles of the program's windows on the screen, in a line.
 on_screen() {
   local title shown=""

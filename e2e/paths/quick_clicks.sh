@@ -6,16 +6,7 @@
 # with status 0, or one window of it is on the screen and takes clicks, never a program that
 # runs with nothing on the screen. Once it has ended, it is started again for the paths
 # after this one.
-iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: Iconic"; }
-# The titles of the program's windows on the screen, in a line.
-on_screen() {
-  local title id shown=""
-  for title in Form1 Form18 Form25 Ostrel; do
-    id=$(xs_visible "$title")
-    [ -n "$id" ] && xs_viewable "$id" && ! iconic "$id" && shown+=" $title"
-  done
-  echo "${shown# }"
-}
+on_screen() { on_screen_of Form1 Form18 Form25 Ostrel; }
 # Waits until the clicks have had their effect: the program has ended, or one window of it
 # has stood alone on the screen for a few looks. Sets SETTLED to "ended" or its title.
 settle() {
