@@ -6,11 +6,13 @@
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "platform/forms.h"
 #include "platform/seams.h"
@@ -45,22 +47,52 @@ namespace {
 // change nothing more.
 class BoxWithItsWindow : public QObject {
  public:
-  BoxWithItsWindow(QWidget& box, QWidget& window) : box_(&box), window_(&window) {
+  // `away`: the box is shown over a window the pupil has put away, and asks to start
+  // minimized with it.
+  BoxWithItsWindow(QWidget& box, QWidget& window, bool away)
+      : box_(&box), window_(&window), placing_(away) {
     box.installEventFilter(this);
     window.installEventFilter(this);
+    if (away) QTimer::singleShot(kWindowManagersWord, this, [this] { Placed(); });
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::WindowStateChange) {
-      const bool boxChanged = watched == box_;
-      // Once the toolkit has done with this change.
-      QTimer::singleShot(0, this, [this, boxChanged] { Follow(boxChanged); });
-    }
+    if (event->type() != QEvent::WindowStateChange) return false;
+    const bool boxChanged = watched == box_;
+    // What becomes of a box meanwhile is the window manager placing it, no pupil's doing.
+    if (boxChanged && placing_) return false;
+    // Once the toolkit has done with this change.
+    QTimer::singleShot(0, this, [this, boxChanged] { Follow(boxChanged); });
     return false;
   }
 
  private:
+  // How long a window manager takes to place a new box, in milliseconds.
+  static constexpr int kWindowManagersWord = 400;
+
+  // A box that asked to start minimized, once the window manager has placed it: many show
+  // it all the same, over the empty desktop, or bring its window back with it. Shown alone,
+  // it goes away to its window; where the window manager keeps it on the screen (it may
+  // offer no minimize of a box), the window comes back to it instead.
+  void Placed() {
+    placing_ = false;
+    if (!box_ || !window_ || !box_->isVisible()) return;
+    if (!window_->isMinimized() || !box_->windowHandle()->isExposed()) {
+      Follow(false);
+      return;
+    }
+    box_->setWindowState(box_->windowState() & ~Qt::WindowMinimized);
+    box_->showMinimized();
+    QTimer::singleShot(kWindowManagersWord, this, [this] {
+      if (!box_ || !window_ || !box_->windowHandle()->isExposed()) return;
+      window_->showMaximized();
+      box_->showNormal();
+      box_->raise();
+      box_->activateWindow();
+    });
+  }
+
   void Follow(bool boxChanged) {
     if (!box_ || !window_ || !box_->isVisible()) return;
     if (boxChanged && box_->isMinimized()) {
@@ -80,6 +112,7 @@ class BoxWithItsWindow : public QObject {
   }
 
   QPointer<QWidget> box_, window_;
+  bool placing_;  // the window manager is placing a box shown away
 };
 
 }  // namespace
@@ -113,7 +146,7 @@ void ErrorBox(const std::string& message) {
     box.setWindowState(box.windowState() | Qt::WindowMinimized);
   }
   std::optional<BoxWithItsWindow> together;
-  if (window) together.emplace(box, *window);
+  if (window) together.emplace(box, *window, window->isMinimized());
   box.exec();
 }
 
