@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
-#include <utility>
 
 #include "platform/forms.h"
 #include "platform/seams.h"
