@@ -12,7 +12,7 @@ on_screen() { on_screen_of Form1 Form14 Form17 Ostrel; }
 # entry in the order they were mapped, from x = 231 at the foot of the screen, each as wide
 # as 887 pixels shared among them, and 293 at most.
 click_entry() {
-  local ids entries=() id index="" i width area
+  local ids entries=() id index="" i width area area_y area_height
   ids=$(xprop -root _NET_CLIENT_LIST 2>/dev/null)
   ids=${ids#*# }
   for id in ${ids//,/ }; do

@@ -141,11 +141,10 @@ void ErrorBox(const std::string& message) {
                   QMessageBox::Ok, window);
   // Over a window the pupil has put away (a timer's step failing meanwhile), the box waits
   // out of sight with it, and comes back in front when the window does.
-  if (window && window->isMinimized()) {
-    box.setWindowState(box.windowState() | Qt::WindowMinimized);
-  }
+  const bool away = window && window->isMinimized();
+  if (away) box.setWindowState(box.windowState() | Qt::WindowMinimized);
   std::optional<BoxWithItsWindow> together;
-  if (window) together.emplace(box, *window, window->isMinimized());
+  if (window) together.emplace(box, *window, away);
   box.exec();
 }
 
